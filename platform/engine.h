@@ -1,0 +1,214 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/host.h"
+#include "platform/input.h"
+#include "platform/object.h"
+
+class AdNetwork;
+class Engine;
+class Random;
+class Store;
+
+// The table of screens: builds a screen's objects and components by its name.
+class ScreenCatalog {
+ public:
+  virtual ~ScreenCatalog() = default;
+  // Fills `root` with the screen's objects; false for a name that matches no screen.
+  virtual bool Build(std::string_view name, Engine& engine, Object& root) const = 0;
+  virtual bool Has(std::string_view name) const = 0;
+  virtual std::vector<std::string> Names() const = 0;
+};
+
+// What the engine hands to the game; the front end owns them.
+struct Services {
+  Store* store = nullptr;
+  Random* random = nullptr;
+  LogSink* log = nullptr;
+  Host* host = nullptr;
+  AdNetwork* ads = nullptr;
+  // The developer shortcuts act only in developer mode.
+  bool developer_mode = false;
+};
+
+// A touch message sent to an object: recorded for inspection.
+struct SentMessage {
+  std::string name;
+  std::string path;
+  Vec3 point;
+};
+
+// The engine: one screen at a time, its objects and components, and the frame loop.
+// A front end owns the clock, the input and the drawing, and calls Step once per frame.
+class Engine {
+ public:
+  Engine(const ScreenCatalog& screens, Services services);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // One frame: input, due start hooks, per-frame updates, due delayed continuations,
+  // destruction of the objects destroyed during the frame, then a screen change asked for.
+  void Step(float frame_time);
+
+  // Replaces the screen now, between frames; false (and nothing changes) for an unknown name.
+  bool LoadNow(std::string_view name);
+  // Replaces the screen at the end of the frame. An unknown name writes a log line and
+  // changes nothing.
+  void RequestScreen(std::string_view name);
+  const std::string& screen_name() const { return screen_name_; }
+  const std::string* pending_screen() const;
+  const ScreenCatalog& screens() const { return screens_; }
+
+  // Input for the next frame.
+  void QueueKey(Key key) { next_keys_.push_back(key); }
+  void QueueTouches(std::vector<Touch> touches) { next_touches_ = std::move(touches); }
+  void QueuePress(Object& object);
+  void QueuePressAt(float x, float y);
+  // A pointer going down is a press at that point and holds a button there; coming up
+  // inside the held button clicks it.
+  void QueuePointerDown(float x, float y);
+  void QueuePointerUp(float x, float y);
+  // Work handed over from elsewhere (the ad network's callbacks), done in the input step of
+  // the first frame at least `delay` seconds of real time later (the next frame for 0).
+  void Post(std::function<void()> task, float delay = 0.0f) {
+    posted_.push_back({real_time_ + delay, std::move(task)});
+  }
+
+  // What this frame's components see.
+  float frame_time() const { return frame_time_; }
+  double real_time() const { return real_time_; }
+  std::uint64_t frame_count() const { return frame_count_; }
+  bool KeyDown(Key key) const;
+  const std::vector<Touch>& touches() const { return touches_; }
+  Store& store() const { return *services_.store; }
+  Random& random() const { return *services_.random; }
+  Host& host() const { return *services_.host; }
+  AdNetwork& ads() const { return *services_.ads; }
+  bool developer_mode() const { return services_.developer_mode; }
+  void Log(const std::string& line) const { services_.log->Line(line); }
+
+  // The object tree. The overlay holds objects that outlive screen changes and are drawn
+  // and hit above the screen.
+  Object& root() const { return *root_; }
+  Object& overlay() const { return *overlay_; }
+  Object& CreateObject(std::string name, Object& parent);
+  template <class T>
+  T& AddComponent(Object& object);
+  // A copy of `original` and its subtree, shown, under the same parent, at `position`; its
+  // components wake at once. References to objects inside the copied subtree are redirected
+  // to their copies.
+  Object& Instantiate(const Object& original, Vec3 position);
+  // Destroyed at the end of the frame; from now on it gets no hooks. Destroying an object
+  // that is already destroyed does nothing.
+  void Destroy(Object& object);
+  // The path "/Name/Child" from the screen's root (or "/overlay/Name" for the overlay).
+  Object* FindPath(std::string_view path) const;
+  // The frontmost shown object with a collider at the point, among the layers of `mask`:
+  // the overlay before the screen, a smaller z before a larger one, and among equals the
+  // one later in the tree.
+  Object* HitTest(float x, float y, std::uint32_t mask = 0xffffffffu) const;
+  // Every object in drawing order, back to front: screen first, then the overlay.
+  std::vector<const Object*> DrawOrder() const;
+
+  // Clicks a button now: its listeners run if it is shown and enabled.
+  bool Click(Object& button);
+  // Sends a touch message to every component of the object that has an operation of that
+  // name; nothing happens without a receiver.
+  void SendMessage(Object& object, std::string_view name, Vec3 point);
+  void SetMessageObserver(std::function<void(const SentMessage&)> observer) {
+    message_observer_ = std::move(observer);
+  }
+
+  // Live components, in creation order.
+  std::vector<Component*> Components() const;
+
+  void After(Component& owner, float seconds, std::function<void()> then);
+  std::size_t waiting_continuations() const { return continuations_.size(); }
+
+ private:
+  friend class Object;
+  struct Continuation {
+    Component* owner;
+    double started;
+    std::uint64_t started_frame;
+    float seconds;
+    std::function<void()> then;
+  };
+  struct InputEvent {
+    enum class Kind { kPressObject, kPressAt, kPointerDown, kPointerUp };
+    Kind kind;
+    Object* object;
+    float x;
+    float y;
+  };
+
+  void Register(Object& object, std::unique_ptr<Component> component, bool has_update);
+  void WakeShown(const std::vector<Object*>& objects);
+  void WakeComponent(Component& component);
+  void DeliverPress(Object& object);
+  void HandleInput(const InputEvent& event);
+  void RunStarts();
+  void RunUpdates();
+  void RunContinuations();
+  void FlushDestroyed();
+  void DestroyComponents(Object& object);
+  void DropDeadComponents();
+  void ReplaceScreen(const std::string& name);
+  Object& CopySubtree(const Object& original, Object& parent,
+                      std::vector<std::pair<const Object*, Object*>>* copies);
+
+  const ScreenCatalog& screens_;
+  Services services_;
+  std::string screen_name_;
+  std::string pending_screen_;
+  bool screen_requested_ = false;
+  bool building_ = false;
+
+  std::vector<std::unique_ptr<Object>> objects_;  // every object of the screen and overlay
+  Object* root_ = nullptr;
+  Object* overlay_ = nullptr;
+  std::vector<Component*> components_;      // creation order
+  std::vector<Component*> updaters_;        // those with an Update, creation order
+  std::vector<Component*> pending_starts_;  // woken, not started yet
+  std::vector<Object*> destroy_queue_;
+  bool components_died_ = false;
+  std::uint64_t next_serial_ = 1;
+
+  float frame_time_ = 0.0f;
+  double real_time_ = 0.0;
+  std::uint64_t frame_count_ = 0;
+  std::vector<Key> keys_;
+  std::vector<Key> next_keys_;
+  std::vector<Touch> touches_;
+  std::vector<Touch> next_touches_;
+  std::vector<InputEvent> input_;
+  Object* held_button_ = nullptr;
+  struct Posted {
+    double due;
+    std::function<void()> task;
+  };
+  std::vector<Posted> posted_;
+  std::vector<Continuation> continuations_;
+  std::function<void(const SentMessage&)> message_observer_;
+};
+
+template <class T>
+T& Engine::AddComponent(Object& object) {
+  auto component = std::make_unique<T>();
+  T& added = *component;
+  Register(object, std::move(component), kHasUpdate<T>);
+  return added;
+}
+
+template <class T>
+T& Object::Add() {
+  return engine_->AddComponent<T>(*this);
+}

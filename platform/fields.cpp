@@ -1,0 +1,32 @@
+#include "platform/fields.h"
+
+Fields& Fields::Op(std::string_view name, std::function<void()> run) {
+  operations_.push_back({name, Arg::Kind::kNone, [run = std::move(run)](const Arg&) { run(); }});
+  return *this;
+}
+
+Fields& Fields::Op(std::string_view name, std::function<void(const std::string&)> run) {
+  operations_.push_back(
+      {name, Arg::Kind::kString, [run = std::move(run)](const Arg& arg) { run(arg.text); }});
+  return *this;
+}
+
+Fields& Fields::Op(std::string_view name, std::function<void(double)> run) {
+  operations_.push_back(
+      {name, Arg::Kind::kNumber, [run = std::move(run)](const Arg& arg) { run(arg.number); }});
+  return *this;
+}
+
+const Field* Fields::Find(std::string_view name) const {
+  for (const Field& field : fields_) {
+    if (field.name == name) return &field;
+  }
+  return nullptr;
+}
+
+const Operation* Fields::FindOperation(std::string_view name) const {
+  for (const Operation& operation : operations_) {
+    if (operation.name == name) return &operation;
+  }
+  return nullptr;
+}

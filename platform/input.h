@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Keyboard keys by code: 'A' to 'Z' and '0' to '9' stand for themselves.
+using Key = int;
+inline constexpr Key kKeyEscape = 27;
+inline constexpr Key kKeyNone = -1;
+
+// "D", "r", "Escape" -> the key's code; kKeyNone for a name that names no key.
+Key KeyFromName(std::string_view name);
+std::string KeyName(Key key);
+
+enum class TouchPhase { kBegan, kMoved, kStationary, kEnded, kCancelled };
+
+// A finger on the screen, in world units.
+struct Touch {
+  TouchPhase phase = TouchPhase::kBegan;
+  float x = 0.0f;
+  float y = 0.0f;
+  int finger = 0;
+};
+
+bool TouchPhaseFromName(std::string_view name, TouchPhase* phase);

@@ -1,0 +1,31 @@
+#include "platform/memory_store.h"
+
+bool MemoryStore::Has(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+const Store::Value* MemoryStore::Find(std::string_view key) const {
+  const auto found = values_.find(key);
+  return found == values_.end() ? nullptr : &found->second;
+}
+
+void MemoryStore::Set(std::string_view key, Value value) {
+  const auto found = values_.find(key);
+  if (found == values_.end()) {
+    values_.emplace(std::string(key), std::move(value));
+  } else {
+    found->second = std::move(value);
+  }
+}
+
+void MemoryStore::Delete(std::string_view key) {
+  const auto found = values_.find(key);
+  if (found != values_.end()) values_.erase(found);
+}
+
+void MemoryStore::DeleteAll() { values_.clear(); }
+
+std::vector<Store::Entry> MemoryStore::Entries() const {
+  std::vector<Entry> entries;
+  entries.reserve(values_.size());
+  for (const auto& [key, value] : values_) entries.push_back({key, value});
+  return entries;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <map>
+
+#include "platform/store.h"
+
+// The store kept in memory only: the tests' and the runner's default. The file store uses it
+// as its copy for reads.
+class MemoryStore : public Store {
+ public:
+  bool Has(std::string_view key) const override;
+  const Value* Find(std::string_view key) const override;
+  void Set(std::string_view key, Value value) override;
+  void Delete(std::string_view key) override;
+  void DeleteAll() override;
+  std::vector<Entry> Entries() const override;
+
+ private:
+  std::map<std::string, Value, std::less<>> values_;
+};

@@ -1,0 +1,51 @@
+#include "platform/object.h"
+
+#include <algorithm>
+
+#include "platform/component.h"
+#include "platform/engine.h"
+
+Object::Object(Engine& engine, std::string name, Object* parent, bool persistent)
+    : engine_(&engine), name_(std::move(name)), parent_(parent), persistent_(persistent) {
+  if (parent_) parent_->children_.push_back(this);
+}
+
+Object::~Object() = default;
+
+Object* Object::Child(std::string_view name) const {
+  for (Object* child : children_) {
+    if (child->name_ == name) return child;
+  }
+  return nullptr;
+}
+
+std::string Object::Path() const {
+  if (!parent_) return "";
+  return parent_->Path() + "/" + name_;
+}
+
+void Object::SetShown(bool shown) {
+  if (shown_ == shown) return;
+  shown_ = shown;
+  std::vector<Object*> woken;
+  UpdateActive(parent_ ? parent_->active_ : true, &woken);
+  if (!woken.empty()) engine_->WakeShown(woken);
+}
+
+void Object::UpdateActive(bool parent_active, std::vector<Object*>* woken) {
+  const bool active = parent_active && shown_ && !destroyed_;
+  if (active == active_) return;
+  active_ = active;
+  if (active) woken->push_back(this);
+  for (Object* child : children_) child->UpdateActive(active, woken);
+}
+
+bool Object::Contains(float x, float y) const {
+  const float dx = x - position_.x;
+  const float dy = y - position_.y;
+  if (collider_ && collider_->shape == Collider::Shape::kCircle) {
+    const float radius = size_.x * 0.5f;
+    return dx * dx + dy * dy <= radius * radius;
+  }
+  return std::abs(dx) <= size_.x * 0.5f && std::abs(dy) <= size_.y * 0.5f;
+}

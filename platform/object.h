@@ -1,0 +1,151 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/colour.h"
+#include "platform/fields.h"
+
+class Component;
+class Engine;
+
+struct Vec3 {
+  float x = 0.0f;
+  float y = 0.0f;
+  float z = 0.0f;
+};
+
+// A picture that the game draws itself: named shapes on a square from -0.5 to 0.5.
+struct PictureShape {
+  enum class Kind { kCircle, kRing, kRect, kPolygon };
+  Kind kind = Kind::kCircle;
+  Colour colour;
+  std::vector<Point2> points;  // circle and ring: centre; rect: two corners; polygon: corners
+  float radius = 0.0f;         // circle and ring
+  float width = 0.0f;          // ring: line width
+};
+
+struct Picture {
+  std::string name;
+  std::vector<PictureShape> shapes;
+};
+
+enum class SpriteShape { kCircle, kRect, kRoundedRect };
+
+// Drawn parts of an object. Sizes and places are in world units; the size of an object is
+// the box that its sprite, label, image, button and collider fill, centred on its position.
+struct Sprite {
+  SpriteShape shape = SpriteShape::kCircle;
+  Colour colour;
+};
+
+enum class Align { kLeft, kCentre, kRight };
+
+struct Label {
+  std::string text;
+  float height = 0.4f;  // of a line of text, in world units
+  Colour colour{255.0f, 255.0f, 255.0f, 1.0f};
+  Align align = Align::kCentre;
+};
+
+struct Image {
+  const Picture* picture = nullptr;
+};
+
+// A button acts on release inside it, and only while shown and enabled.
+struct Button {
+  bool enabled = true;
+  bool held = false;  // a pointer went down on it and has not come up yet: the pressed look
+  std::vector<std::function<void()>> bound;    // set up by the screen
+  std::vector<std::function<void()>> added;    // added at run time; RemoveAllListeners clears
+  void AddListener(std::function<void()> listener) { added.push_back(std::move(listener)); }
+  void RemoveAllListeners() { added.clear(); }
+};
+
+struct Collider {
+  enum class Shape { kCircle, kBox };
+  Shape shape = Shape::kCircle;  // a circle fills the width of the object's size
+  int layer = 0;                 // 0 to 31, for ray casts with a layer mask
+};
+
+// A named object of a screen. Positions are in world space; the tree groups objects for
+// showing and hiding: hiding an object hides its subtree.
+class Object {
+ public:
+  Object(Engine& engine, std::string name, Object* parent, bool persistent);
+  ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  const std::string& name() const { return name_; }
+  Object* parent() const { return parent_; }
+  const std::vector<Object*>& children() const { return children_; }
+  Object* Child(std::string_view name) const;
+  std::string Path() const;  // "/Name/Child" from the screen's root
+  Engine& engine() const { return *engine_; }
+
+  // Shown in the hierarchy: shown itself and every ancestor shown.
+  bool shown() const { return active_; }
+  bool shown_self() const { return shown_; }
+  void SetShown(bool shown);
+  void Show() { SetShown(true); }
+  void Hide() { SetShown(false); }
+
+  Vec3 position() const { return position_; }
+  void SetPosition(Vec3 position) { position_ = position; }
+  Point2 size() const { return size_; }
+  void SetSize(Point2 size) { size_ = size; }
+
+  std::optional<Sprite>& sprite() { return sprite_; }
+  std::optional<Label>& label() { return label_; }
+  std::optional<Image>& image() { return image_; }
+  std::optional<Button>& button() { return button_; }
+  std::optional<Collider>& collider() { return collider_; }
+  const std::optional<Sprite>& sprite() const { return sprite_; }
+  const std::optional<Label>& label() const { return label_; }
+  const std::optional<Image>& image() const { return image_; }
+  const std::optional<Button>& button() const { return button_; }
+  const std::optional<Collider>& collider() const { return collider_; }
+
+  // Components, in the order they were added.
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  template <class T>
+  T* Get() const {
+    for (const auto& component : components_) {
+      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+    }
+    return nullptr;
+  }
+  template <class T>
+  T& Add();
+
+  bool destroyed() const { return destroyed_; }
+  bool persistent() const { return persistent_; }
+  // Whether the world point lies inside the object's collider (or its box, without one).
+  bool Contains(float x, float y) const;
+
+ private:
+  friend class Engine;
+  void UpdateActive(bool parent_active, std::vector<Object*>* woken);
+
+  Engine* engine_;
+  std::string name_;
+  Object* parent_;
+  std::vector<Object*> children_;
+  bool shown_ = true;
+  bool active_ = false;
+  bool destroyed_ = false;
+  bool persistent_;
+  Vec3 position_;
+  Point2 size_{1.0f, 1.0f};
+  std::optional<Sprite> sprite_;
+  std::optional<Label> label_;
+  std::optional<Image> image_;
+  std::optional<Button> button_;
+  std::optional<Collider> collider_;
+  std::vector<std::unique_ptr<Component>> components_;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+class Store;
+
+// The experience factor, read at the moment of the award: "ExpBoostAchiev" + "ExpBoostMult"
+// (1, 3 or 5).
+std::int32_t ExperienceFactor(const Store& store);
+
+// The experience award at the end of a training: adds points × the experience factor to the
+// skill's experience key and returns the amount added.
+std::int32_t AwardExperience(Store& store, std::string_view experience_key, std::int32_t points);
+
+// Every finished training uses up the one-time experience multiplier, running or not.
+void UseUpMultiplier(Store& store);

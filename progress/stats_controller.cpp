@@ -1,0 +1,57 @@
+#include "progress/stats_controller.h"
+
+#include "platform/engine.h"
+#include "platform/store.h"
+#include "progress/first_run.h"
+#include "progress/levels.h"
+#include "progress/skills.h"
+
+std::vector<std::int32_t> StatsController::needed_points(kNeededPoints.begin(),
+                                                          kNeededPoints.end());
+std::int32_t StatsController::last_level = kLastLevel;
+
+namespace {
+
+void Add(Store& store, std::string_view key, std::int32_t amount) {
+  store.SetInt(key, store.GetInt(key) + amount);
+}
+
+}  // namespace
+
+void StatsController::DeclareShared(Fields& fields) {
+  fields.Shared("needed_points", needed_points).Shared("last_level", last_level);
+}
+
+void StatsController::Declare(Fields& fields) {
+  DeclareShared(fields);
+  fields.Op("CheatButton", [this] { CheatButton(); });
+}
+
+void StatsController::Start() {
+  WriteFirstRunDefaults(store());
+  for (const Skill& skill : kSkills) LevelUpPass(store(), skill.level, skill.experience);
+}
+
+void StatsController::Update() {
+  // On a desktop these keys are a player's keyboard: outside developer mode they do nothing.
+  if (!engine().developer_mode()) return;
+  if (engine().KeyDown('D')) {
+    store().DeleteAll();
+    LoadScreen("MainMenu");
+  }
+  if (engine().KeyDown('R')) {
+    for (const Skill& skill : kSkills) Add(store(), skill.experience, 100);
+    Add(store(), keys::kBoostsReceived, 10);
+    for (const Skill& skill : kSkills) Add(store(), skill.games, 10);
+    LoadScreen("MainMenu");
+  }
+  if (engine().KeyDown('S')) {
+    store().Delete(keys::kStatsInfo);
+    LoadScreen("MainMenu");
+  }
+}
+
+void StatsController::CheatButton() {
+  for (const Skill& skill : kSkills) Add(store(), skill.experience, 500);
+  LoadScreen("MainMenu");
+}

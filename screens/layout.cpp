@@ -1,0 +1,86 @@
+#include "screens/layout.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace layout {
+namespace {
+
+[[noreturn]] void WiringFault(const Component& component, std::string_view what,
+                              std::string_view name) {
+  std::fprintf(stderr, "screen wiring: %s has no %s named %.*s\n", component.ClassName(),
+               std::string(what).c_str(), static_cast<int>(name.size()), name.data());
+  std::abort();
+}
+
+}  // namespace
+
+Object& Backdrop(Object& parent) {
+  Object& backdrop = parent.engine().CreateObject("Backdrop", parent);
+  backdrop.SetPosition({0.0f, 0.0f, 100.0f});
+  backdrop.SetSize({17.8f, 10.0f});
+  backdrop.sprite() = Sprite{SpriteShape::kRect, kBackground};
+  return backdrop;
+}
+
+Object& Holder(Object& parent, std::string name, Point2 at) {
+  Object& holder = parent.engine().CreateObject(std::move(name), parent);
+  holder.SetPosition({at.x, at.y, 0.0f});
+  return holder;
+}
+
+Object& Text(Object& parent, std::string name, Point2 at, float height, std::string text,
+             Align align, Colour colour) {
+  Object& label = Holder(parent, std::move(name), at);
+  label.SetSize({8.0f, height * 1.25f});
+  label.label() = Label{std::move(text), height, colour, align};
+  return label;
+}
+
+Object& ButtonBox(Object& parent, std::string name, Point2 at, Point2 size, std::string text,
+                  float text_height) {
+  Object& button = Holder(parent, std::move(name), at);
+  button.SetSize(size);
+  button.sprite() = Sprite{SpriteShape::kRoundedRect, kButton};
+  button.label() = Label{std::move(text), text_height, kText, Align::kCentre};
+  button.collider() = Collider{Collider::Shape::kBox, 5};
+  button.button() = Button{};
+  return button;
+}
+
+Object& Ball(Object& parent, std::string name, Point2 at, float diameter, Colour colour) {
+  Object& ball = Holder(parent, std::move(name), at);
+  ball.SetSize({diameter, diameter});
+  ball.sprite() = Sprite{SpriteShape::kCircle, colour};
+  ball.collider() = Collider{Collider::Shape::kCircle, 0};
+  return ball;
+}
+
+Object& Panel(Object& parent, std::string name, Point2 at, Point2 size) {
+  Object& panel = Holder(parent, std::move(name), at);
+  panel.SetPosition({at.x, at.y, -1.0f});
+  panel.SetSize(size);
+  panel.sprite() = Sprite{SpriteShape::kRoundedRect, kPanel};
+  panel.collider() = Collider{Collider::Shape::kBox, 5};
+  return panel;
+}
+
+void Bind(Component& component, std::string_view field, Object& object) {
+  if (!component.Bind(field, &object)) WiringFault(component, "object field", field);
+}
+
+void Bind(Component& component, std::string_view field, std::vector<Object*> objects) {
+  if (!component.Bind(field, std::move(objects))) WiringFault(component, "array field", field);
+}
+
+void OnClick(Object& button, Component& target, std::string_view operation, Arg arg) {
+  Fields fields;
+  target.Declare(fields);
+  const Operation* found = fields.FindOperation(operation);
+  if (!found || found->takes != arg.kind || !button.button()) {
+    WiringFault(target, "operation for this button", operation);
+  }
+  button.button()->bound.push_back([run = found->run, arg = std::move(arg)] { run(arg); });
+}
+
+}  // namespace layout

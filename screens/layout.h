@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine.h"
+
+// Building blocks of the screen definitions: one look for every screen.
+namespace layout {
+
+// The palette, as the game writes colours (0 to 255, alpha 0 to 1).
+inline constexpr Colour kBackground{28.0f, 36.0f, 58.0f, 1.0f};
+inline constexpr Colour kPanel{44.0f, 56.0f, 88.0f, 0.97f};
+inline constexpr Colour kButton{72.0f, 116.0f, 186.0f, 1.0f};
+inline constexpr Colour kText{240.0f, 244.0f, 250.0f, 1.0f};
+inline constexpr Colour kMutedText{176.0f, 188.0f, 210.0f, 1.0f};
+
+// The type scale, line heights in world units.
+inline constexpr float kTitle = 0.75f;
+inline constexpr float kHeading = 0.55f;
+inline constexpr float kBody = 0.42f;
+inline constexpr float kSmall = 0.34f;
+
+// A full-field backdrop, behind everything else.
+Object& Backdrop(Object& parent);
+// An object without looks: a holder of components, a group or a marked place.
+Object& Holder(Object& parent, std::string name, Point2 at = {});
+Object& Text(Object& parent, std::string name, Point2 at, float height, std::string text = "",
+             Align align = Align::kCentre, Colour colour = kText);
+Object& ButtonBox(Object& parent, std::string name, Point2 at, Point2 size, std::string text = "",
+                  float text_height = kBody);
+Object& Ball(Object& parent, std::string name, Point2 at, float diameter, Colour colour);
+// A panel stops presses from reaching what lies behind it.
+Object& Panel(Object& parent, std::string name, Point2 at, Point2 size);
+
+// Wiring by the names that the components declare; a name that does not match is a fault in
+// the screen's data and stops the program at once with the names involved.
+void Bind(Component& component, std::string_view field, Object& object);
+void Bind(Component& component, std::string_view field, std::vector<Object*> objects);
+void OnClick(Object& button, Component& target, std::string_view operation, Arg arg = {});
+
+}  // namespace layout

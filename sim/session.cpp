@@ -1,0 +1,34 @@
+#include "sim/session.h"
+
+#include "platform/memory_store.h"
+#include "platform/sqlite_store.h"
+
+Session::Session(const Options& options, std::ostream& messages)
+    : random_(options.seed), recorder_(options.forward_log) {
+  if (options.store_path.empty()) {
+    store_ = std::make_unique<MemoryStore>();
+  } else {
+    store_ = std::make_unique<SqliteStore>(options.store_path, messages);
+  }
+  Services services;
+  services.store = store_.get();
+  services.random = &random_;
+  services.log = &recorder_;
+  services.host = &recorder_;
+  services.ads = &ads_;
+  services.developer_mode = options.developer_mode;
+  engine_ = std::make_unique<Engine>(screens_, services);
+  ads_.Attach(*engine_);
+  engine_->SetMessageObserver([this](const SentMessage& message) { recorder_.Message(message); });
+}
+
+ScriptWorld Session::World(std::function<void(float)> step) {
+  ScriptWorld world;
+  world.engine = engine_.get();
+  world.store = store_.get();
+  world.random = &random_;
+  world.recorder = &recorder_;
+  world.ads = &ads_;
+  world.step = step ? std::move(step) : [this](float frame_time) { engine_->Step(frame_time); };
+  return world;
+}

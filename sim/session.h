@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/house_ads.h"
+#include "platform/random.h"
+#include "platform/store.h"
+#include "screens/catalog.h"
+#include "sim/recorder.h"
+#include "sim/script.h"
+
+// One process of the game without a window: the real screens, a store (in memory, or in a
+// file), the seeded random source, the house-ads network and a recorder of what the game did.
+class Session {
+ public:
+  struct Options {
+    std::string store_path;  // empty: a fresh store in memory
+    std::uint64_t seed = 1;
+    bool developer_mode = true;
+    LogSink* forward_log = nullptr;
+  };
+
+  // Messages about the store file (one line each) go to `messages`.
+  Session(const Options& options, std::ostream& messages);
+
+  Engine& engine() { return *engine_; }
+  Store& store() { return *store_; }
+  Random& random() { return random_; }
+  Recorder& recorder() { return recorder_; }
+  HouseAds& ads() { return ads_; }
+  // What a script drives; by default a frame only steps the engine.
+  ScriptWorld World(std::function<void(float)> step = {});
+
+ private:
+  std::unique_ptr<Store> store_;
+  Random random_;
+  Recorder recorder_;
+  HouseAds ads_;
+  GameScreens screens_;
+  std::unique_ptr<Engine> engine_;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One word of a script line: a bare word, or a string written in double quotes with the
+// escapes \", \\ and \n (`text` holds the string without its quotes).
+struct Token {
+  std::string text;
+  bool quoted = false;
+  std::size_t end = 0;  // where the token ends in the line
+};
+
+// Splits a line into tokens; a bare word runs to the next blank, except inside {...}.
+// Returns false with a message for an unterminated string or a bad escape.
+bool Tokenize(std::string_view line, std::vector<Token>* tokens, std::string* error);
+
+// Writes a string in the script's quoted form.
+std::string Quote(std::string_view text);
+
+std::optional<float> ParseFloat(std::string_view text);
+std::optional<double> ParseDouble(std::string_view text);
+std::optional<long long> ParseInteger(std::string_view text);
