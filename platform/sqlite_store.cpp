@@ -57,13 +57,6 @@ SqliteStore::OpenResult SqliteStore::OpenFile(std::string* problem) {
     return IsDamage(opened) ? OpenResult::kDamaged : OpenResult::kUnavailable;
   }
   sqlite3_busy_timeout(db_, 200);
-  // The journal mode is the first statement that reads the file: a file that is no database
-  // fails here.
-  if (!Execute("PRAGMA journal_mode=WAL") || !Execute("PRAGMA synchronous=NORMAL")) {
-    *problem = sqlite3_errmsg(db_);
-    return IsDamage(sqlite3_extended_errcode(db_)) ? OpenResult::kDamaged
-                                                   : OpenResult::kUnavailable;
-  }
   const OpenResult loaded = LoadRows(problem);
   if (loaded != OpenResult::kOpened) return loaded;
   const char* upsert =
@@ -111,6 +104,11 @@ SqliteStore::OpenResult SqliteStore::LoadRows(std::string* problem) {
   if (table_count > 0 && prefs_count == 0) {
     *problem = "the file is a database without a prefs table";
     return OpenResult::kDamaged;
+  }
+  // Only a file that is ours (or empty) is changed: to the WAL journal, where every write
+  // commits on its own and survives the game being killed.
+  if (!Execute("PRAGMA journal_mode=WAL") || !Execute("PRAGMA synchronous=NORMAL")) {
+    return failed();
   }
   if (!Execute("CREATE TABLE IF NOT EXISTS prefs("
                "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID")) {

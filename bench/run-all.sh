@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Runs every benchmark of a build folder and prints medians: ./bench/run-all.sh BUILD_DIR
+set -euo pipefail
+build=${1:-build-bench}
+here=$(dirname "$0")
+
+echo "== engine and store (median of 10 repetitions)"
+"$build/bench/sharik-bench" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
+  --benchmark_display_aggregates_only=true 2>/dev/null | grep -E '_median|^Benchmark'
+
+echo "== sharik-sim on a five-line script (median of 20 runs)"
+walls=()
+peaks=()
+for _ in $(seq 20); do
+  start=$EPOCHREALTIME
+  peak=$( { /usr/bin/time -f '%M' "$build/sim/sharik-sim" "$here/startup.sim" >/dev/null; } 2>&1 )
+  end=$EPOCHREALTIME
+  walls+=("$(awk -v a="$start" -v b="$end" 'BEGIN {printf "%.2f", (b - a) * 1000}')")
+  peaks+=("$peak")
+done
+median() { printf '%s\n' "$@" | sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
+echo "wall: $(median "${walls[@]}") ms   peak memory: $(median "${peaks[@]}") KB"

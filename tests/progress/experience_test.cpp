@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/memory_store.h"
+#include "progress/experience.h"
+#include "progress/levels.h"
+#include "progress/saved_keys.h"
+
+TEST(ExperienceAward, PointsTimesTheFactorReadAtTheAward) {
+  struct Case {
+    std::int32_t achievement, multiplier, points, added;
+  };
+  for (const Case& c : {Case{1, 0, 10, 10}, Case{1, 2, 10, 30}, Case{3, 0, 10, 30},
+                        Case{3, 2, 10, 50}, Case{1, 0, 0, 0}}) {
+    MemoryStore store;
+    store.SetInt(keys::kReactExp, 7);
+    store.SetInt(keys::kExpBoostAchiev, c.achievement);
+    store.SetInt(keys::kExpBoostMult, c.multiplier);
+    EXPECT_EQ(AwardExperience(store, keys::kReactExp, c.points), c.added);
+    EXPECT_EQ(store.GetInt(keys::kReactExp), 7 + c.added);
+    EXPECT_EQ(ExperienceFactor(store), c.achievement + c.multiplier);
+  }
+}
+
+TEST(ExperienceAward, UsingUpTheMultiplier) {
+  MemoryStore store;
+  store.SetString(keys::kExpBoostAct, "yes");
+  store.SetInt(keys::kExpBoostMult, 2);
+  UseUpMultiplier(store);
+  EXPECT_EQ(store.GetString(keys::kExpBoostAct), "no");
+  EXPECT_EQ(store.GetInt(keys::kExpBoostMult), 0);
+}
+
+TEST(LevelTable, TotalsToReachEachLevel) {
+  // The experience needed from level 1 with none to reach level n.
+  const std::int32_t totals[] = {0,   5,   15,  30,  50,  75,  105, 140,  180,  225,
+                                 275, 350, 430, 530, 640, 765, 940, 1240, 1550, 1880};
+  std::int32_t sum = 0;
+  for (std::int32_t level = 1; level <= kLastLevel; ++level) {
+    EXPECT_EQ(sum, totals[level - 1]) << "level " << level;
+    sum += NeededPoints(level);
+  }
+  EXPECT_EQ(NeededPoints(20), 400);
+  EXPECT_EQ(NeededPoints(21), 0);
+  EXPECT_EQ(NeededPoints(-1), 0);
+}
+
+TEST(SavedKeys, TheCatalogueHoldsEachKeyOnce) {
+  std::set<std::string_view> names;
+  for (const SavedKey& key : SavedKeys()) EXPECT_TRUE(names.insert(key.name).second) << key.name;
+  EXPECT_EQ(names.size(), 48u);
+}

@@ -1,0 +1,81 @@
+// The runner's language: what a script error, a failed expect and the queries print.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "sim/session.h"
+
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string errors;
+};
+
+Outcome RunScript(const std::string& text) {
+  std::ostringstream messages;
+  Session session({}, messages);
+  std::ostringstream out;
+  std::ostringstream errors;
+  Script script(session.World(), out, errors);
+  std::istringstream in(text);
+  const int status = script.Run(in);
+  return {status, out.str(), errors.str()};
+}
+
+struct Case {
+  const char* what;
+  const char* script;
+  int status;
+  const char* out;
+  const char* errors;
+};
+
+}  // namespace
+
+TEST(Script, ErrorsFailuresAndOutput) {
+  const Case cases[] = {
+      {"comments and blank lines", "# note\n\n   \nload MainMenu\n", 0, "", ""},
+      {"unknown command", "load MainMenu\nbogus 1\nprint screen\n", 2, "",
+       "line 2: unknown command bogus\n"},
+      {"unknown screen", "load Nowhere\n", 2, "", "line 1: no screen named Nowhere\n"},
+      {"failed expects go on", "load MainMenu\nexpect screen = X\nexpect keys = 9\nprint keys\n", 1,
+       "line 2: expected X, got MainMenu\nline 3: expected 9, got 0\n0\n", ""},
+      {"until gives up", "load MainMenu\nuntil screen = X max 3\n", 1,
+       "line 2: expected X within 3 frames, got MainMenu\n", ""},
+      {"until holds at once", "load MainMenu\nuntil screen = MainMenu max 0\n", 0, "", ""},
+      {"has", "store set A int 1\nexpect store has \"A int 1\"\nexpect store has \"B int 1\"\n", 1,
+       "line 3: expected a line \"B int 1\", got A int 1 | keys 1\n", ""},
+      {"== compares two queries", "store set A int 1\nstore set B int 1\nexpect store A == store B\n",
+       0, "", ""},
+      {"random out of its range", "random int 0 2 2\n", 2, "",
+       "line 1: 2 is outside 0 up to but not including 2\n"},
+      {"random float bounds are inclusive", "random float 2 3.6 3.6\nrandom float 2 3.6 3.7\n", 2, "",
+       "line 2: 3.7 is outside 2 to 3.6\n"},
+      {"store kinds", "store set A int 1.5\n", 2, "", "line 1: not a 32-bit integer: 1.5\n"},
+      {"store print", "store set B float 0.25\nstore set A string \"a \\\"b\\\"\"\nprint store\nprint store C\n",
+       0, "A string \"a \\\"b\\\"\"\nB float 0.25\nkeys 2\nmissing\n", ""},
+      {"unterminated string", "print text \"abc\n", 2, "",
+       "line 1: a string without its closing quote\n"},
+      {"press needs a shown collider", "load MainMenu\npress StatsController\n", 2, "",
+       "line 2: StatsController has no collider\n"},
+      {"operations check their argument", "load MainMenu\ncall StatsController CheatButton 5\n", 2, "",
+       "line 2: CheatButton takes no argument\n"},
+      {"no such component", "load MainMenu\ncall ReactionGame_1 Foo\n", 2, "",
+       "line 2: no ReactionGame_1 on screen MainMenu\n"},
+      {"no ad shown", "ads end completed\n", 2, "", "line 1: no ad is being shown\n"},
+      {"bad dt", "dt 0\n", 2, "", "line 1: dt takes a number of seconds above 0, not 0\n"},
+      {"unknown query", "print nothing\n", 2, "", "line 1: unknown query nothing\n"},
+      {"class-wide values", "print value StatsController.last_level\n", 0, "20\n", ""},
+      {"a path", "load MainMenu\nprint text /Title\nprint shown /Title\n", 0, "\"sharik\"\ntrue\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Outcome outcome = RunScript(c.script);
+    EXPECT_EQ(outcome.status, c.status);
+    EXPECT_EQ(outcome.out, c.out);
+    EXPECT_EQ(outcome.errors, c.errors);
+  }
+}
