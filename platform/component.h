@@ -74,8 +74,9 @@ class Component {
 };
 
 // The base of every component class: `Self::kClassName` names the class for the runner.
-template <class Self>
-class Behaviour : public Component {
+// `Base` is Component or a shared base of several classes.
+template <class Self, class Base = Component>
+class Behaviour : public Base {
  public:
   const char* ClassName() const override { return Self::kClassName; }
   std::unique_ptr<Component> Clone() const override {

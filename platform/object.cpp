@@ -49,3 +49,15 @@ bool Object::Contains(float x, float y) const {
   }
   return std::abs(dx) <= size_.x * 0.5f && std::abs(dy) <= size_.y * 0.5f;
 }
+
+void SetText(Object* label, std::string text) {
+  if (label && label->label()) label->label()->text = std::move(text);
+}
+
+void SetColour(Object* object, const Colour& colour) {
+  if (object && object->sprite()) object->sprite()->colour = colour;
+}
+
+bool HasColour(const Object* object, const Colour& colour) {
+  return object && object->sprite() && object->sprite()->colour == colour;
+}

@@ -43,6 +43,8 @@ struct Sprite {
   Colour colour;
 };
 
+// Where a label's text stands against its object's position: starting there, centred on it,
+// or ending there.
 enum class Align { kLeft, kCentre, kRight };
 
 struct Label {
@@ -149,3 +151,10 @@ class Object {
   std::optional<Collider> collider_;
   std::vector<std::unique_ptr<Component>> components_;
 };
+
+// Sets the text of a label object; nothing happens for a null object or one without a label.
+void SetText(Object* label, std::string text);
+// A sprite's colour, set or compared by the game's colour equality; an object without a
+// sprite has no colour to set and matches none.
+void SetColour(Object* object, const Colour& colour);
+bool HasColour(const Object* object, const Colour& colour);

@@ -1,7 +1,6 @@
 #include "screens/catalog.h"
 
 #include <array>
-#include <functional>
 
 #include "screens/builders.h"
 
@@ -12,31 +11,36 @@ struct ScreenEntry {
   void (*build)(Object& root, std::string_view name);
 };
 
-void NotReady(Object& root, std::string_view name) { BuildNotReady(root, name); }
+template <void (*kBuild)(Object&)>
+void Built(Object& root, std::string_view) {
+  kBuild(root);
+}
+void NotReadyMenu(Object& root, std::string_view name) { BuildNotReady(root, name, "MainMenu"); }
+void NotReadyRegime(Object& root, std::string_view name) { BuildNotReady(root, name, "ChooseGame"); }
 
 constexpr std::array kScreens = {
-    ScreenEntry{"MainMenu", [](Object& root, std::string_view) { BuildMainMenu(root); }},
-    ScreenEntry{"ChooseGame", NotReady},
-    ScreenEntry{"Statistics", NotReady},
-    ScreenEntry{"Achievements", NotReady},
-    ScreenEntry{"Reaction_1", NotReady},
-    ScreenEntry{"Reaction_2", NotReady},
-    ScreenEntry{"Reaction_3", NotReady},
-    ScreenEntry{"Reaction_4", NotReady},
-    ScreenEntry{"Reaction_5", NotReady},
-    ScreenEntry{"Reaction_6", NotReady},
-    ScreenEntry{"Speed_1", NotReady},
-    ScreenEntry{"Speed_2", NotReady},
-    ScreenEntry{"Speed_3", NotReady},
-    ScreenEntry{"Speed_4", NotReady},
-    ScreenEntry{"Speed_5", NotReady},
-    ScreenEntry{"Speed_6", NotReady},
-    ScreenEntry{"Attention_1", NotReady},
-    ScreenEntry{"Attention_2", NotReady},
-    ScreenEntry{"Attention_3", NotReady},
-    ScreenEntry{"Attention_4", NotReady},
-    ScreenEntry{"Attention_5", NotReady},
-    ScreenEntry{"Attention_6", NotReady},
+    ScreenEntry{"MainMenu", Built<BuildMainMenu>},
+    ScreenEntry{"ChooseGame", Built<BuildChooseGame>},
+    ScreenEntry{"Statistics", NotReadyMenu},
+    ScreenEntry{"Achievements", NotReadyMenu},
+    ScreenEntry{"Reaction_1", Built<BuildReaction1>},
+    ScreenEntry{"Reaction_2", NotReadyRegime},
+    ScreenEntry{"Reaction_3", NotReadyRegime},
+    ScreenEntry{"Reaction_4", NotReadyRegime},
+    ScreenEntry{"Reaction_5", NotReadyRegime},
+    ScreenEntry{"Reaction_6", NotReadyRegime},
+    ScreenEntry{"Speed_1", NotReadyRegime},
+    ScreenEntry{"Speed_2", NotReadyRegime},
+    ScreenEntry{"Speed_3", NotReadyRegime},
+    ScreenEntry{"Speed_4", NotReadyRegime},
+    ScreenEntry{"Speed_5", NotReadyRegime},
+    ScreenEntry{"Speed_6", NotReadyRegime},
+    ScreenEntry{"Attention_1", NotReadyRegime},
+    ScreenEntry{"Attention_2", NotReadyRegime},
+    ScreenEntry{"Attention_3", NotReadyRegime},
+    ScreenEntry{"Attention_4", NotReadyRegime},
+    ScreenEntry{"Attention_5", NotReadyRegime},
+    ScreenEntry{"Attention_6", NotReadyRegime},
 };
 
 const ScreenEntry* Find(std::string_view name) {

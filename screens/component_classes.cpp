@@ -3,11 +3,16 @@
 #include <array>
 
 #include "progress/stats_controller.h"
+#include "reaction/countdown.h"
 
 namespace {
 
 const std::array kClasses = {
     ClassWideValues{StatsController::kClassName, &StatsController::DeclareShared},
+    ClassWideValues{StartTextController::kClassName, &StartTextController::DeclareShared},
+    ClassWideValues{StartTextControllerSpeed::kClassName, &StartTextControllerSpeed::DeclareShared},
+    ClassWideValues{StartTextControllerForReaction_5::kClassName,
+                    &StartTextControllerForReaction_5::DeclareShared},
 };
 
 }  // namespace

@@ -1,14 +1,43 @@
+#include "menus/scene_url_controller.h"
 #include "progress/stats_controller.h"
 #include "progress/stats_increaser.h"
+#include "reaction/ball_colours.h"
 #include "screens/builders.h"
+#include "screens/icons.h"
 #include "screens/layout.h"
+#include "screens/navigation.h"
+#include "texts/screen_texts.h"
 
 using namespace layout;
 
 void BuildMainMenu(Object& root) {
   Backdrop(root);
+  // First, so that the first-run defaults exist before the texts read the language.
   Object& progress = Holder(root, "Progress");
   progress.Add<StatsController>();
   progress.Add<IncreaseExpBoost>();
-  Text(root, "Title", {0.0f, 3.2f}, kTitle, "sharik");
+
+  Text(root, "Title", {0.0f, 3.3f}, kTitle * 1.3f, "sharik");
+  Ball(root, "RedBall", {-1.2f, 2.1f}, 0.5f, kRed);
+  Ball(root, "YellowBall", {0.0f, 2.1f}, 0.5f, kYellow);
+  Ball(root, "BlueBall", {1.2f, 2.1f}, 0.5f, kBlue);
+  for (const char* name : {"RedBall", "YellowBall", "BlueBall"}) root.Child(name)->collider().reset();
+
+  SceneUrlController& navigation = Navigation(root);
+  Object& play = ButtonBox(root, "Play", {0.0f, 0.6f}, {5.2f, 1.15f}, "", kHeading);
+  Object& achievements = ButtonBox(root, "Achievements", {0.0f, -0.85f}, {5.2f, 1.0f});
+  Object& statistics = ButtonBox(root, "Statistics", {0.0f, -2.2f}, {5.2f, 1.0f});
+  Object& language = ButtonBox(root, "Language", {-7.5f, 4.2f}, {1.5f, 0.9f});
+  Object& quit = IconButton(root, "Quit", {7.6f, 4.2f}, 0.9f, QuitIcon());
+  OnClick(play, navigation, "OpenScene", Arg::String("ChooseGame"));
+  OnClick(achievements, navigation, "OpenScene", Arg::String("Achievements"));
+  OnClick(statistics, navigation, "OpenScene", Arg::String("Statistics"));
+  OnClick(language, navigation, "ChangeLangButton");
+  OnClick(quit, navigation, "Exit");
+
+  MenuLang& texts = Holder(root, "Texts").Add<MenuLang>();
+  Bind(texts, "play_text", play);
+  Bind(texts, "bon_text", achievements);
+  Bind(texts, "lev_text", statistics);
+  Bind(texts, "lang_text", language);
 }

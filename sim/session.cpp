@@ -29,6 +29,9 @@ ScriptWorld Session::World(std::function<void(float)> step) {
   world.random = &random_;
   world.recorder = &recorder_;
   world.ads = &ads_;
-  world.step = step ? std::move(step) : [this](float frame_time) { engine_->Step(frame_time); };
+  // Once the game has asked to quit, the process would be gone: no frame runs any more.
+  world.step = step ? std::move(step) : [this](float frame_time) {
+    if (!recorder_.quit()) engine_->Step(frame_time);
+  };
   return world;
 }

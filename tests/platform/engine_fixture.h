@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/memory_store.h"
 #include "platform/random.h"
+#include "tests/support/test_world.h"
 
 // A component that notes each hook it gets as "tag.hook", and runs optional actions.
 class Probe : public Behaviour<Probe> {
@@ -50,40 +51,6 @@ class Probe : public Behaviour<Probe> {
 class Quiet : public Behaviour<Quiet> {
  public:
   static constexpr const char* kClassName = "Quiet";
-};
-
-class CapturingLog : public LogSink {
- public:
-  void Line(const std::string& line) override { lines.push_back(line); }
-  std::vector<std::string> lines;
-};
-
-class NullHost : public Host {
- public:
-  void OpenUrl(const std::string&) override {}
-  void Quit() override {}
-};
-
-// Screens built by the test itself.
-class TestScreens : public ScreenCatalog {
- public:
-  using Builder = std::function<void(Engine&, Object&)>;
-  void Add(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
-  bool Build(std::string_view name, Engine& engine, Object& root) const override {
-    const auto found = builders_.find(std::string(name));
-    if (found == builders_.end()) return false;
-    found->second(engine, root);
-    return true;
-  }
-  bool Has(std::string_view name) const override { return builders_.count(std::string(name)) > 0; }
-  std::vector<std::string> Names() const override {
-    std::vector<std::string> names;
-    for (const auto& entry : builders_) names.push_back(entry.first);
-    return names;
-  }
-
- private:
-  std::map<std::string, Builder> builders_;
 };
 
 class EngineTest : public ::testing::Test {

@@ -1,0 +1,68 @@
+#include "reaction/countdown.h"
+
+#include "platform/engine.h"
+#include "platform/numbers.h"
+#include "texts/language.h"
+
+bool StartTextController::start_game = false;
+bool StartTextControllerSpeed::start_game = false;
+bool StartTextControllerForReaction_5::start_game = false;
+
+void Countdown::Wake() {
+  Flag() = false;
+  for (Object* object : Field()) {
+    if (object) object->Hide();
+  }
+}
+
+void Countdown::Update() {
+  if (timer > 0.0f) {
+    timer -= FrameTime();
+    const std::string_view prefix =
+        InLanguage(store(), "Тренировка начнётся через...   ", "Training starts in...   ");
+    const float seconds = timer > 1.0f ? RoundToWhole(timer) : 1.0f;
+    SetText(start_text, std::string(prefix) + FormatNumber(static_cast<std::int32_t>(seconds)));
+  } else if (!ended_) {
+    SetText(start_text, "");
+    Flag() = true;
+    for (Object* object : Field()) {
+      if (object) object->Show();
+    }
+    timer = 0.0f;
+    ended_ = true;
+  }
+  if (Object* ball = KeptHidden(); ball && !Flag()) ball->Hide();
+}
+
+namespace {
+
+void DeclareCountdown(Fields& fields, Object*& start_text, float& timer) {
+  fields.Add("start_text", start_text).Add("timer", timer);
+}
+
+}  // namespace
+
+void StartTextController::Declare(Fields& fields) {
+  DeclareShared(fields);
+  DeclareCountdown(fields, start_text, timer);
+  fields.Add("ball", ball).Add("results_panel", results_panel);
+}
+
+void StartTextControllerSpeed::Declare(Fields& fields) {
+  DeclareShared(fields);
+  DeclareCountdown(fields, start_text, timer);
+  fields.Add("ball", ball).Add("results_panel", results_panel).Add("points_exp", points_exp);
+}
+
+void StartTextControllerForReaction_5::Declare(Fields& fields) {
+  DeclareShared(fields);
+  DeclareCountdown(fields, start_text, timer);
+  fields.Add("results_panel", results_panel).Add("exp_text", exp_text).Add("balls", balls);
+}
+
+std::vector<Object*> StartTextControllerForReaction_5::Field() const {
+  std::vector<Object*> field = balls;
+  field.push_back(results_panel);
+  field.push_back(exp_text);
+  return field;
+}

@@ -1,0 +1,62 @@
+#include "reaction/reaction_training.h"
+
+#include "platform/store.h"
+#include "progress/experience.h"
+#include "progress/saved_keys.h"
+#include "texts/language.h"
+
+std::string AveragePrefix(const Store& store) {
+  return std::string(InLanguage(store, "Среднее:     ", "Average:     "));
+}
+
+void RecordReactionTime(const Store& store, float time, std::int32_t counter,
+                        std::vector<float>& times, float& med_time,
+                        const std::vector<Object*>& times_text, Object* med_time_text) {
+  if (counter >= 0 && static_cast<std::size_t>(counter) < times_text.size()) {
+    SetText(times_text[static_cast<std::size_t>(counter)], FormatReactionTime(time));
+  }
+  times.push_back(time);
+  float sum = 0.0f;
+  for (const float each : times) sum += each;
+  med_time = sum / static_cast<float>(times.size());
+  SetText(med_time_text, AveragePrefix(store) + FormatReactionTime(med_time));
+}
+
+void ReactionTraining::BeginTraining() {
+  counter = 0;
+  if (panel.result_panel) panel.result_panel->Hide();
+  SetText(med_time_text, AveragePrefix(store()));
+}
+
+void ReactionTraining::Record(float time) {
+  RecordReactionTime(store(), time, counter, times, med_time, times_text, med_time_text);
+  current_time = 0.0f;
+  ++counter;
+}
+
+void ReactionTraining::Award() { AwardExperience(store(), keys::kReactExp, GetReactionPoints()); }
+
+void ReactionTraining::ShowResults() {
+  if (panel.result_panel) panel.result_panel->Show();
+  SetResultParams();
+}
+
+void ReactionTraining::SetResultParams() {
+  FillReactionPanel(panel, store(), med_time, times, GetReactionPoints(), Records());
+}
+
+float ReactionTraining::GetBestMedTimeEver() {
+  return BestEver(store(), Records().best_average, med_time);
+}
+
+float ReactionTraining::GetBestTimeEver() {
+  return BestEver(store(), Records().best, GetBestResult());
+}
+
+void ReactionTraining::DeclareTimes(Fields& fields) {
+  fields.Add("med_time", med_time)
+      .Add("current_time", current_time)
+      .Add("med_time_text", med_time_text)
+      .Add("times_text", times_text)
+      .Add("times", times);
+}

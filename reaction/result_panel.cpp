@@ -1,0 +1,44 @@
+#include "reaction/result_panel.h"
+
+#include "platform/numbers.h"
+#include "platform/object.h"
+#include "platform/store.h"
+#include "progress/experience.h"
+
+void ReactionResultPanel::Declare(Fields& fields) {
+  fields.Add("result_panel", result_panel)
+      .Add("result_med_time_text", result_med_time_text)
+      .Add("result_best_time_text", result_best_time_text)
+      .Add("result_your_point_text", result_your_point_text)
+      .Add("result_med_time_best_text", result_med_time_best_text)
+      .Add("result_best_time_best_text", result_best_time_best_text);
+}
+
+float BestResult(const std::vector<float>& times) {
+  if (times.empty()) return 0.0f;
+  float best = times.front();
+  for (std::size_t i = 1; i < times.size(); ++i) {
+    if (!(best < times[i])) best = times[i];
+  }
+  return best;
+}
+
+float BestEver(Store& store, std::string_view key, float result) {
+  if (store.GetFloat(key) <= result) return store.GetFloat(key);
+  store.SetFloat(key, result);
+  return result;
+}
+
+std::string FormatReactionTime(float seconds) { return FormatNumber(RoundToPlaces(seconds, 4)); }
+
+void FillReactionPanel(const ReactionResultPanel& panel, Store& store, float med_time,
+                       const std::vector<float>& times, std::int32_t points, RecordKeys keys) {
+  SetText(panel.result_med_time_text, FormatReactionTime(med_time));
+  SetText(panel.result_best_time_text, FormatReactionTime(BestResult(times)));
+  SetText(panel.result_your_point_text, FormatNumber(points * ExperienceFactor(store)));
+  SetText(panel.result_med_time_best_text,
+          FormatReactionTime(BestEver(store, keys.best_average, med_time)));
+  SetText(panel.result_best_time_best_text,
+          FormatReactionTime(BestEver(store, keys.best, BestResult(times))));
+  UseUpMultiplier(store);
+}

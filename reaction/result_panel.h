@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/fields.h"
+
+class Object;
+class Store;
+
+// A reaction regime's two records: best single time and best average, lower is better.
+struct RecordKeys {
+  std::string_view best;
+  std::string_view best_average;
+};
+
+// The reaction result panel, the same for every reaction regime: its labels, and how a
+// finished training fills them and keeps its records.
+struct ReactionResultPanel {
+  Object* result_panel = nullptr;
+  Object* result_med_time_text = nullptr;
+  Object* result_best_time_text = nullptr;
+  Object* result_your_point_text = nullptr;
+  Object* result_med_time_best_text = nullptr;
+  Object* result_best_time_best_text = nullptr;
+
+  void Declare(Fields& fields);
+};
+
+// The smallest recorded time of a training (the regimes' GetBestResult).
+float BestResult(const std::vector<float>& times);
+
+// The record after this result: a smaller result is stored and returned; an equal or worse
+// one stores nothing and the stored record is returned (GetBestMedTimeEver, GetBestTimeEver).
+float BestEver(Store& store, std::string_view key, float result);
+
+// SetResultParams: the training's average and best time, the experience just awarded (the
+// points × the experience factor, read again from the store), the records after the training
+// (storing new ones), and then the multiplier used up.
+void FillReactionPanel(const ReactionResultPanel& panel, Store& store, float med_time,
+                       const std::vector<float>& times, std::int32_t points, RecordKeys keys);
+
+// A reaction time as the labels show it: rounded to 4 places, ties to even.
+std::string FormatReactionTime(float seconds);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "platform/object.h"
+
+// Pictures of the screens' icon buttons, drawn by the game itself.
+const Picture* QuitIcon();
+
+namespace layout {
+// A square button that shows a picture instead of a text.
+Object& IconButton(Object& parent, std::string name, Point2 at, float side, const Picture* icon);
+}  // namespace layout

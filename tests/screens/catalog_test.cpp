@@ -1,0 +1,50 @@
+// A walk over every screen: each name loads and runs, and every button does something.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+
+#include "sim/session.h"
+
+namespace {
+
+void Collect(const Object& object, std::vector<const Object*>* out) {
+  for (const Object* child : object.children()) {
+    out->push_back(child);
+    Collect(*child, out);
+  }
+}
+
+}  // namespace
+
+TEST(Screens, EveryScreenLoadsRunsAndHasNoDeadButton) {
+  std::ostringstream messages;
+  Session session({}, messages);
+  Engine& engine = session.engine();
+  for (const std::string& name : engine.screens().Names()) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(engine.LoadNow(name));
+    EXPECT_EQ(engine.screen_name(), name);
+    for (int i = 0; i < 5; ++i) engine.Step(1.0f / 60.0f);
+    EXPECT_EQ(engine.screen_name(), name);
+
+    // A button either is bound by the screen or is one that a component wires at run time.
+    std::set<const Object*> referenced;
+    for (Component* component : engine.Components()) {
+      Fields fields;
+      component->Declare(fields);
+      for (const Field& field : fields.fields()) {
+        if (field.kind == FieldKind::kObject) referenced.insert(*static_cast<Object**>(field.data));
+      }
+    }
+    std::vector<const Object*> objects;
+    Collect(engine.root(), &objects);
+    for (const Object* object : objects) {
+      if (!object->button()) continue;
+      EXPECT_TRUE(!object->button()->bound.empty() || referenced.count(object))
+          << object->Path() << " is a button that does nothing";
+    }
+  }
+  EXPECT_EQ(session.recorder().log(), std::vector<std::string>{});
+}

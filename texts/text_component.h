@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "platform/component.h"
+#include "platform/object.h"
+#include "texts/language.h"
+
+// One label of a text component, with its two texts.
+struct TextRow {
+  std::string_view field;
+  std::string_view russian;
+  std::string_view english;
+};
+
+// A screen's text component: when it starts, it writes the Russian or the English text of
+// each row into the label that the screen wired to the row's field. `Self::kRows` lists the
+// rows in declared order.
+template <class Self, std::size_t kCount>
+class TextComponent : public Behaviour<Self> {
+ public:
+  void Declare(Fields& fields) override {
+    for (std::size_t i = 0; i < kCount; ++i) fields.Add(Self::kRows[i].field, labels_[i]);
+  }
+  void Start() override {
+    const bool russian = IsRussian(this->store());
+    for (std::size_t i = 0; i < kCount; ++i) {
+      const TextRow& row = Self::kRows[i];
+      SetText(labels_[i], std::string(russian ? row.russian : row.english));
+    }
+  }
+  static std::span<const TextRow> Rows() { return Self::kRows; }
+
+ protected:
+  Object* Label(std::size_t row) const { return labels_[row]; }
+
+ private:
+  std::array<Object*, kCount> labels_{};
+};
