@@ -36,7 +36,8 @@ class Field : public ScreenCatalog {
   bool Build(std::string_view, Engine& engine, Object& root) const override {
     for (int i = 0; i < balls_; ++i) {
       Object& ball = engine.CreateObject("Ball", root);
-      ball.SetPosition({static_cast<float>(i % 10) - 5.0f, static_cast<float>(i / 10) - 5.0f, 0.0f});
+      ball.SetPosition(
+          {static_cast<float>(i % 10) - 5.0f, static_cast<float>(i / 10) - 5.0f, 0.0f});
       ball.SetSize({0.8f, 0.8f});
       ball.sprite() = Sprite{SpriteShape::kCircle, {255.0f, 0.0f, 0.0f, 1.0f}};
       ball.collider() = Collider{};

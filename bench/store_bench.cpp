@@ -12,8 +12,8 @@
 namespace {
 
 std::string FreshPath(const char* name) {
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("sharik-bench-" + std::to_string(getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("sharik-bench-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   const auto path = dir / name;
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path.string() + suffix);

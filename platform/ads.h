@@ -8,8 +8,24 @@
 // delivered on the main thread between frames, and never to a listener that is gone.
 
 enum class AdCompletion { kCompleted, kSkipped, kUnknown };
-enum class AdLoadError { kUnknown, kInitializeFailed, kInternalError, kInvalidArgument, kNoFill, kTimeout };
-enum class AdShowError { kNotInitialized, kNotReady, kVideoPlayerError, kInvalidArgument, kNoConnection, kAlreadyShowing, kInternalError, kUnknown };
+enum class AdLoadError {
+  kUnknown,
+  kInitializeFailed,
+  kInternalError,
+  kInvalidArgument,
+  kNoFill,
+  kTimeout
+};
+enum class AdShowError {
+  kNotInitialized,
+  kNotReady,
+  kVideoPlayerError,
+  kInvalidArgument,
+  kNoConnection,
+  kAlreadyShowing,
+  kInternalError,
+  kUnknown
+};
 
 const char* AdCompletionName(AdCompletion completion);
 const char* AdLoadErrorName(AdLoadError error);

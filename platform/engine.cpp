@@ -137,7 +137,8 @@ Object& Engine::Instantiate(const Object& original, Vec3 position) {
         if (field.class_wide) continue;
         if (field.kind == FieldKind::kObject) {
           auto& reference = *static_cast<Object**>(field.data);
-          if (auto found = copy_of.find(reference); found != copy_of.end()) reference = found->second;
+          if (auto found = copy_of.find(reference); found != copy_of.end())
+            reference = found->second;
         } else if (field.kind == FieldKind::kObjects) {
           for (Object*& reference : *static_cast<std::vector<Object*>*>(field.data)) {
             if (auto found = copy_of.find(reference); found != copy_of.end()) {

@@ -27,8 +27,8 @@ struct Arg {
 };
 
 enum class FieldKind {
-  kObject,    // an object: a plain object, a label, a button or an image
-  kObjects,   // an array or list of objects
+  kObject,   // an object: a plain object, a label, a button or an image
+  kObjects,  // an array or list of objects
   kPicture,
   kPictures,
   kInt,
@@ -41,11 +41,19 @@ enum class FieldKind {
   kPoints,
 };
 
+class Fields;
+
 struct Field {
   std::string_view name;
   FieldKind kind;
   void* data;
   bool class_wide;
+};
+
+// A component class's class-wide values, for queries of them by the class's name.
+struct ClassWideValues {
+  std::string_view class_name;
+  void (*declare)(Fields& fields);
 };
 
 struct Operation {
@@ -58,7 +66,9 @@ struct Operation {
 // screens wire fields by these names, and the runner and the debug overlay read them.
 class Fields {
  public:
-  Fields& Add(std::string_view name, Object*& value) { return Put(name, FieldKind::kObject, &value); }
+  Fields& Add(std::string_view name, Object*& value) {
+    return Put(name, FieldKind::kObject, &value);
+  }
   Fields& Add(std::string_view name, std::vector<Object*>& value) {
     return Put(name, FieldKind::kObjects, &value);
   }
@@ -68,7 +78,9 @@ class Fields {
   Fields& Add(std::string_view name, std::vector<const Picture*>& value) {
     return Put(name, FieldKind::kPictures, &value);
   }
-  Fields& Add(std::string_view name, std::int32_t& value) { return Put(name, FieldKind::kInt, &value); }
+  Fields& Add(std::string_view name, std::int32_t& value) {
+    return Put(name, FieldKind::kInt, &value);
+  }
   Fields& Add(std::string_view name, std::vector<std::int32_t>& value) {
     return Put(name, FieldKind::kInts, &value);
   }

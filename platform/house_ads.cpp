@@ -31,8 +31,7 @@ void HouseAds::Load(const std::string& placement, AdLoadListener& listener) {
 void HouseAds::Show(const std::string& placement, AdShowListener& listener) {
   calls_.push_back("show " + placement);
   if (settings_.fail_next_show || showing_) {
-    const AdShowError error =
-        showing_ ? AdShowError::kAlreadyShowing : AdShowError::kInternalError;
+    const AdShowError error = showing_ ? AdShowError::kAlreadyShowing : AdShowError::kInternalError;
     settings_.fail_next_show = false;
     Deliver<AdShowListener>(listener.listener_id(), [placement, error](AdShowListener& to) {
       to.OnShowFailed(placement, error, "the house ad could not be shown");

@@ -34,8 +34,10 @@ std::string KeyName(Key key) {
 
 bool TouchPhaseFromName(std::string_view name, TouchPhase* phase) {
   static constexpr std::pair<std::string_view, TouchPhase> kNames[] = {
-      {"began", TouchPhase::kBegan},         {"moved", TouchPhase::kMoved},
-      {"stationary", TouchPhase::kStationary}, {"ended", TouchPhase::kEnded},
+      {"began", TouchPhase::kBegan},
+      {"moved", TouchPhase::kMoved},
+      {"stationary", TouchPhase::kStationary},
+      {"ended", TouchPhase::kEnded},
       {"cancelled", TouchPhase::kCancelled}};
   for (const auto& [text, value] : kNames) {
     if (name == text) {

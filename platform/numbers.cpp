@@ -6,7 +6,8 @@
 std::string FormatNumber(float value) {
   if (value == 0.0f) value = 0.0f;  // no "-0"
   char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
   if (result.ec != std::errc()) return std::isnan(value) ? "NaN" : "Infinity";
   return std::string(buffer, result.ptr);
 }

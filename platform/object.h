@@ -62,8 +62,8 @@ struct Image {
 struct Button {
   bool enabled = true;
   bool held = false;  // a pointer went down on it and has not come up yet: the pressed look
-  std::vector<std::function<void()>> bound;    // set up by the screen
-  std::vector<std::function<void()>> added;    // added at run time; RemoveAllListeners clears
+  std::vector<std::function<void()>> bound;  // set up by the screen
+  std::vector<std::function<void()>> added;  // added at run time; RemoveAllListeners clears
   void AddListener(std::function<void()> listener) { added.push_back(std::move(listener)); }
   void RemoveAllListeners() { added.clear(); }
 };

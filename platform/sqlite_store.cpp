@@ -50,8 +50,8 @@ SqliteStore::~SqliteStore() {
 }
 
 SqliteStore::OpenResult SqliteStore::OpenFile(std::string* problem) {
-  const int opened = sqlite3_open_v2(path_.c_str(), &db_,
-                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int opened =
+      sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (opened != SQLITE_OK) {
     *problem = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(opened);
     return IsDamage(opened) ? OpenResult::kDamaged : OpenResult::kUnavailable;
@@ -161,7 +161,8 @@ void SqliteStore::MoveAside(const std::string& problem) {
   namespace fs = std::filesystem;
   const std::string stamp = UtcStamp();
   std::string target = path_ + ".damaged-" + stamp;
-  for (int n = 2; fs::exists(target); ++n) target = path_ + ".damaged-" + stamp + "-" + std::to_string(n);
+  for (int n = 2; fs::exists(target); ++n)
+    target = path_ + ".damaged-" + stamp + "-" + std::to_string(n);
   std::error_code error;
   fs::rename(path_, target, error);
   if (error) {

@@ -15,7 +15,8 @@ void WriteBlock(Store& store, KeyBlock block) {
 void WriteFirstRunDefaults(Store& store) {
   if (!store.Has(keys::kReactLevel)) WriteBlock(store, KeyBlock::kProgress);
   for (const SavedKey& key : SavedKeys()) {
-    if (key.block == KeyBlock::kOwn && !store.Has(key.name)) store.Set(key.name, key.FirstRunValue());
+    if (key.block == KeyBlock::kOwn && !store.Has(key.name))
+      store.Set(key.name, key.FirstRunValue());
   }
   if (!store.Has(keys::kStatsInfo)) WriteBlock(store, KeyBlock::kStatistics);
 }

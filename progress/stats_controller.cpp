@@ -7,7 +7,7 @@
 #include "progress/skills.h"
 
 std::vector<std::int32_t> StatsController::needed_points(kNeededPoints.begin(),
-                                                          kNeededPoints.end());
+                                                         kNeededPoints.end());
 std::int32_t StatsController::last_level = kLastLevel;
 
 namespace {

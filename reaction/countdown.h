@@ -65,7 +65,8 @@ class StartTextControllerSpeed : public Behaviour<StartTextControllerSpeed, Coun
 };
 
 // The countdown of the three-ball reaction screen.
-class StartTextControllerForReaction_5 : public Behaviour<StartTextControllerForReaction_5, Countdown> {
+class StartTextControllerForReaction_5
+    : public Behaviour<StartTextControllerForReaction_5, Countdown> {
  public:
   static constexpr const char* kClassName = "StartTextControllerForReaction_5";
   static bool start_game;

@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr std::array<PointsBand, 5> kPoints{{{0.3f, 1}, {0.2f, 2}, {0.1f, 5}, {0.02f, 10}, {0.015f, 20}}};
+constexpr std::array<PointsBand, 5> kPoints{
+    {{0.3f, 1}, {0.2f, 2}, {0.1f, 5}, {0.02f, 10}, {0.015f, 20}}};
 
 }  // namespace
 

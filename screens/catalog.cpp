@@ -15,32 +15,30 @@ template <void (*kBuild)(Object&)>
 void Built(Object& root, std::string_view) {
   kBuild(root);
 }
-void NotReadyMenu(Object& root, std::string_view name) { BuildNotReady(root, name, "MainMenu"); }
-void NotReadyRegime(Object& root, std::string_view name) { BuildNotReady(root, name, "ChooseGame"); }
 
 constexpr std::array kScreens = {
     ScreenEntry{"MainMenu", Built<BuildMainMenu>},
     ScreenEntry{"ChooseGame", Built<BuildChooseGame>},
-    ScreenEntry{"Statistics", NotReadyMenu},
-    ScreenEntry{"Achievements", NotReadyMenu},
+    ScreenEntry{"Statistics", Built<BuildStatistics>},
+    ScreenEntry{"Achievements", Built<BuildAchievements>},
     ScreenEntry{"Reaction_1", Built<BuildReaction1>},
-    ScreenEntry{"Reaction_2", NotReadyRegime},
-    ScreenEntry{"Reaction_3", NotReadyRegime},
-    ScreenEntry{"Reaction_4", NotReadyRegime},
-    ScreenEntry{"Reaction_5", NotReadyRegime},
-    ScreenEntry{"Reaction_6", NotReadyRegime},
-    ScreenEntry{"Speed_1", NotReadyRegime},
-    ScreenEntry{"Speed_2", NotReadyRegime},
-    ScreenEntry{"Speed_3", NotReadyRegime},
-    ScreenEntry{"Speed_4", NotReadyRegime},
-    ScreenEntry{"Speed_5", NotReadyRegime},
-    ScreenEntry{"Speed_6", NotReadyRegime},
-    ScreenEntry{"Attention_1", NotReadyRegime},
-    ScreenEntry{"Attention_2", NotReadyRegime},
-    ScreenEntry{"Attention_3", NotReadyRegime},
-    ScreenEntry{"Attention_4", NotReadyRegime},
-    ScreenEntry{"Attention_5", NotReadyRegime},
-    ScreenEntry{"Attention_6", NotReadyRegime},
+    ScreenEntry{"Reaction_2", Built<BuildReaction2>},
+    ScreenEntry{"Reaction_3", Built<BuildReaction3>},
+    ScreenEntry{"Reaction_4", Built<BuildReaction4>},
+    ScreenEntry{"Reaction_5", Built<BuildReaction5>},
+    ScreenEntry{"Reaction_6", Built<BuildReaction6>},
+    ScreenEntry{"Speed_1", BuildSpeed},
+    ScreenEntry{"Speed_2", BuildSpeed},
+    ScreenEntry{"Speed_3", BuildSpeed},
+    ScreenEntry{"Speed_4", BuildSpeed},
+    ScreenEntry{"Speed_5", BuildSpeed},
+    ScreenEntry{"Speed_6", Built<BuildSpeed6>},
+    ScreenEntry{"Attention_1", BuildAttention},
+    ScreenEntry{"Attention_2", BuildAttention},
+    ScreenEntry{"Attention_3", BuildAttention},
+    ScreenEntry{"Attention_4", BuildAttention},
+    ScreenEntry{"Attention_5", BuildAttention},
+    ScreenEntry{"Attention_6", Built<BuildAttention6>},
 };
 
 const ScreenEntry* Find(std::string_view name) {

@@ -1,20 +1,21 @@
 #include "screens/component_classes.h"
 
-#include <array>
+#include "ads/class_wide_values.h"
+#include "attention/class_wide_values.h"
+#include "menus/class_wide_values.h"
+#include "progress/class_wide_values.h"
+#include "reaction/class_wide_values.h"
+#include "speed/class_wide_values.h"
 
-#include "progress/stats_controller.h"
-#include "reaction/countdown.h"
-
-namespace {
-
-const std::array kClasses = {
-    ClassWideValues{StatsController::kClassName, &StatsController::DeclareShared},
-    ClassWideValues{StartTextController::kClassName, &StartTextController::DeclareShared},
-    ClassWideValues{StartTextControllerSpeed::kClassName, &StartTextControllerSpeed::DeclareShared},
-    ClassWideValues{StartTextControllerForReaction_5::kClassName,
-                    &StartTextControllerForReaction_5::DeclareShared},
-};
-
-}  // namespace
-
-std::span<const ClassWideValues> ComponentClassesWithSharedValues() { return kClasses; }
+const std::vector<ClassWideValues>& ComponentClassesWithSharedValues() {
+  static const std::vector<ClassWideValues> all = [] {
+    std::vector<ClassWideValues> classes;
+    for (const auto list :
+         {ProgressClassWideValues(), ReactionClassWideValues(), SpeedClassWideValues(),
+          AttentionClassWideValues(), MenusClassWideValues(), AdsClassWideValues()}) {
+      classes.insert(classes.end(), list.begin(), list.end());
+    }
+    return classes;
+  }();
+  return all;
+}

@@ -6,9 +6,11 @@ const Picture* QuitIcon() {
   // A cross of two bars.
   static const Picture icon{
       "icon-quit",
-      {PictureShape{PictureShape::Kind::kPolygon, layout::kText,
+      {PictureShape{PictureShape::Kind::kPolygon,
+                    layout::kText,
                     {{-0.28f, -0.20f}, {-0.20f, -0.28f}, {0.28f, 0.20f}, {0.20f, 0.28f}}},
-       PictureShape{PictureShape::Kind::kPolygon, layout::kText,
+       PictureShape{PictureShape::Kind::kPolygon,
+                    layout::kText,
                     {{-0.28f, 0.20f}, {0.20f, -0.28f}, {0.28f, -0.20f}, {-0.20f, 0.28f}}}}};
   return &icon;
 }

@@ -21,7 +21,8 @@ void BuildMainMenu(Object& root) {
   Ball(root, "RedBall", {-1.2f, 2.1f}, 0.5f, kRed);
   Ball(root, "YellowBall", {0.0f, 2.1f}, 0.5f, kYellow);
   Ball(root, "BlueBall", {1.2f, 2.1f}, 0.5f, kBlue);
-  for (const char* name : {"RedBall", "YellowBall", "BlueBall"}) root.Child(name)->collider().reset();
+  for (const char* name : {"RedBall", "YellowBall", "BlueBall"})
+    root.Child(name)->collider().reset();
 
   SceneUrlController& navigation = Navigation(root);
   Object& play = ButtonBox(root, "Play", {0.0f, 0.6f}, {5.2f, 1.15f}, "", kHeading);

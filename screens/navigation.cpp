@@ -12,7 +12,8 @@ Object& Overlay(Object& root, const char* name, float from, float to, float seco
   Object& overlay = Holder(root, name);
   overlay.SetPosition({0.0f, 0.0f, -90.0f});
   overlay.SetSize({17.8f, 10.0f});
-  overlay.sprite() = Sprite{SpriteShape::kRect, {kBackground.r, kBackground.g, kBackground.b, from}};
+  overlay.sprite() =
+      Sprite{SpriteShape::kRect, {kBackground.r, kBackground.g, kBackground.b, from}};
   Fade& fade = overlay.Add<Fade>();
   fade.from = from;
   fade.to = to;

@@ -3,11 +3,8 @@
 #include <array>
 #include <string>
 
-#include "menus/scene_url_controller.h"
-#include "platform/on_shown.h"
-#include "progress/stats_increaser.h"
 #include "screens/layout.h"
-#include "screens/navigation.h"
+#include "screens/training_screen.h"
 #include "texts/screen_texts.h"
 
 using namespace layout;
@@ -25,11 +22,9 @@ void HintTexts(Object& root, Object& menu) {
 
 ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, ReactionHint hint) {
   ReactionScreen built;
-  Backdrop(root);
-  built.navigation = &Navigation(root);
-
-  Object& menu = ButtonBox(root, "Menu", {-7.4f, 4.25f}, {2.4f, 0.8f});
-  OnClick(menu, *built.navigation, "OpenScene", Arg::String("ChooseGame"));
+  const TrainingScreen training = BeginTrainingScreen(root);
+  built.navigation = training.navigation;
+  Object& menu = *training.menu;
   if (hint == ReactionHint::kByScreen) {
     HintTexts<ReaLang>(root, menu);
   } else {
@@ -43,8 +38,8 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
     const float y = 3.1f - 0.6f * static_cast<float>(i);
     Text(attempts, "Number" + std::to_string(i + 1), {6.2f, y}, kSmall, std::to_string(i + 1) + ".",
          Align::kRight, kMutedText);
-    built.times.push_back(&Text(attempts, "Time" + std::to_string(i + 1), {6.5f, y}, kSmall, "",
-                                Align::kLeft));
+    built.times.push_back(
+        &Text(attempts, "Time" + std::to_string(i + 1), {6.5f, y}, kSmall, "", Align::kLeft));
   }
   built.average = &Text(attempts, "Average", {0.0f, -4.25f}, kBody);
 
@@ -61,22 +56,15 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
     Bind(captions, kCaptions[row],
          Text(panel, std::string("Caption") + std::to_string(row + 1), {-4.9f, y}, kBody, "",
               Align::kLeft));
-    built.panel_values.push_back(
-        &Text(panel, std::string("Value") + std::to_string(row + 1), {4.9f, y}, kBody, "", Align::kRight));
+    built.panel_values.push_back(&Text(panel, std::string("Value") + std::to_string(row + 1),
+                                       {4.9f, y}, kBody, "", Align::kRight));
   }
-  built.panel_menu = &ButtonBox(panel, "Menu", {-2.5f, -3.0f}, {3.8f, 0.95f});
-  built.panel_restart = &ButtonBox(panel, "Restart", {2.5f, -3.0f}, {3.8f, 0.95f});
+  const ResultButtons buttons = AddResultButtons(panel, *built.navigation, screen);
+  built.panel_menu = buttons.menu;
+  built.panel_restart = buttons.restart;
   Bind(captions, "menu_text", *built.panel_menu);
   Bind(captions, "again_text", *built.panel_restart);
-  OnClick(*built.panel_menu, *built.navigation, "OpenScene", Arg::String("ChooseGame"));
-  OnClick(*built.panel_restart, *built.navigation, "OpenScene", Arg::String(std::string(screen)));
-
-  // A training counts once, when its result panel first appears; one left early never does.
-  StatsIncreaser& stats = Holder(root, "Stats").Add<StatsIncreaser>();
-  Fields fields;
-  stats.Declare(fields);
-  panel.Add<OnShown>().listeners.push_back(
-      [run = fields.FindOperation("IncreaseReactionGamesPlayed")->run] { run(Arg::None()); });
+  CountCompletedTraining(root, panel, TrainedSkill::kReaction);
   panel.Hide();
   return built;
 }
@@ -85,8 +73,9 @@ void WireReactionTraining(Component& regime, const ReactionScreen& screen) {
   Bind(regime, "med_time_text", *screen.average);
   Bind(regime, "times_text", screen.times);
   Bind(regime, "result_panel", *screen.panel);
-  constexpr std::array<const char*, 5> kValues{"result_med_time_text", "result_best_time_text",
-                                               "result_your_point_text", "result_med_time_best_text",
-                                               "result_best_time_best_text"};
-  for (std::size_t i = 0; i < kValues.size(); ++i) Bind(regime, kValues[i], *screen.panel_values[i]);
+  constexpr std::array<const char*, 5> kValues{
+      "result_med_time_text", "result_best_time_text", "result_your_point_text",
+      "result_med_time_best_text", "result_best_time_best_text"};
+  for (std::size_t i = 0; i < kValues.size(); ++i)
+    Bind(regime, kValues[i], *screen.panel_values[i]);
 }

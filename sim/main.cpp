@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
         options.store_path = value;
       } else {
         const auto seed = ParseInteger(value);
-        if (!seed || *seed < 0) return BadUsage("--seed takes a whole number 0 or above, not " + value);
+        if (!seed || *seed < 0)
+          return BadUsage("--seed takes a whole number 0 or above, not " + value);
         options.seed = static_cast<std::uint64_t>(*seed);
       }
     } else if (arg.size() > 1 && arg.front() == '-') {

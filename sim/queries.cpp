@@ -69,7 +69,8 @@ bool Script::Query(const std::vector<Token>& words, std::size_t* at,
       lines->push_back(value ? PrintStored(*value) : "missing");
     } else {
       const auto entries = world_.store->Entries();
-      for (const auto& entry : entries) lines->push_back(entry.key + " " + PrintStored(entry.value));
+      for (const auto& entry : entries)
+        lines->push_back(entry.key + " " + PrintStored(entry.value));
       lines->push_back("keys " + std::to_string(entries.size()));
     }
   } else if (name == "keys") {

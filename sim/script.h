@@ -45,10 +45,10 @@ class Script {
  private:
   bool Execute(const std::string& line, std::string* error);
   bool Frames(long long count, std::string* error);
-  bool Expect(const std::vector<Token>& words, std::size_t at, const std::string& line,
-              bool until, std::string* error);
-  bool Check(const std::vector<Token>& words, std::size_t at, const std::string& line,
-             bool* holds, std::string* expected, std::string* got, std::string* error);
+  bool Expect(const std::vector<Token>& words, std::size_t at, const std::string& line, bool until,
+              std::string* error);
+  bool Check(const std::vector<Token>& words, std::size_t at, const std::string& line, bool* holds,
+             std::string* expected, std::string* got, std::string* error);
   bool Query(const std::vector<Token>& words, std::size_t* at, std::vector<std::string>* lines,
              std::string* error);
   bool Point(const std::vector<Token>& words, std::size_t* at, float* x, float* y,

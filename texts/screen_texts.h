@@ -42,12 +42,12 @@ class StatsLang : public TextComponent<StatsLang, 10> {
       {"speed_text", "Скорость", "Speed"},
       {"attent_text", "Внимание", "Attention"},
       {"back_text", "Назад", "Back"},
-      {"react_completed_text", "Пройдено тренировок \"реакция\" :",
-       "Trainings completed \"reaction\":"},
-      {"speed_completed_text", "Пройдено тренировок \"Скорость\" :",
-       "Trainings completed \"speed\":"},
-      {"att_completed_text", "Пройдено тренировок \"Внимание\" :",
-       "Trainings completed \"attention\":"},
+      {"react_completed_text",
+       "Пройдено тренировок \"реакция\" :", "Trainings completed \"reaction\":"},
+      {"speed_completed_text",
+       "Пройдено тренировок \"Скорость\" :", "Trainings completed \"speed\":"},
+      {"att_completed_text",
+       "Пройдено тренировок \"Внимание\" :", "Trainings completed \"attention\":"},
       {"all_completed_text", "Пройдено тренировок (всего) :", "Trainings completed (all) :"},
       {"achievements_completed_text", "Получено достижений :", "Achievements unlocked :"},
       {"boosters_completed_text", "Получено бустеров :", "Boosters received :"},
@@ -71,19 +71,23 @@ class ReaLang : public TextComponent<ReaLang, 2> {
   static constexpr const char* kClassName = "ReaLang";
   static constexpr std::array<TextRow, 2> kRows{{
       {"to_menu_text", "В меню", "Menu"},
-      {"hint_text", "Жмите на шар, когда он изменит цвет", "Click on the ball when it changes color"},
+      {"hint_text", "Жмите на шар, когда он изменит цвет",
+       "Click on the ball when it changes color"},
   }};
   struct Hint {
     std::string_view screen;
     TextRow text;
   };
   static constexpr std::array<Hint, 3> kHints{{
-      {"Reaction_2", {"hint_text", "Жмите на шар, когда он изменит цвет на жёлтый",
-                      "Click on the ball when it changes color to yellow"}},
-      {"Reaction_5", {"hint_text", "Жмите на шары, когда они изменят цвет на жёлтый",
-                      "Click on the balls when they change color to yellow"}},
-      {"Reaction_6", {"hint_text", "Жмите на шары столько раз, сколько на них написано",
-                      "Tap the balls as many times as it says on them"}},
+      {"Reaction_2",
+       {"hint_text", "Жмите на шар, когда он изменит цвет на жёлтый",
+        "Click on the ball when it changes color to yellow"}},
+      {"Reaction_5",
+       {"hint_text", "Жмите на шары, когда они изменят цвет на жёлтый",
+        "Click on the balls when they change color to yellow"}},
+      {"Reaction_6",
+       {"hint_text", "Жмите на шары столько раз, сколько на них написано",
+        "Tap the balls as many times as it says on them"}},
   }};
 
   void Start() override;

@@ -1,8 +1,8 @@
 // The engine's rules, tested once here: every component of the game relies on them.
 
-#include "tests/platform/engine_fixture.h"
-
 #include <gmock/gmock.h>
+
+#include "tests/platform/engine_fixture.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -58,9 +58,7 @@ TEST_F(EngineTest, OneFrameRunsInItsOrder) {
   screens.Add("S", [this](Engine& e, Object& root) {
     Probe& first = ProbeOn(e, root, "first");
     Probe& doomed = ProbeOn(e, root, "doomed");
-    first.on_start = [](Probe& p) {
-      p.Later(0.0f, [&p] { p.Note("continuation"); });
-    };
+    first.on_start = [](Probe& p) { p.Later(0.0f, [&p] { p.Note("continuation"); }); };
     first.on_update = [&doomed](Probe& p) {
       if (!p.Eng().KeyDown('K')) return;
       p.Note("key");
@@ -278,7 +276,8 @@ TEST_F(EngineTest, KeysAndTouchesLastOneFrame) {
   engine->LoadNow("S");
   engine->Step(kFrame);
   engine->QueueKey('D');
-  engine->QueueTouches({Touch{TouchPhase::kBegan, 1.0f, 1.0f, 0}, Touch{TouchPhase::kMoved, 2.0f, 2.0f, 1}});
+  engine->QueueTouches(
+      {Touch{TouchPhase::kBegan, 1.0f, 1.0f, 0}, Touch{TouchPhase::kMoved, 2.0f, 2.0f, 1}});
   engine->Step(kFrame);
   engine->Step(kFrame);
   EXPECT_THAT(seen, ElementsAre("-0", "D2", "-0"));
@@ -314,7 +313,7 @@ TEST_F(EngineTest, FieldsAreBoundAndFoundByName) {
   EXPECT_EQ(probe.target, &other);
   EXPECT_TRUE(probe.Bind("others", std::vector<Object*>{&other, &other}));
   EXPECT_EQ(probe.others.size(), 2u);
-  EXPECT_FALSE(probe.Bind("count", &other));   // not an object field
+  EXPECT_FALSE(probe.Bind("count", &other));  // not an object field
   EXPECT_FALSE(probe.Bind("missing", &other));
 }
 
@@ -322,7 +321,8 @@ TEST_F(EngineTest, MessagesGoToOperationsOfTheirName) {
   std::vector<std::string> sent;
   screens.Add("S", [this](Engine& e, Object& root) { ProbeOn(e, root, "p"); });
   engine->LoadNow("S");
-  engine->SetMessageObserver([&sent](const SentMessage& m) { sent.push_back(m.name + " " + m.path); });
+  engine->SetMessageObserver(
+      [&sent](const SentMessage& m) { sent.push_back(m.name + " " + m.path); });
   Take();
   engine->SendMessage(Find("/p"), "Poke", {1.0f, 2.0f, 0.0f});
   engine->SendMessage(Find("/p"), "NoSuchHandler", {});

@@ -1,8 +1,8 @@
 // The preference store: typed reads, and the SQLite file on real files.
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,8 +22,8 @@ class TempDir {
  public:
   TempDir() {
     std::random_device seed;
-    path_ = fs::temp_directory_path() / ("sharik-store-test-" + std::to_string(getpid()) + "-" +
-                                         std::to_string(seed()));
+    path_ = fs::temp_directory_path() /
+            ("sharik-store-test-" + std::to_string(getpid()) + "-" + std::to_string(seed()));
     fs::create_directories(path_);
   }
   ~TempDir() { fs::remove_all(path_); }

@@ -1,9 +1,10 @@
+#include "progress/experience.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "platform/memory_store.h"
-#include "progress/experience.h"
 #include "progress/levels.h"
 #include "progress/saved_keys.h"
 

@@ -19,7 +19,16 @@ void CheckTable(std::initializer_list<std::pair<float, std::int32_t>> rows) {
 }  // namespace
 
 TEST(ReactionPoints, Regime1) {
-  CheckTable<ReactionGame_1>({{10.0f, 1}, {0.30001f, 1}, {0.3f, 2}, {0.20001f, 2}, {0.2f, 5},
-                              {0.10001f, 5}, {0.1f, 10}, {0.02001f, 10}, {0.02f, 20},
-                              {0.01501f, 20}, {0.015f, 50}, {0.0f, 50}});
+  CheckTable<ReactionGame_1>({{10.0f, 1},
+                              {0.30001f, 1},
+                              {0.3f, 2},
+                              {0.20001f, 2},
+                              {0.2f, 5},
+                              {0.10001f, 5},
+                              {0.1f, 10},
+                              {0.02001f, 10},
+                              {0.02f, 20},
+                              {0.01501f, 20},
+                              {0.015f, 50},
+                              {0.0f, 50}});
 }

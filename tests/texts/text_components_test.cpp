@@ -4,8 +4,8 @@
 
 #include <tuple>
 
-#include "texts/screen_texts.h"
 #include "tests/support/test_world.h"
+#include "texts/screen_texts.h"
 
 namespace {
 

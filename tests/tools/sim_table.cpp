@@ -31,7 +31,6 @@
 #include <string>
 #include <vector>
 
-
 extern char** environ;
 
 namespace {
@@ -42,7 +41,8 @@ struct Run {
 };
 
 // Runs sharik-sim with the script on its standard input; output and errors together.
-Run RunSim(const std::string& sim, const std::vector<std::string>& args, const std::string& script) {
+Run RunSim(const std::string& sim, const std::vector<std::string>& args,
+           const std::string& script) {
   int input[2];
   int output[2];
   if (pipe(input) != 0 || pipe(output) != 0) return {};
@@ -96,7 +96,8 @@ std::vector<std::string> Split(const std::string& text, const std::string& at) {
   std::size_t start = 0;
   while (true) {
     const std::size_t found = text.find(at, start);
-    parts.push_back(text.substr(start, found == std::string::npos ? std::string::npos : found - start));
+    parts.push_back(
+        text.substr(start, found == std::string::npos ? std::string::npos : found - start));
     if (found == std::string::npos) return parts;
     start = found + at.size();
   }
@@ -184,12 +185,14 @@ int main(int argc, char** argv) {
     } else if (part == kTemplate) {
       script += line + "\n";
     } else if (part == kCases) {
-      if (line.find_first_not_of(" \t") == std::string::npos || line[line.find_first_not_of(" \t")] == '#') {
+      if (line.find_first_not_of(" \t") == std::string::npos ||
+          line[line.find_first_not_of(" \t")] == '#') {
         continue;
       }
       std::vector<std::string> words;
       std::string error;
-      if (!Cells(line, &words, &error)) return Fail(path + ":" + std::to_string(number) + ": " + error);
+      if (!Cells(line, &words, &error))
+        return Fail(path + ":" + std::to_string(number) + ": " + error);
       if (columns.empty()) {
         columns = words;
       } else if (words.size() != columns.size()) {
@@ -200,7 +203,8 @@ int main(int argc, char** argv) {
       }
     }
   }
-  if (script.empty() || rows.empty()) return Fail(path + ": a table needs @template and @cases rows");
+  if (script.empty() || rows.empty())
+    return Fail(path + ": a table needs @template and @cases rows");
 
   int failed = 0;
   for (const auto& [row_line, words] : rows) {
@@ -208,19 +212,23 @@ int main(int argc, char** argv) {
     std::string described;
     for (std::size_t i = 0; i < columns.size(); ++i) {
       const std::string place = "{" + columns[i] + "}";
-      for (std::size_t at = filled.find(place); at != std::string::npos; at = filled.find(place, at)) {
+      for (std::size_t at = filled.find(place); at != std::string::npos;
+           at = filled.find(place, at)) {
         filled.replace(at, place.size(), words[i]);
         at += words[i].size();
       }
       described += (i ? " " : "") + columns[i] + "=" + words[i];
     }
     // A place left over is a name in braces; a filter {field=VALUE} has its '='.
-    for (std::size_t open = filled.find('{'); open != std::string::npos; open = filled.find('{', open + 1)) {
+    for (std::size_t open = filled.find('{'); open != std::string::npos;
+         open = filled.find('{', open + 1)) {
       const std::size_t close = filled.find('}', open);
       if (close == std::string::npos) break;
       const std::string inside = filled.substr(open + 1, close - open - 1);
-      if (!inside.empty() && inside.find_first_not_of(
-              "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") == std::string::npos) {
+      if (!inside.empty() &&
+          inside.find_first_not_of(
+              "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") ==
+              std::string::npos) {
         return Fail(path + ": no column for {" + inside + "}");
       }
     }
@@ -228,9 +236,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> run_args = args;
     std::string store;
     if (runs.size() > 1) {
-      store = (std::filesystem::temp_directory_path() /
-               ("sim-table-" + std::to_string(getpid()) + "-" + std::to_string(row_line) + ".sqlite3"))
-                  .string();
+      store =
+          (std::filesystem::temp_directory_path() /
+           ("sim-table-" + std::to_string(getpid()) + "-" + std::to_string(row_line) + ".sqlite3"))
+              .string();
       run_args.push_back("--store");
       run_args.push_back(store);
     }
@@ -240,7 +249,8 @@ int main(int argc, char** argv) {
       const Run run = RunSim(sim, run_args, runs[r]);
       ok = run.status == 0 && run.output.empty();
       if (!ok) {
-        report = run.output + "(run " + std::to_string(r + 1) + " exited " + std::to_string(run.status) + ")\n";
+        report = run.output + "(run " + std::to_string(r + 1) + " exited " +
+                 std::to_string(run.status) + ")\n";
       }
     }
     if (!store.empty()) {
@@ -251,6 +261,7 @@ int main(int argc, char** argv) {
       std::cout << path << ":" << row_line << ": case " << described << "\n" << report;
     }
   }
-  std::cout << rows.size() - static_cast<std::size_t>(failed) << " passed, " << failed << " failed\n";
+  std::cout << rows.size() - static_cast<std::size_t>(failed) << " passed, " << failed
+            << " failed\n";
   return failed == 0 ? 0 : 1;
 }

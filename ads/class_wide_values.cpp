@@ -1,0 +1,3 @@
+#include "ads/class_wide_values.h"
+
+std::span<const ClassWideValues> AdsClassWideValues() { return {}; }

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <span>
+
+#include "platform/fields.h"
+
+// The component classes of this subsystem that hold class-wide values.
+std::span<const ClassWideValues> AdsClassWideValues();

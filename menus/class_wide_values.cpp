@@ -1,0 +1,3 @@
+#include "menus/class_wide_values.h"
+
+std::span<const ClassWideValues> MenusClassWideValues() { return {}; }

@@ -1,0 +1,3 @@
+#include "screens/builders.h"
+
+void BuildAchievements(Object& root) { BuildNotReady(root, "Achievements", "MainMenu"); }

@@ -1,0 +1,3 @@
+#include "screens/builders.h"
+
+void BuildReaction3(Object& root) { BuildNotReady(root, "Reaction_3", "ChooseGame"); }

@@ -1,0 +1,3 @@
+#include "screens/builders.h"
+
+void BuildReaction4(Object& root) { BuildNotReady(root, "Reaction_4", "ChooseGame"); }

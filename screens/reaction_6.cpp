@@ -1,0 +1,3 @@
+#include "screens/builders.h"
+
+void BuildReaction6(Object& root) { BuildNotReady(root, "Reaction_6", "ChooseGame"); }

@@ -1,0 +1,3 @@
+#include "screens/builders.h"
+
+void BuildStatistics(Object& root) { BuildNotReady(root, "Statistics", "MainMenu"); }

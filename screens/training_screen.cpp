@@ -1,0 +1,42 @@
+#include "screens/training_screen.h"
+
+#include <string>
+
+#include "menus/scene_url_controller.h"
+#include "platform/on_shown.h"
+#include "progress/stats_increaser.h"
+#include "screens/layout.h"
+#include "screens/navigation.h"
+
+using namespace layout;
+
+TrainingScreen BeginTrainingScreen(Object& root) {
+  TrainingScreen screen;
+  Backdrop(root);
+  screen.navigation = &Navigation(root);
+  screen.menu = &ButtonBox(root, "Menu", {-7.4f, 4.25f}, {2.4f, 0.8f});
+  OnClick(*screen.menu, *screen.navigation, "OpenScene", Arg::String("ChooseGame"));
+  return screen;
+}
+
+ResultButtons AddResultButtons(Object& panel, SceneUrlController& navigation,
+                               std::string_view screen) {
+  ResultButtons buttons;
+  const float bottom = panel.position().y - panel.size().y * 0.5f + 0.9f;
+  buttons.menu = &ButtonBox(panel, "Menu", {panel.position().x - 2.5f, bottom}, {3.8f, 0.95f});
+  buttons.restart =
+      &ButtonBox(panel, "Restart", {panel.position().x + 2.5f, bottom}, {3.8f, 0.95f});
+  OnClick(*buttons.menu, navigation, "OpenScene", Arg::String("ChooseGame"));
+  OnClick(*buttons.restart, navigation, "OpenScene", Arg::String(std::string(screen)));
+  return buttons;
+}
+
+void CountCompletedTraining(Object& root, Object& panel, TrainedSkill skill) {
+  constexpr const char* kOperations[] = {"IncreaseReactionGamesPlayed", "IncreaseSpeedGamesPlayed",
+                                         "IncreaseAttentionGamesPlayed"};
+  StatsIncreaser& stats = Holder(root, "Stats").Add<StatsIncreaser>();
+  Fields fields;
+  stats.Declare(fields);
+  const Operation* count = fields.FindOperation(kOperations[static_cast<int>(skill)]);
+  panel.Add<OnShown>().listeners.push_back([run = count->run] { run(Arg::None()); });
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+class Object;
+class SceneUrlController;
+
+// The parts that every training screen shares.
+struct TrainingScreen {
+  SceneUrlController* navigation = nullptr;
+  Object* menu = nullptr;  // the way back to the chooser during play
+};
+
+// The backdrop, the navigation with its overlays, and the Menu button back to the chooser.
+TrainingScreen BeginTrainingScreen(Object& root);
+
+struct ResultButtons {
+  Object* menu = nullptr;
+  Object* restart = nullptr;
+};
+
+// The result panel's Menu (to the chooser) and Restart (the same screen again) buttons.
+ResultButtons AddResultButtons(Object& panel, SceneUrlController& navigation,
+                               std::string_view screen);
+
+enum class TrainedSkill { kReaction, kSpeed, kAttention };
+
+// Counts a completed training of the skill once, when the result panel first appears; a
+// training left early never counts. The panel must start hidden.
+void CountCompletedTraining(Object& root, Object& panel, TrainedSkill skill);
