@@ -1,5 +1,7 @@
 // The runner's queries: what `print`, `expect` and `until` ask about.
 
+#include "sim/queries.h"
+
 #include "platform/engine.h"
 #include "platform/house_ads.h"
 #include "platform/numbers.h"
@@ -29,8 +31,8 @@ bool IsOperator(const std::string& word) { return word == "=" || word == "==" ||
 
 }  // namespace
 
-bool Script::Query(const std::vector<Token>& words, std::size_t* at,
-                   std::vector<std::string>* lines, std::string* error) {
+bool RunQuery(const ScriptWorld& world, const std::vector<Token>& words, std::size_t* at,
+              std::vector<std::string>* lines, std::string* error) {
   lines->clear();
   if (*at >= words.size()) {
     *error = "a query is missing";
@@ -38,7 +40,7 @@ bool Script::Query(const std::vector<Token>& words, std::size_t* at,
   }
   const std::string name = words[*at].text;
   ++*at;
-  const Engine& engine = *world_.engine;
+  const Engine& engine = *world.engine;
   const auto argument = [&](std::string* out) {
     if (*at >= words.size() || IsOperator(words[*at].text)) {
       *error = name + " needs a target";
@@ -64,17 +66,17 @@ bool Script::Query(const std::vector<Token>& words, std::size_t* at,
     lines->push_back(engine.screen_name());
   } else if (name == "store") {
     if (*at < words.size() && !IsOperator(words[*at].text)) {
-      const Store::Value* value = world_.store->Find(words[*at].text);
+      const Store::Value* value = world.store->Find(words[*at].text);
       ++*at;
       lines->push_back(value ? PrintStored(*value) : "missing");
     } else {
-      const auto entries = world_.store->Entries();
+      const auto entries = world.store->Entries();
       for (const auto& entry : entries)
         lines->push_back(entry.key + " " + PrintStored(entry.value));
       lines->push_back("keys " + std::to_string(entries.size()));
     }
   } else if (name == "keys") {
-    lines->push_back(std::to_string(world_.store->Entries().size()));
+    lines->push_back(std::to_string(world.store->Entries().size()));
   } else if (name == "count") {
     std::string spec;
     std::vector<Component*> found;
@@ -147,17 +149,30 @@ bool Script::Query(const std::vector<Token>& words, std::size_t* at,
       lines->push_back(picture ? picture->name : "none");
     }
   } else if (name == "log") {
-    *lines = world_.recorder->log();
+    *lines = world.recorder->log();
   } else if (name == "ads") {
-    if (world_.ads) *lines = world_.ads->calls();
+    if (world.ads) *lines = world.ads->calls();
   } else if (name == "messages") {
-    *lines = world_.recorder->messages();
+    *lines = world.recorder->messages();
   } else if (name == "opened") {
-    *lines = world_.recorder->opened();
+    *lines = world.recorder->opened();
   } else if (name == "quit") {
-    lines->push_back(world_.recorder->quit() ? "true" : "false");
+    lines->push_back(world.recorder->quit() ? "true" : "false");
   } else {
     *error = "unknown query " + name;
+    return false;
+  }
+  return true;
+}
+
+bool RunQuery(const ScriptWorld& world, const std::string& query, std::vector<std::string>* lines,
+              std::string* error) {
+  std::vector<Token> words;
+  if (!Tokenize(query, &words, error)) return false;
+  std::size_t at = 0;
+  if (!RunQuery(world, words, &at, lines, error)) return false;
+  if (at != words.size()) {
+    *error = "unexpected " + words[at].text + " after the query";
     return false;
   }
   return true;

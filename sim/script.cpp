@@ -9,6 +9,7 @@
 #include "platform/house_ads.h"
 #include "platform/random.h"
 #include "platform/store.h"
+#include "sim/queries.h"
 #include "sim/recorder.h"
 #include "sim/targets.h"
 
@@ -206,7 +207,7 @@ bool Script::Execute(const std::string& line, std::string* error) {
   if (command == "print") {
     std::size_t at = 1;
     std::vector<std::string> lines;
-    if (!Query(words, &at, &lines, error)) return false;
+    if (!RunQuery(world_, words, &at, &lines, error)) return false;
     if (at != words.size()) {
       *error = "unexpected " + words[at].text + " after the query";
       return false;
@@ -450,7 +451,7 @@ bool Script::Expect(const std::vector<Token>& words, std::size_t at, const std::
 bool Script::Check(const std::vector<Token>& words, std::size_t at, const std::string& line,
                    bool* holds, std::string* expected, std::string* got, std::string* error) {
   std::vector<std::string> lines;
-  if (!Query(words, &at, &lines, error)) return false;
+  if (!RunQuery(world_, words, &at, &lines, error)) return false;
   if (at >= words.size() || !IsOperator(words[at].text)) {
     *error = "a condition is QUERY = VALUE, QUERY == QUERY or QUERY has \"LINE\"";
     return false;
@@ -468,7 +469,7 @@ bool Script::Check(const std::vector<Token>& words, std::size_t at, const std::s
   }
   if (op == "==") {
     std::vector<std::string> other;
-    if (!Query(words, &at, &other, error)) return false;
+    if (!RunQuery(world_, words, &at, &other, error)) return false;
     if (at != words.size()) {
       *error = "unexpected " + words[at].text + " after the query";
       return false;

@@ -49,8 +49,6 @@ class Script {
               std::string* error);
   bool Check(const std::vector<Token>& words, std::size_t at, const std::string& line, bool* holds,
              std::string* expected, std::string* got, std::string* error);
-  bool Query(const std::vector<Token>& words, std::size_t* at, std::vector<std::string>* lines,
-             std::string* error);
   bool Point(const std::vector<Token>& words, std::size_t* at, float* x, float* y,
              std::string* error);
   bool StoreCommand(const std::vector<Token>& words, std::string* error);
