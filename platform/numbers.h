@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // Number printing and rounding, in one place for labels, log lines and the runner.
 
@@ -15,3 +17,8 @@ float RoundToWhole(float value);
 
 // Rounds to the given number of decimal places, ties to even.
 float RoundToPlaces(float value, int places);
+
+// Reads a decimal number ("2", "-0.25", "1e-3"), the whole text and nothing else; nullopt for
+// anything that is no finite decimal number.
+std::optional<float> ParseFloat(std::string_view text);
+std::optional<double> ParseDouble(std::string_view text);

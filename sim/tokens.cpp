@@ -106,6 +106,4 @@ std::optional<T> Parse(std::string_view text) {
 
 }  // namespace
 
-std::optional<float> ParseFloat(std::string_view text) { return Parse<float>(text); }
-std::optional<double> ParseDouble(std::string_view text) { return Parse<double>(text); }
 std::optional<long long> ParseInteger(std::string_view text) { return Parse<long long>(text); }

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/numbers.h"
+
 // One word of a script line: a bare word, or a string written in double quotes with the
 // escapes \", \\ and \n (`text` holds the string without its quotes).
 struct Token {
@@ -20,6 +22,4 @@ bool Tokenize(std::string_view line, std::vector<Token>* tokens, std::string* er
 // Writes a string in the script's quoted form.
 std::string Quote(std::string_view text);
 
-std::optional<float> ParseFloat(std::string_view text);
-std::optional<double> ParseDouble(std::string_view text);
 std::optional<long long> ParseInteger(std::string_view text);

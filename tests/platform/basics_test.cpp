@@ -58,9 +58,12 @@ TEST(Numbers, PrintingAndRounding) {
     float value;
     const char* printed;
   };
-  for (const Case& c : {Case{0.2346f, "0.2346"}, Case{2610.0f, "2610"}, Case{-3.0f, "-3"},
-                        Case{0.0001f, "0.0001"}, Case{-0.0f, "0"}, Case{10.0f, "10"},
-                        Case{0.25f, "0.25"}, Case{1.0f / 60.0f, "0.016666668"}}) {
+  for (const Case& c :
+       {Case{0.2346f, "0.2346"}, Case{2610.0f, "2610"}, Case{-3.0f, "-3"}, Case{0.0001f, "0.0001"},
+        Case{-0.0f, "0"}, Case{10.0f, "10"}, Case{0.25f, "0.25"}, Case{1.0f / 60.0f, "0.016666668"},
+        Case{0.1f, "0.1"}, Case{1e-7f, "0.0000001"}, Case{123456789.0f, "123456790"},
+        Case{3.4e38f, "340000000000000000000000000000000000000"},
+        Case{-1.1999998f, "-1.1999998"}}) {
     EXPECT_EQ(FormatNumber(c.value), c.printed) << c.printed;
   }
   EXPECT_EQ(FormatNumber(std::int32_t{-12}), "-12");
@@ -72,4 +75,17 @@ TEST(Numbers, PrintingAndRounding) {
   EXPECT_EQ(FormatNumber(RoundToPlaces(0.23456f, 4)), "0.2346");
   EXPECT_EQ(FormatNumber(RoundToPlaces(0.125f, 2)), "0.12");
   EXPECT_EQ(FormatNumber(RoundToPlaces(10.0f, 4)), "10");
+}
+
+TEST(Numbers, ParsingTakesPlainDecimalsOnly) {
+  EXPECT_EQ(ParseFloat("0.2346"), 0.2346f);
+  EXPECT_EQ(ParseFloat("-3"), -3.0f);
+  EXPECT_EQ(ParseFloat("+2.5"), 2.5f);
+  EXPECT_EQ(ParseFloat("1e-3"), 0.001f);
+  EXPECT_EQ(ParseFloat(".5"), 0.5f);
+  for (const char* bad : {"", " 1", "1 ", "1.2.3", "inf", "nan", "0x10", "1e", "e5", "-", "1e99"}) {
+    EXPECT_EQ(ParseFloat(bad), std::nullopt) << bad;
+  }
+  // Every float prints in a form that reads back to itself.
+  for (float f = 1e-6f; f < 1e6f; f *= 1.37f) EXPECT_EQ(ParseFloat(FormatNumber(f)), f) << f;
 }

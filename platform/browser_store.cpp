@@ -1,0 +1,155 @@
+#include "platform/browser_store.h"
+
+#include <emscripten.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <limits>
+
+#include "platform/numbers.h"
+
+namespace {
+
+constexpr std::string_view kPrefix = "sharik.";
+
+// The storage's answers: 1 when it did what was asked, 0 when it refused.
+EM_JS(int, StorageSet, (const char* key, const char* value), {
+  try {
+    localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
+    return 1;
+  } catch (e) {
+    return 0;
+  }
+});
+
+EM_JS(int, StorageRemove, (const char* key), {
+  try {
+    localStorage.removeItem(UTF8ToString(key));
+    return 1;
+  } catch (e) {
+    return 0;
+  }
+});
+
+// Gathers the keys that start with the prefix; -1 when there is no storage to read.
+EM_JS(int, StorageGather, (const char* prefix), {
+  try {
+    const start = UTF8ToString(prefix);
+    Module.sharikGathered = [];
+    for (let i = 0; i < localStorage.length; ++i) {
+      const key = localStorage.key(i);
+      if (key != = null && key.startsWith(start)) {
+        Module.sharikGathered.push([ key, localStorage.getItem(key) ]);
+      }
+    }
+    return Module.sharikGathered.length;
+  } catch (e) {
+    return -1;
+  }
+});
+
+// Entry i of the gathered keys, its key (part 0) or its value (part 1), as a string that
+// the caller frees.
+EM_JS(char*, StorageGathered, (int i, int part), {
+  const text = String(Module.sharikGathered[i][part]);
+  const length = lengthBytesUTF8(text) + 1;
+  const copy = _malloc(length);
+  stringToUTF8(text, copy, length);
+  return copy;
+});
+
+EM_JS(void, ConsoleWarn, (const char* text), { console.warn(UTF8ToString(text)); });
+
+std::string Take(char* text) {
+  std::string taken(text);
+  std::free(text);
+  return taken;
+}
+
+}  // namespace
+
+std::string BrowserStore::Encode(const Value& value) {
+  if (const auto* number = std::get_if<std::int32_t>(&value)) return "i:" + FormatNumber(*number);
+  if (const auto* real = std::get_if<float>(&value)) return "f:" + FormatNumber(*real);
+  return "s:" + std::get<std::string>(value);
+}
+
+std::optional<Store::Value> BrowserStore::Decode(std::string_view text) {
+  if (text.size() < 2 || text[1] != ':') return std::nullopt;
+  const std::string_view payload = text.substr(2);
+  const char* first = payload.data();
+  const char* last = payload.data() + payload.size();
+  switch (text[0]) {
+    case 'i': {
+      std::int32_t number = 0;
+      const auto read = std::from_chars(first, last, number);
+      if (payload.empty() || read.ec != std::errc() || read.ptr != last) return std::nullopt;
+      return number;
+    }
+    case 'f': {
+      const std::optional<float> real = ParseFloat(payload);
+      if (!real) return std::nullopt;
+      return *real;
+    }
+    case 's':
+      return std::string(payload);
+    default:
+      return std::nullopt;
+  }
+}
+
+BrowserStore::BrowserStore() {
+  const int count = StorageGather(std::string(kPrefix).c_str());
+  if (count < 0) {
+    ConsoleWarn(
+        "sharik: the browser's storage cannot be read; progress is kept for this visit only");
+    failure_reported_ = true;
+  }
+  for (int i = 0; i < count; ++i) {
+    const std::string key = Take(StorageGathered(i, 0));
+    const std::optional<Value> value = Decode(Take(StorageGathered(i, 1)));
+    if (value) memory_.Set(key.substr(kPrefix.size()), *value);
+  }
+}
+
+void BrowserStore::Set(std::string_view key, Value value) {
+  memory_.Set(key, value);
+  pending_.insert_or_assign(std::string(key), std::move(value));
+  Flush();
+}
+
+void BrowserStore::Delete(std::string_view key) {
+  memory_.Delete(key);
+  pending_.insert_or_assign(std::string(key), std::nullopt);
+  Flush();
+}
+
+void BrowserStore::DeleteAll() {
+  memory_.DeleteAll();
+  pending_.clear();
+  pending_delete_all_ = true;
+  Flush();
+}
+
+void BrowserStore::Flush() {
+  bool ok = true;
+  if (pending_delete_all_) {
+    const int count = StorageGather(std::string(kPrefix).c_str());
+    ok = count >= 0;
+    for (int i = 0; ok && i < count; ++i) ok = StorageRemove(Take(StorageGathered(i, 0)).c_str());
+    if (ok) pending_delete_all_ = false;
+  }
+  for (auto change = pending_.begin(); ok && change != pending_.end();) {
+    const std::string stored = std::string(kPrefix) + change->first;
+    ok = change->second ? StorageSet(stored.c_str(), Encode(*change->second).c_str())
+                        : StorageRemove(stored.c_str());
+    if (ok) change = pending_.erase(change);
+  }
+  if (ok) {
+    failure_reported_ = false;
+  } else if (!failure_reported_) {
+    failure_reported_ = true;
+    ConsoleWarn(
+        "sharik: the browser refused to save; progress is kept in memory and saved again later");
+  }
+}
