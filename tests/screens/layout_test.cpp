@@ -1,8 +1,9 @@
 // The screens' building blocks: what lies on a panel is drawn and pressed in front of it.
 
+#include "screens/layout.h"
+
 #include <gtest/gtest.h>
 
-#include "screens/layout.h"
 #include "tests/support/test_world.h"
 
 TEST(Layout, AButtonOnAPanelIsInFrontOfThePanel) {
