@@ -20,6 +20,15 @@ bool Component::Bind(std::string_view field, std::vector<Object*> value) {
   return true;
 }
 
+bool Component::Bind(std::string_view field, std::vector<const Picture*> value) {
+  Fields fields;
+  Declare(fields);
+  const Field* found = fields.Find(field);
+  if (!found || found->kind != FieldKind::kPictures) return false;
+  *static_cast<std::vector<const Picture*>*>(found->data) = std::move(value);
+  return true;
+}
+
 Store& Component::store() const { return engine_->store(); }
 Random& Component::random() const { return engine_->random(); }
 float Component::FrameTime() const { return engine_->frame_time(); }

@@ -10,6 +10,7 @@
 
 class Engine;
 class Object;
+struct Picture;
 class Random;
 class Store;
 
@@ -46,6 +47,7 @@ class Component {
   // the kind does not match a declared field.
   bool Bind(std::string_view field, Object* value);
   bool Bind(std::string_view field, std::vector<Object*> value);
+  bool Bind(std::string_view field, std::vector<const Picture*> value);
 
  protected:
   Component() = default;

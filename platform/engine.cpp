@@ -285,6 +285,14 @@ Object* Engine::HitTest(float x, float y, std::uint32_t mask) const {
   return nullptr;
 }
 
+bool Engine::RayCast(float x, float y, std::uint32_t mask, RayHit* hit) const {
+  *hit = RayHit{};
+  Object* object = HitTest(x, y, mask);
+  if (!object) return false;
+  *hit = RayHit{object, {x, y, object->position().z}};
+  return true;
+}
+
 // ----- input
 
 void Engine::QueuePress(Object& object) {

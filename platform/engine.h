@@ -38,6 +38,12 @@ struct Services {
   bool developer_mode = false;
 };
 
+// What a ray cast met: the object and the point where the ray meets it.
+struct RayHit {
+  Object* object = nullptr;
+  Vec3 point;
+};
+
 // A touch message sent to an object: recorded for inspection.
 struct SentMessage {
   std::string name;
@@ -115,6 +121,10 @@ class Engine {
   // the overlay before the screen, a smaller z before a larger one, and among equals the
   // one later in the tree.
   Object* HitTest(float x, float y, std::uint32_t mask = 0xffffffffu) const;
+  // The camera is orthographic, so the ray through a world point (x, y) runs along z and
+  // meets the object that HitTest finds there, at (x, y, the object's z). The record is
+  // cleared first: after a miss it holds no object and the point (0, 0, 0).
+  bool RayCast(float x, float y, std::uint32_t mask, RayHit* hit) const;
   // Every object in drawing order, back to front: screen first, then the overlay.
   std::vector<const Object*> DrawOrder() const;
 

@@ -8,6 +8,7 @@
 
 class Object;
 struct Picture;
+struct RayHit;
 
 struct Point2 {
   float x = 0.0f;
@@ -39,6 +40,7 @@ enum class FieldKind {
   kStrings,
   kFloats,
   kPoints,
+  kRayHit,  // the record of a ray cast: the object hit and the point
 };
 
 class Fields;
@@ -97,6 +99,9 @@ class Fields {
   }
   Fields& Add(std::string_view name, std::vector<Point2>& value) {
     return Put(name, FieldKind::kPoints, &value);
+  }
+  Fields& Add(std::string_view name, RayHit& value) {
+    return Put(name, FieldKind::kRayHit, &value);
   }
   // A class-wide value: one for the whole process, shared by every instance.
   template <class T>

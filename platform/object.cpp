@@ -54,6 +54,10 @@ void SetText(Object* label, std::string text) {
   if (label && label->label()) label->label()->text = std::move(text);
 }
 
+void SetPicture(Object* image, const Picture* picture) {
+  if (image && image->image()) image->image()->picture = picture;
+}
+
 void SetColour(Object* object, const Colour& colour) {
   if (object && object->sprite()) object->sprite()->colour = colour;
 }

@@ -154,6 +154,9 @@ class Object {
 
 // Sets the text of a label object; nothing happens for a null object or one without a label.
 void SetText(Object* label, std::string text);
+// Sets the picture of an image object; nothing happens for a null object or one without an
+// image.
+void SetPicture(Object* image, const Picture* picture);
 // A sprite's colour, set or compared by the game's colour equality; an object without a
 // sprite has no colour to set and matches none.
 void SetColour(Object* object, const Colour& colour);

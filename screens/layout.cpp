@@ -25,7 +25,9 @@ Object& Backdrop(Object& parent) {
 
 Object& Holder(Object& parent, std::string name, Point2 at) {
   Object& holder = parent.engine().CreateObject(std::move(name), parent);
-  holder.SetPosition({at.x, at.y, 0.0f});
+  // At its parent's depth: what lies on a panel is drawn and pressed in front of the panel,
+  // being later in the tree.
+  holder.SetPosition({at.x, at.y, parent.position().z});
   return holder;
 }
 
@@ -71,6 +73,11 @@ void Bind(Component& component, std::string_view field, Object& object) {
 
 void Bind(Component& component, std::string_view field, std::vector<Object*> objects) {
   if (!component.Bind(field, std::move(objects))) WiringFault(component, "array field", field);
+}
+
+void Bind(Component& component, std::string_view field, std::vector<const Picture*> pictures) {
+  if (!component.Bind(field, std::move(pictures)))
+    WiringFault(component, "picture array field", field);
 }
 
 void OnClick(Object& button, Component& target, std::string_view operation, Arg arg) {

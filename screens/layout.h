@@ -24,7 +24,8 @@ inline constexpr float kSmall = 0.34f;
 
 // A full-field backdrop, behind everything else.
 Object& Backdrop(Object& parent);
-// An object without looks: a holder of components, a group or a marked place.
+// An object without looks: a holder of components, a group or a marked place, at the depth
+// of its parent.
 Object& Holder(Object& parent, std::string name, Point2 at = {});
 Object& Text(Object& parent, std::string name, Point2 at, float height, std::string text = "",
              Align align = Align::kCentre, Colour colour = kText);
@@ -38,6 +39,7 @@ Object& Panel(Object& parent, std::string name, Point2 at, Point2 size);
 // the screen's data and stops the program at once with the names involved.
 void Bind(Component& component, std::string_view field, Object& object);
 void Bind(Component& component, std::string_view field, std::vector<Object*> objects);
+void Bind(Component& component, std::string_view field, std::vector<const Picture*> pictures);
 void OnClick(Object& button, Component& target, std::string_view operation, Arg arg = {});
 
 }  // namespace layout

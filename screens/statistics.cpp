@@ -1,3 +1,58 @@
-#include "screens/builders.h"
+#include <array>
+#include <string>
 
-void BuildStatistics(Object& root) { BuildNotReady(root, "Statistics", "MainMenu"); }
+#include "menus/scene_url_controller.h"
+#include "progress/stats_text_controller.h"
+#include "screens/builders.h"
+#include "screens/layout.h"
+#include "screens/navigation.h"
+#include "texts/screen_texts.h"
+
+using namespace layout;
+
+void BuildStatistics(Object& root) {
+  Backdrop(root);
+  SceneUrlController& navigation = Navigation(root);
+  StatsLang& captions = Holder(root, "Texts").Add<StatsLang>();
+  StatsTextController& values = Holder(root, "Values").Add<StatsTextController>();
+
+  Object& back = ButtonBox(root, "Back", {-7.2f, -4.3f}, {2.6f, 0.8f});
+  OnClick(back, navigation, "OpenScene", Arg::String("MainMenu"));
+  Bind(captions, "back_text", back);
+
+  // One column per skill: its name, its level, its experience against the level's cost.
+  struct SkillColumn {
+    const char* name;
+    const char* caption;
+    const char* level;
+    const char* experience;
+    float x;
+  };
+  constexpr std::array<SkillColumn, 3> kColumns{{
+      {"Reaction", "react_text", "react_lvl_text", "react_exp_text", -5.4f},
+      {"Speed", "speed_text", "speed_lvl_text", "speed_exp_text", 0.0f},
+      {"Attention", "attent_text", "att_lvl_text", "att_exp_text", 5.4f},
+  }};
+  for (const SkillColumn& skill : kColumns) {
+    Object& column = Holder(root, skill.name);
+    Bind(captions, skill.caption, Text(column, "Name", {skill.x, 3.9f}, kHeading));
+    Bind(values, skill.level, Text(column, "Level", {skill.x, 3.0f}, kTitle));
+    Bind(values, skill.experience,
+         Text(column, "Experience", {skill.x, 2.2f}, kBody, "", Align::kCentre, kMutedText));
+  }
+
+  // The counters, one a row: the caption on the left, its number on the right. Caption and
+  // number share a field name on the two components.
+  constexpr std::array<const char*, 6> kCounters{
+      "react_completed_text", "speed_completed_text",        "att_completed_text",
+      "all_completed_text",   "achievements_completed_text", "boosters_completed_text"};
+  Object& counters = Panel(root, "Counters", {0.0f, -0.9f}, {13.6f, 5.0f});
+  for (std::size_t row = 0; row < kCounters.size(); ++row) {
+    const float y = 0.85f - 0.7f * static_cast<float>(row);
+    const std::string number = std::to_string(row + 1);
+    Bind(captions, kCounters[row],
+         Text(counters, "Caption" + number, {-6.2f, y}, kBody, "", Align::kLeft));
+    Bind(values, kCounters[row],
+         Text(counters, "Value" + number, {6.2f, y}, kBody, "", Align::kRight));
+  }
+}

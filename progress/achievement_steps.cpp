@@ -1,0 +1,33 @@
+#include "progress/achievement_steps.h"
+
+#include "platform/store.h"
+#include "progress/saved_keys.h"
+#include "progress/skills.h"
+
+std::int32_t StepsReached(std::int32_t value, const StepThresholds& thresholds) {
+  std::int32_t steps = 0;
+  for (const std::int32_t threshold : thresholds) {
+    if (value >= threshold) ++steps;
+  }
+  return steps;
+}
+
+std::array<std::int32_t, kAchievementCount> ReadAchievementSteps(const Store& store) {
+  std::int32_t trainings = 0;
+  for (const Skill& skill : kSkills) trainings += store.GetInt(skill.games);
+  const std::array<std::int32_t, kAchievementCount> values{
+      store.GetInt(kReaction.level), store.GetInt(kSpeed.level), store.GetInt(kAttention.level),
+      store.GetInt(keys::kBoostsReceived), trainings};
+  std::array<std::int32_t, kAchievementCount> steps{};
+  for (int number = 0; number < kAchievementCount; ++number) {
+    steps[number] = StepsReached(values[number], kStepThresholds[number]);
+  }
+  return steps;
+}
+
+std::int32_t UpdateAchievementsUnlocked(Store& store) {
+  std::int32_t unlocked = 0;
+  for (const std::int32_t steps : ReadAchievementSteps(store)) unlocked += steps;
+  store.SetInt(keys::kAchievementsUnlocked, unlocked);
+  return unlocked;
+}

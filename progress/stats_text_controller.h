@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/component.h"
+
+// On the statistics screen: when the screen starts, writes each skill's level, its experience
+// against the level's cost and its completed trainings, then the trainings of all skills, the
+// achievement steps reached and the boosters received. It writes only the achievements
+// count to the store, which keeps "AchievementsUnlocked" in step with the achievements screen.
+class StatsTextController : public Behaviour<StatsTextController> {
+ public:
+  static constexpr const char* kClassName = "StatsTextController";
+
+  void Declare(Fields& fields) override;
+  void Start() override;
+
+  Object* react_lvl_text = nullptr;
+  Object* speed_lvl_text = nullptr;
+  Object* att_lvl_text = nullptr;
+  Object* react_exp_text = nullptr;
+  Object* speed_exp_text = nullptr;
+  Object* att_exp_text = nullptr;
+  Object* react_completed_text = nullptr;
+  Object* speed_completed_text = nullptr;
+  Object* att_completed_text = nullptr;
+  Object* all_completed_text = nullptr;
+  Object* achievements_completed_text = nullptr;
+  Object* boosters_completed_text = nullptr;
+};
