@@ -36,9 +36,7 @@ void ReactionGame_1::Start() {
 void ReactionGame_1::Update() {
   if (counter >= kAttempts) {
     StartTextController::start_game = false;
-    Award();
-    object().Hide();
-    ShowResults();
+    FinishOnBall();
     return;
   }
   if (!StartTextController::start_game) return;
