@@ -43,12 +43,7 @@ void ReactionGame_3::Start() {
 }
 
 void ReactionGame_3::Update() {
-  if (counter >= kAttempts) {
-    StartTextController::start_game = false;
-    FinishOnBall();
-    return;
-  }
-  if (!StartTextController::start_game) return;
+  if (!Running(StartTextController::start_game)) return;
   Log(StartTextController::start_game ? "true" : "false");
   if (time_before_yellow > 0.0f) {
     time_before_yellow -= FrameTime();

@@ -38,13 +38,9 @@ void ReactionGame_6::Start() {
 }
 
 void ReactionGame_6::Update() {
-  if (counter >= kAttempts) {
-    StartTextControllerSpeed::start_game = false;
-    FinishOnBall();
-    SetText(num_of_clicks_text, " ");
-    return;
-  }
-  if (!StartTextControllerSpeed::start_game) return;
+  // The count leaves the ball with the training.
+  if (counter >= kAttempts) SetText(num_of_clicks_text, " ");
+  if (!Running(StartTextControllerSpeed::start_game)) return;
   if (time_before_yellow > 0.0f) {
     time_before_yellow -= FrameTime();
   } else {

@@ -42,10 +42,13 @@ void ReactionTraining::ShowResults() {
   SetResultParams();
 }
 
-void ReactionTraining::FinishOnBall() {
+bool ReactionTraining::Running(bool& start_game) {
+  if (counter < kAttempts) return start_game;
+  start_game = false;
   Award();
   object().Hide();
   ShowResults();
+  return false;
 }
 
 void ReactionTraining::SetResultParams() {

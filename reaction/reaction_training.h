@@ -43,9 +43,10 @@ class ReactionTraining : public Component {
   void Award();
   // The result panel shown and filled.
   void ShowResults();
-  // The end of a training played on the regime's own ball: the award, the ball hidden, the
-  // result panel shown and filled.
-  void FinishOnBall();
+  // The first step of the update of a regime on its own ball. Once ten attempts are recorded
+  // it lowers the countdown's flag and finishes the training: the award, the ball hidden, the
+  // result panel shown and filled. True while the training runs: attempts left, flag up.
+  bool Running(bool& start_game);
   // The declarations of the fields above, each at its place in the regime's own order.
   void DeclareCounter(Fields& fields) { fields.Add("counter", counter); }
   void DeclareRunningTimes(Fields& fields);
