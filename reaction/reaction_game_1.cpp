@@ -34,7 +34,7 @@ void ReactionGame_1::Start() {
 }
 
 void ReactionGame_1::Update() {
-  if (!Running(StartTextController::start_game)) return;
+  if (FinishedOrWaiting(StartTextController::start_game)) return;
   if (time_before_yellow > 0.0f) {
     time_before_yellow -= FrameTime();
   } else {

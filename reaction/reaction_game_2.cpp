@@ -50,7 +50,7 @@ void ReactionGame_2::Start() {
 }
 
 void ReactionGame_2::Update() {
-  if (!Running(StartTextController::start_game)) return;
+  if (FinishedOrWaiting(StartTextController::start_game)) return;
   if (time_before_yellow > 0.0f) {
     time_before_yellow -= FrameTime();
   } else if (color_number != 0) {

@@ -43,7 +43,7 @@ void ReactionGame_3::Start() {
 }
 
 void ReactionGame_3::Update() {
-  if (!Running(StartTextController::start_game)) return;
+  if (FinishedOrWaiting(StartTextController::start_game)) return;
   Log(StartTextController::start_game ? "true" : "false");
   if (time_before_yellow > 0.0f) {
     time_before_yellow -= FrameTime();

@@ -40,7 +40,7 @@ void ReactionGame_6::Start() {
 void ReactionGame_6::Update() {
   // The count leaves the ball with the training.
   if (counter >= kAttempts) SetText(num_of_clicks_text, " ");
-  if (!Running(StartTextControllerSpeed::start_game)) return;
+  if (FinishedOrWaiting(StartTextControllerSpeed::start_game)) return;
   if (time_before_yellow > 0.0f) {
     time_before_yellow -= FrameTime();
   } else {

@@ -42,13 +42,13 @@ void ReactionTraining::ShowResults() {
   SetResultParams();
 }
 
-bool ReactionTraining::Running(bool& start_game) {
-  if (counter < kAttempts) return start_game;
+bool ReactionTraining::FinishedOrWaiting(bool& start_game) {
+  if (counter < kAttempts) return !start_game;
   start_game = false;
   Award();
   object().Hide();
   ShowResults();
-  return false;
+  return true;
 }
 
 void ReactionTraining::SetResultParams() {

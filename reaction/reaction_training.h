@@ -45,8 +45,9 @@ class ReactionTraining : public Component {
   void ShowResults();
   // The first step of the update of a regime on its own ball. Once ten attempts are recorded
   // it lowers the countdown's flag and finishes the training: the award, the ball hidden, the
-  // result panel shown and filled. True while the training runs: attempts left, flag up.
-  bool Running(bool& start_game);
+  // result panel shown and filled. True when the update stops there: the training has just
+  // finished, or the flag is down.
+  bool FinishedOrWaiting(bool& start_game);
   // The declarations of the fields above, each at its place in the regime's own order.
   void DeclareCounter(Fields& fields) { fields.Add("counter", counter); }
   void DeclareRunningTimes(Fields& fields);
