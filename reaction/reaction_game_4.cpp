@@ -10,7 +10,6 @@
 #include "progress/saved_keys.h"
 #include "reaction/ball_colours.h"
 #include "reaction/countdown.h"
-#include "reaction/reaction_training.h"
 
 float SpecialReactionGame::time_before_yellow = 0.0f;
 float SpecialReactionGame::med_time = 0.0f;

@@ -5,6 +5,7 @@
 
 #include "platform/component.h"
 #include "platform/object.h"
+#include "reaction/reaction_training.h"
 #include "reaction/result_panel.h"
 
 // Reaction regime 4 on a field of balls: after a random wait one ball, chosen at random,
@@ -14,7 +15,7 @@
 class SpecialReactionGame : public Behaviour<SpecialReactionGame> {
  public:
   static constexpr const char* kClassName = "SpecialReactionGame";
-  static constexpr int kAttempts = 10;
+  static constexpr int kAttempts = ReactionTraining::kAttempts;
 
   static float time_before_yellow;
   static float med_time;
