@@ -34,14 +34,7 @@ void ReactionGame_1::Start() {
 }
 
 void ReactionGame_1::Update() {
-  if (counter >= kAttempts) {
-    StartTextController::start_game = false;
-    Award();
-    object().Hide();
-    ShowResults();
-    return;
-  }
-  if (!StartTextController::start_game) return;
+  if (FinishedOrWaiting(StartTextController::start_game)) return;
   if (time_before_yellow > 0.0f) {
     time_before_yellow -= FrameTime();
   } else {

@@ -29,6 +29,7 @@ void ReactionTraining::BeginTraining() {
 }
 
 void ReactionTraining::Record(float time) {
+  if (counter >= kAttempts) return;
   RecordReactionTime(store(), time, counter, times, med_time, times_text, med_time_text);
   current_time = 0.0f;
   ++counter;
@@ -39,6 +40,15 @@ void ReactionTraining::Award() { AwardExperience(store(), keys::kReactExp, GetRe
 void ReactionTraining::ShowResults() {
   if (panel.result_panel) panel.result_panel->Show();
   SetResultParams();
+}
+
+bool ReactionTraining::FinishedOrWaiting(bool& start_game) {
+  if (counter < kAttempts) return !start_game;
+  start_game = false;
+  Award();
+  object().Hide();
+  ShowResults();
+  return true;
 }
 
 void ReactionTraining::SetResultParams() {
@@ -53,10 +63,10 @@ float ReactionTraining::GetBestTimeEver() {
   return BestEver(store(), Records().best, GetBestResult());
 }
 
-void ReactionTraining::DeclareTimes(Fields& fields) {
-  fields.Add("med_time", med_time)
-      .Add("current_time", current_time)
-      .Add("med_time_text", med_time_text)
-      .Add("times_text", times_text)
-      .Add("times", times);
+void ReactionTraining::DeclareRunningTimes(Fields& fields) {
+  fields.Add("med_time", med_time).Add("current_time", current_time);
+}
+
+void ReactionTraining::DeclareAttemptLabels(Fields& fields) {
+  fields.Add("med_time_text", med_time_text).Add("times_text", times_text).Add("times", times);
 }

@@ -36,15 +36,26 @@ class ReactionTraining : public Component {
   // The common start: no attempts, panel hidden, the bare average prefix.
   void BeginTraining();
   // Records an attempt: its label, the list, the new average and its label; then the next
-  // attempt's time starts at 0.
+  // attempt's time starts at 0. A training never holds more than ten attempts: a time that
+  // comes after the tenth (two presses reaching one frame) is dropped.
   void Record(float time);
   // The experience award with this regime's points.
   void Award();
   // The result panel shown and filled.
   void ShowResults();
+  // The first step of the update of a regime on its own ball. Once ten attempts are recorded
+  // it lowers the countdown's flag and finishes the training: the award, the ball hidden, the
+  // result panel shown and filled. True when the update stops there: the training has just
+  // finished, or the flag is down.
+  bool FinishedOrWaiting(bool& start_game);
   // The declarations of the fields above, each at its place in the regime's own order.
   void DeclareCounter(Fields& fields) { fields.Add("counter", counter); }
-  void DeclareTimes(Fields& fields);
+  void DeclareRunningTimes(Fields& fields);
+  void DeclareAttemptLabels(Fields& fields);
+  void DeclareTimes(Fields& fields) {
+    DeclareRunningTimes(fields);
+    DeclareAttemptLabels(fields);
+  }
 };
 
 // The prefix of the running average label, in the current language: "Average:     ".

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "reaction/ball_colours.h"
 #include "screens/layout.h"
 #include "screens/training_screen.h"
 #include "texts/screen_texts.h"
@@ -78,4 +79,20 @@ void WireReactionTraining(Component& regime, const ReactionScreen& screen) {
       "result_med_time_best_text", "result_best_time_best_text"};
   for (std::size_t i = 0; i < kValues.size(); ++i)
     Bind(regime, kValues[i], *screen.panel_values[i]);
+}
+
+void WireCountdown(Component& countdown, const ReactionScreen& screen) {
+  Bind(countdown, "start_text", *screen.countdown_label);
+  Bind(countdown, "results_panel", *screen.attempts);
+}
+
+Object& ReactionBall(Object& root, float diameter) {
+  return Ball(root, "Ball", {0.0f, 0.3f}, diameter, kRed);
+}
+
+void WireSingleBall(Component& regime, Component& countdown, const ReactionScreen& screen,
+                    Object& ball) {
+  WireReactionTraining(regime, screen);
+  WireCountdown(countdown, screen);
+  Bind(countdown, "ball", ball);
 }

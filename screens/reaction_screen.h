@@ -3,8 +3,9 @@
 #include <string_view>
 #include <vector>
 
-class Component;
-class Object;
+#include "platform/engine.h"
+#include "reaction/countdown.h"
+
 class SceneUrlController;
 
 // What every reaction training screen has: the hint and the way back, the countdown's label,
@@ -29,3 +30,35 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
 // Wires a reaction regime's labels and result panel (the fields every regime declares by
 // the same names).
 void WireReactionTraining(Component& regime, const ReactionScreen& screen);
+
+// Wires a countdown's label, and the attempts that it shows with the field when it ends.
+void WireCountdown(Component& countdown, const ReactionScreen& screen);
+
+// The ball of a single-ball screen, red, in the middle of the field.
+Object& ReactionBall(Object& root, float diameter);
+
+// Wires a regime on its ball and the countdown whose `ball` that is.
+void WireSingleBall(Component& regime, Component& countdown, const ReactionScreen& screen,
+                    Object& ball);
+
+// A single-ball screen: the regime sits on the ball, and the ball is the countdown's `ball`.
+template <class Regime, class Countdown = StartTextController>
+struct SingleBallReaction {
+  ReactionScreen screen;
+  Object* ball = nullptr;
+  Regime* regime = nullptr;
+  Countdown* countdown = nullptr;
+};
+
+template <class Regime, class Countdown = StartTextController>
+SingleBallReaction<Regime, Countdown> BuildSingleBallReaction(Object& root, std::string_view name,
+                                                              float diameter) {
+  SingleBallReaction<Regime, Countdown> built;
+  built.screen = BuildReactionScreen(root, name, ReactionHint::kByScreen);
+  built.ball = &ReactionBall(root, diameter);
+  built.regime = &built.ball->template Add<Regime>();
+  // Made last, so that the ball wakes with the screen before the countdown hides it.
+  built.countdown = &built.screen.countdown_label->template Add<Countdown>();
+  WireSingleBall(*built.regime, *built.countdown, built.screen, *built.ball);
+  return built;
+}
