@@ -16,13 +16,13 @@ namespace {
 // How many ball objects each screen has. A ball object waits 1.0 to 1.8 s (1.4 s on average)
 // before every appearance; a good player presses it within about 0.3 s, well inside the
 // shortest stand time (0.5 s), so each ball object gives a press about every 1.7 s, and at
-// least every 2.1 s. Over the training time T that is about T / 1.7 presses per ball object
-// (at least T / 2.1), which sets the count for each screen's top row:
-// - "Speed_1", 25 s, top row 30: 3 balls give about 44 (at least 35);
+// least every 2.1 s. Over the training time T that is about T / 1.7 presses per ball object,
+// and never fewer than T / 2.1 rounded down, which sets the count for each screen's top row:
+// - "Speed_1", 25 s, top row 30: 3 balls give about 44 (at least 33);
 // - "Speed_2", 30 s, top row 27: 2 balls give about 35 (at least 28);
-// - "Speed_3", 33 s, top row 40: 3 balls give about 58 (at least 47);
-// - "Speed_4", 30 s, top row 50: 4 balls give about 70 (at least 57);
-// - "Speed_5", 20 s, top row 25: 3 ordinary balls give about 35 (at least 28); its 2 evil
+// - "Speed_3", 33 s, top row 40: 3 balls give about 58 (at least 45);
+// - "Speed_4", 30 s, top row 50: 4 balls give about 70 (at least 56);
+// - "Speed_5", 20 s, top row 25: 3 ordinary balls give about 35 (at least 27); its 2 evil
 //   balls are the ones to leave alone.
 struct SpeedField {
   std::string_view screen;

@@ -1,5 +1,6 @@
 #include <array>
 #include <string>
+#include <vector>
 
 #include "reaction/ball_colours.h"
 #include "screens/builders.h"
