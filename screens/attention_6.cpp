@@ -1,3 +1,32 @@
-#include "screens/builders.h"
+#include "attention/attention_6.h"
 
-void BuildAttention6(Object& root) { BuildNotReady(root, "Attention_6", "ChooseGame"); }
+#include "reaction/ball_colours.h"
+#include "screens/attention_screen.h"
+#include "screens/builders.h"
+#include "screens/layout.h"
+#include "texts/screen_texts.h"
+
+using namespace layout;
+
+namespace {
+
+constexpr Colour kWhite{255.0f, 255.0f, 255.0f, 1.0f};
+
+}  // namespace
+
+void BuildAttention6(Object& root) {
+  Attention6Lang& texts = Holder(root, "Texts").Add<Attention6Lang>();
+  const AttentionScreen screen = BuildAttentionScreen(root, "Attention_6", texts);
+  Object& camera = Holder(root, "Camera");
+  ForAttention6BallCreate& training = camera.Add<ForAttention6BallCreate>();
+
+  // The instruction asks for the white balls; the false ones are red.
+  Object& true_ball = BallTemplate(screen, "TrueBall", 0.8f, kWhite);
+  true_ball.Add<OnTrueBallAttention>();
+  Object& false_ball = BallTemplate(screen, "FalseBall", 0.8f, kRed);
+  Bind(false_ball.Add<OnFalseBallAttention>(), "camera", camera);
+
+  Bind(training, "ball", false_ball);
+  Bind(training, "ball2", true_ball);
+  WireAttentionTraining(training, screen);
+}

@@ -1,3 +1,93 @@
-#include "screens/builders.h"
+#include <array>
+#include <string>
 
-void BuildSpeed(Object& root, std::string_view name) { BuildNotReady(root, name, "ChooseGame"); }
+#include "reaction/ball_colours.h"
+#include "screens/builders.h"
+#include "screens/layout.h"
+#include "screens/results_panel.h"
+#include "screens/speed_screen.h"
+#include "speed/speed_game_all.h"
+#include "texts/screen_texts.h"
+
+using namespace layout;
+
+namespace {
+
+// How many ball objects each screen has. A ball object waits 1.0 to 1.8 s (1.4 s on average)
+// before every appearance; a good player presses it within about 0.3 s, well inside the
+// shortest stand time (0.5 s), so each ball object gives a press about every 1.7 s, and at
+// least every 2.1 s. Over the training time T that is about T / 1.7 presses per ball object,
+// and never fewer than T / 2.1 rounded down, which sets the count for each screen's top row:
+// - "Speed_1", 25 s, top row 30: 3 balls give about 44 (at least 33);
+// - "Speed_2", 30 s, top row 27: 2 balls give about 35 (at least 28);
+// - "Speed_3", 33 s, top row 40: 3 balls give about 58 (at least 45);
+// - "Speed_4", 30 s, top row 50: 4 balls give about 70 (at least 56);
+// - "Speed_5", 20 s, top row 25: 3 ordinary balls give about 35 (at least 27); its 2 evil
+//   balls are the ones to leave alone.
+struct SpeedField {
+  std::string_view screen;
+  int ordinary;
+  int evil;
+  float diameter;
+};
+
+constexpr std::array<SpeedField, 5> kFields{{
+    {"Speed_1", 3, 0, 1.3f},
+    {"Speed_2", 2, 0, 1.2f},
+    {"Speed_3", 3, 0, 1.1f},
+    {"Speed_4", 4, 0, 1.2f},
+    {"Speed_5", 3, 2, 1.2f},
+}};
+
+// An evil ball is red where the others are blue, and carries a dark ring with a white cross.
+const Picture* EvilMark() {
+  static const Picture mark{
+      "ball-evil",
+      {PictureShape{
+           PictureShape::Kind::kRing, {40.0f, 0.0f, 0.0f, 1.0f}, {{0.0f, 0.0f}}, 0.42f, 0.1f},
+       PictureShape{PictureShape::Kind::kPolygon,
+                    kText,
+                    {{-0.26f, -0.18f}, {-0.18f, -0.26f}, {0.26f, 0.18f}, {0.18f, 0.26f}}},
+       PictureShape{PictureShape::Kind::kPolygon,
+                    kText,
+                    {{-0.26f, 0.18f}, {0.18f, -0.26f}, {0.26f, -0.18f}, {-0.18f, 0.26f}}}}};
+  return &mark;
+}
+
+}  // namespace
+
+void BuildSpeed(Object& root, std::string_view name) {
+  const SpeedField* look = &kFields[0];
+  for (const SpeedField& field : kFields) {
+    if (field.screen == name) look = &field;
+  }
+  const SpeedScreen screen = BuildSpeedScreen(root);
+  Object& field = *screen.field;
+  Object& resting_place = Holder(field, "RestingPlace", {0.0f, -7.0f});  // below the view
+  Object& left_up = Holder(field, "LeftUp", {-5.5f, 3.2f});
+  Object& right_down = Holder(field, "RightDown", {5.5f, -3.5f});
+
+  SpeedResultPanelLang& captions = Holder(root, "PanelTexts").Add<SpeedResultPanelLang>();
+  const ResultsPanel results =
+      BuildResultsPanel(root, *screen.navigation, name, TrainedSkill::kSpeed, captions,
+                        {"points_text", "record_text", "exp_received_text"});
+
+  for (int i = 0; i < look->ordinary + look->evil; ++i) {
+    const bool evil = i >= look->ordinary;
+    const std::string ball_name =
+        evil ? "EvilBall" + std::to_string(i - look->ordinary + 1) : "Ball" + std::to_string(i + 1);
+    Object& ball = Ball(field, ball_name, {0.0f, -7.0f}, look->diameter, evil ? kRed : kBlue);
+    if (evil) ball.image() = Image{EvilMark()};
+    SpeedGameAll& game = ball.Add<SpeedGameAll>();
+    game.ball_is_evil = evil;
+    Bind(game, "points_text", *screen.points);
+    Bind(game, "timer_text", *screen.timer);
+    Bind(game, "start_pos", resting_place);
+    Bind(game, "left_up_pos", left_up);
+    Bind(game, "right_down_pos", right_down);
+    Bind(game, "result_panel", *results.panel);
+    Bind(game, "res_points_text", *results.values[0]);
+    Bind(game, "best_points_text", *results.values[1]);
+    Bind(game, "exp_text", *results.values[2]);
+  }
+}

@@ -1,0 +1,93 @@
+#include "attention/attention_training.h"
+
+#include <variant>
+
+#include "platform/engine.h"
+#include "platform/numbers.h"
+#include "platform/random.h"
+#include "platform/store.h"
+#include "progress/experience.h"
+#include "progress/saved_keys.h"
+#include "reaction/countdown.h"
+
+namespace {
+
+std::string Rounded(float seconds) { return FormatNumber(RoundToWhole(seconds)); }
+
+}  // namespace
+
+void AttentionTraining::DeclareRest(Fields& fields) {
+  fields.Add("left_up_pos", left_up_pos)
+      .Add("right_down_pos", right_down_pos)
+      .Add("rand_x", rand_x)
+      .Add("rand_y", rand_y)
+      .Add("time", time)
+      .Add("place_balls", place_balls)
+      .Add("time_t", time_t)
+      .Add("result_panel", result_panel)
+      .Add("res_time_text", res_time_text)
+      .Add("best_time_text", best_time_text)
+      .Add("exp_text", exp_text);
+  fields.Op("SetResultParams", [this] { SetResultParams(); });
+}
+
+void AttentionTraining::Start() {
+  if (result_panel) result_panel->Hide();
+  ResetCounts();
+  time = 0.0f;
+  place_balls = true;
+  SetText(time_t, FormatNumber(time));
+}
+
+void AttentionTraining::Update() {
+  if (!StartTextController::start_game) return;
+  if (place_balls) {
+    PlaceBalls();
+    place_balls = false;
+  }
+  // The clock starts in the update that places the balls.
+  time += FrameTime();
+  SetText(time_t, Rounded(time));
+  if (!AllPressed()) return;
+  StartTextController::start_game = false;
+  ClearField();
+  AwardExperience(store(), keys::kAttentionExp, GetAttentionPoints());
+  if (result_panel) result_panel->Show();
+  SetResultParams();
+}
+
+void AttentionTraining::PlaceCopies(const Object& original, std::int32_t count,
+                                    std::vector<Object*>* placed) {
+  const Vec3 corner = left_up_pos ? left_up_pos->position() : Vec3{};
+  const Vec3 opposite = right_down_pos ? right_down_pos->position() : Vec3{};
+  for (std::int32_t i = 0; i < count; ++i) {
+    rand_x = random().Float(corner.x, opposite.x);
+    rand_y = random().Float(corner.y, opposite.y);
+    Object& copy = engine().Instantiate(original, {rand_x, rand_y, 0.0f});
+    if (placed) placed->push_back(&copy);
+  }
+}
+
+float AttentionTraining::ReturnBestTime() {
+  const std::optional<std::string_view> key = RecordKey();
+  if (!key) return time;
+  return BestTimeAfter(store(), *key, time);
+}
+
+void AttentionTraining::SetResultParams() {
+  SetText(res_time_text, Rounded(time));
+  // The record keeps the unrounded time.
+  SetText(best_time_text, Rounded(ReturnBestTime()));
+  // The experience just awarded: the multiplier is used up only afterwards.
+  SetText(exp_text, FormatNumber(GetAttentionPoints() * ExperienceFactor(store())));
+  UseUpMultiplier(store());
+}
+
+float BestTimeAfter(Store& store, std::string_view key, float time) {
+  const Store::Value* kept = store.Find(key);
+  if (kept && std::holds_alternative<float>(*kept) && store.GetFloat(key) < time) {
+    return store.GetFloat(key);
+  }
+  store.SetFloat(key, time);
+  return time;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/colour.h"
+#include "screens/results_panel.h"
+
+class Component;
+class Object;
+
+// What every attention screen has: the instruction and the way back, the clock, the
+// countdown, the field with its placement rectangle, and the attention result panel.
+struct AttentionScreen {
+  Object* field = nullptr;  // hidden during the countdown; the templates and copies live here
+  Object* left_up = nullptr;
+  Object* right_down = nullptr;
+  Object* clock = nullptr;
+  ResultsPanel results;
+};
+
+// `texts` is the screen's text component, with the fields "to_menu_text" and "press_text".
+AttentionScreen BuildAttentionScreen(Object& root, std::string_view screen, Component& texts);
+
+// Wires the fields that both attention trainings declare by the same names.
+void WireAttentionTraining(Component& training, const AttentionScreen& screen);
+
+// A ball template: hidden, so that it never takes part in a training itself.
+Object& BallTemplate(const AttentionScreen& screen, const char* name, float diameter,
+                     const Colour& colour);

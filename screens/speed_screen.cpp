@@ -1,0 +1,34 @@
+#include "screens/speed_screen.h"
+
+#include "reaction/countdown.h"
+#include "screens/layout.h"
+#include "screens/training_screen.h"
+#include "speed/speed_points_controller.h"
+#include "texts/screen_texts.h"
+
+using namespace layout;
+
+SpeedScreen BuildSpeedScreen(Object& root) {
+  SpeedScreen built;
+  const TrainingScreen training = BeginTrainingScreen(root);
+  built.navigation = training.navigation;
+  // Woken as the screen is created, before any ball shows the total.
+  Holder(root, "Score").Add<SpeedPointsController>();
+
+  Object& points = Holder(root, "Points");
+  Object& caption = Text(points, "Caption", {0.0f, 4.25f}, kBody, "", Align::kRight);
+  built.points = &Text(points, "Value", {0.1f, 4.25f}, kBody, "", Align::kLeft);
+  built.timer = &Text(root, "Timer", {7.4f, 4.25f}, kBody);
+  SpeedLang& texts = Holder(root, "Texts").Add<SpeedLang>();
+  Bind(texts, "to_menu_text", *training.menu);
+  Bind(texts, "points_text", caption);
+
+  built.field = &Holder(root, "Field");
+  Object& countdown_label = Text(root, "Countdown", {0.0f, -4.4f}, kHeading);
+  StartTextControllerSpeed& countdown = countdown_label.Add<StartTextControllerSpeed>();
+  Bind(countdown, "start_text", countdown_label);
+  Bind(countdown, "ball", *built.field);
+  Bind(countdown, "results_panel", *built.timer);
+  Bind(countdown, "points_exp", points);
+  return built;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+class Object;
+class SceneUrlController;
+
+// What every speed screen has: the way back, the points caption and total, the time left,
+// the speed countdown, and the points total that every load of the screen resets.
+struct SpeedScreen {
+  SceneUrlController* navigation = nullptr;
+  Object* field = nullptr;   // hidden during the countdown; the balls stand inside
+  Object* points = nullptr;  // the label of the points total
+  Object* timer = nullptr;   // the label of the time left
+};
+
+SpeedScreen BuildSpeedScreen(Object& root);

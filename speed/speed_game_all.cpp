@@ -1,0 +1,116 @@
+#include "speed/speed_game_all.h"
+
+#include "platform/numbers.h"
+#include "platform/random.h"
+#include "platform/store.h"
+#include "progress/experience.h"
+#include "progress/saved_keys.h"
+#include "reaction/countdown.h"
+#include "speed/speed_points_controller.h"
+#include "speed/speed_table.h"
+
+namespace {
+
+constexpr std::int32_t kOrdinaryPress = 1;
+constexpr std::int32_t kEvilPress = -3;
+
+Vec3 PositionOf(const Object* object) { return object ? object->position() : Vec3{}; }
+
+}  // namespace
+
+void SpeedGameAll::Declare(Fields& fields) {
+  fields.Add("points_text", points_text)
+      .Add("timer_text", timer_text)
+      .Add("time", time)
+      .Add("time_before_appear", time_before_appear)
+      .Add("stand_time", stand_time)
+      .Add("start_pos", start_pos)
+      .Add("left_up_pos", left_up_pos)
+      .Add("right_down_pos", right_down_pos)
+      .Add("rand_pos_x", rand_pos_x)
+      .Add("rand_pos_y", rand_pos_y)
+      .Add("result_panel", result_panel)
+      .Add("res_points_text", res_points_text)
+      .Add("best_points_text", best_points_text)
+      .Add("exp_text", exp_text)
+      .Add("ball_is_evil", ball_is_evil);
+  fields.Op("RestartPos", [this] { RestartPos(); }).Op("SetResultParams", [this] {
+    SetResultParams();
+  });
+}
+
+void SpeedGameAll::Start() {
+  if (result_panel) result_panel->Hide();
+  // A screen that is not in the table keeps the values it set up.
+  if (const SpeedScreenRow* row = FindSpeedScreen(ScreenName())) time = row->time;
+  SetText(points_text, FormatNumber(SpeedPointsController::points));
+  SetText(timer_text, FormatNumber(RoundToWhole(time)));
+  RestartPos();
+}
+
+void SpeedGameAll::RestartPos() {
+  const Vec3 rest = PositionOf(start_pos);
+  object().SetPosition({rest.x, rest.y, 0.0f});
+  time_before_appear = random().Float(1.0f, 1.8f);
+  if (const SpeedScreenRow* row = FindSpeedScreen(ScreenName())) stand_time = row->stand_time;
+  const Vec3 corner = PositionOf(left_up_pos);
+  const Vec3 opposite = PositionOf(right_down_pos);
+  rand_pos_x = random().Float(corner.x, opposite.x);
+  rand_pos_y = random().Float(corner.y, opposite.y);
+}
+
+void SpeedGameAll::Update() {
+  const bool& running = StartTextControllerSpeed::start_game;  // EndTraining lowers it
+  if (running && time > 0.0f) {
+    time -= FrameTime();
+    SetText(timer_text, FormatNumber(RoundToWhole(time)));
+    if (time_before_appear > 0.0f) {
+      time_before_appear -= FrameTime();
+    } else {
+      // Placed again in every frame while it stands.
+      object().SetPosition({rand_pos_x, rand_pos_y, 0.0f});
+      stand_time -= FrameTime();
+      if (stand_time <= 0.0f) RestartPos();
+    }
+  } else if (running) {
+    // The frame after the time ran out. The first ball to get here ends the training;
+    // lowering the shared flag keeps the others from ending it again.
+    EndTraining();
+  }
+  if (!running && time <= 0.0f) object().Hide();
+}
+
+void SpeedGameAll::EndTraining() {
+  StartTextControllerSpeed::start_game = false;
+  AwardExperience(store(), keys::kSpeedExp, GetSpeedPoints());
+  if (result_panel) result_panel->Show();
+  SetResultParams();
+}
+
+void SpeedGameAll::Press() {
+  SpeedPointsController::points += ball_is_evil ? kEvilPress : kOrdinaryPress;
+  RestartPos();
+  SetText(points_text, FormatNumber(SpeedPointsController::points));
+}
+
+std::int32_t SpeedGameAll::GetSpeedPoints() const {
+  return SpeedPointsOf(ScreenName(), SpeedPointsController::points);
+}
+
+std::int32_t SpeedGameAll::ReturnBestPoints() {
+  const std::int32_t points = SpeedPointsController::points;
+  const SpeedScreenRow* row = FindSpeedScreen(ScreenName());
+  if (!row) return points;
+  // Higher is better; an equal total is written again.
+  if (store().GetInt(row->record_key) > points) return store().GetInt(row->record_key);
+  store().SetInt(row->record_key, points);
+  return points;
+}
+
+void SpeedGameAll::SetResultParams() {
+  SetText(res_points_text, FormatNumber(SpeedPointsController::points));
+  SetText(best_points_text, FormatNumber(ReturnBestPoints()));
+  // The experience just awarded: the multiplier is used up only afterwards.
+  SetText(exp_text, FormatNumber(GetSpeedPoints() * ExperienceFactor(store())));
+  UseUpMultiplier(store());
+}
