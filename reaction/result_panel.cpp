@@ -1,5 +1,7 @@
 #include "reaction/result_panel.h"
 
+#include <variant>
+
 #include "platform/numbers.h"
 #include "platform/object.h"
 #include "platform/store.h"
@@ -24,7 +26,12 @@ float BestResult(const std::vector<float>& times) {
 }
 
 float BestEver(Store& store, std::string_view key, float result) {
-  if (store.GetFloat(key) <= result) return store.GetFloat(key);
+  // A record that is missing (or not a time) is no record: it would read as 0, which no
+  // training beats, and the player's real times would never be kept.
+  const Store::Value* kept = store.Find(key);
+  if (kept && std::holds_alternative<float>(*kept) && store.GetFloat(key) <= result) {
+    return store.GetFloat(key);
+  }
   store.SetFloat(key, result);
   return result;
 }

@@ -34,6 +34,7 @@ float BestResult(const std::vector<float>& times);
 
 // The record after this result: a smaller result is stored and returned; an equal or worse
 // one stores nothing and the stored record is returned (GetBestMedTimeEver, GetBestTimeEver).
+// Without a stored record the result becomes the record.
 float BestEver(Store& store, std::string_view key, float result);
 
 // SetResultParams: the training's average and best time, the experience just awarded (the

@@ -14,8 +14,8 @@
 //
 // Each case fills the template's {column} places with the row's cells and runs on its own.
 // A cell is a bare word, a "string" (kept with its quotes, as a script writes it), or
-// 'several words' (put in without the single quotes). A script or a case passes when sharik-sim
-// exits 0 and prints nothing.
+// 'several words' (put in without the single quotes; \n in them stands for a line break). A script
+// or a case passes when sharik-sim exits 0 and prints nothing.
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -117,7 +117,13 @@ bool Cells(const std::string& line, std::vector<std::string>* cells, std::string
         *error = "a cell without its closing '";
         return false;
       }
-      cells->push_back(line.substr(at + 1, close - at - 1));
+      // Inside single quotes, \n stands for a line break: a cell may hold several lines.
+      std::string cell = line.substr(at + 1, close - at - 1);
+      for (std::size_t brk = cell.find("\\n"); brk != std::string::npos;
+           brk = cell.find("\\n", brk)) {
+        cell.replace(brk, 2, "\n");
+      }
+      cells->push_back(cell);
       at = close + 1;
       continue;
     }
