@@ -17,7 +17,7 @@ constexpr Colour kWhite{255.0f, 255.0f, 255.0f, 1.0f};
 void BuildAttention6(Object& root) {
   Attention6Lang& texts = Holder(root, "Texts").Add<Attention6Lang>();
   const AttentionScreen screen = BuildAttentionScreen(root, "Attention_6", texts);
-  Object& camera = Holder(root, "Camera");
+  Object& camera = *screen.camera;
   ForAttention6BallCreate& training = camera.Add<ForAttention6BallCreate>();
 
   // The instruction asks for the white balls; the false ones are red.

@@ -14,6 +14,7 @@ AttentionScreen BuildAttentionScreen(Object& root, std::string_view screen, Comp
   Bind(texts, "press_text", Text(root, "Instruction", {0.0f, 4.25f}, kBody));
   built.clock = &Text(root, "Clock", {7.4f, 4.25f}, kBody);
 
+  built.camera = &TouchCamera(root);
   built.field = &Holder(root, "Field");
   built.left_up = &Holder(*built.field, "LeftUp", {-5.8f, 3.4f});
   built.right_down = &Holder(*built.field, "RightDown", {5.8f, -3.6f});

@@ -9,12 +9,14 @@ class Component;
 class Object;
 
 // What every attention screen has: the instruction and the way back, the clock, the
-// countdown, the field with its placement rectangle, and the attention result panel.
+// countdown, the field with its placement rectangle, the camera with the multi-touch
+// dispatcher, and the attention result panel.
 struct AttentionScreen {
   Object* field = nullptr;  // hidden during the countdown; the templates and copies live here
   Object* left_up = nullptr;
   Object* right_down = nullptr;
   Object* clock = nullptr;
+  Object* camera = nullptr;  // carries the multi-touch dispatcher
   ResultsPanel results;
 };
 

@@ -45,7 +45,7 @@ Object& ButtonBox(Object& parent, std::string name, Point2 at, Point2 size, std:
   button.SetSize(size);
   button.sprite() = Sprite{SpriteShape::kRoundedRect, kButton};
   button.label() = Label{std::move(text), text_height, kText, Align::kCentre};
-  button.collider() = Collider{Collider::Shape::kBox, 5};
+  button.collider() = Collider{Collider::Shape::kBox, kInterfaceLayer};
   button.button() = Button{};
   return button;
 }
@@ -54,7 +54,7 @@ Object& Ball(Object& parent, std::string name, Point2 at, float diameter, Colour
   Object& ball = Holder(parent, std::move(name), at);
   ball.SetSize({diameter, diameter});
   ball.sprite() = Sprite{SpriteShape::kCircle, colour};
-  ball.collider() = Collider{Collider::Shape::kCircle, 0};
+  ball.collider() = Collider{Collider::Shape::kCircle, kBallLayer};
   return ball;
 }
 
@@ -63,7 +63,7 @@ Object& Panel(Object& parent, std::string name, Point2 at, Point2 size) {
   panel.SetPosition({at.x, at.y, -1.0f});
   panel.SetSize(size);
   panel.sprite() = Sprite{SpriteShape::kRoundedRect, kPanel};
-  panel.collider() = Collider{Collider::Shape::kBox, 5};
+  panel.collider() = Collider{Collider::Shape::kBox, kInterfaceLayer};
   return panel;
 }
 

@@ -16,6 +16,10 @@ inline constexpr Colour kButton{72.0f, 116.0f, 186.0f, 1.0f};
 inline constexpr Colour kText{240.0f, 244.0f, 250.0f, 1.0f};
 inline constexpr Colour kMutedText{176.0f, 188.0f, 210.0f, 1.0f};
 
+// Collider layers: the balls of the trainings, and the interface (buttons, panels, overlays).
+inline constexpr int kBallLayer = 0;
+inline constexpr int kInterfaceLayer = 5;
+
 // The type scale, line heights in world units.
 inline constexpr float kTitle = 0.75f;
 inline constexpr float kHeading = 0.55f;

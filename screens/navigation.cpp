@@ -29,7 +29,7 @@ SceneUrlController& Navigation(Object& root) {
   entry.Get<Fade>()->hide_at_end = true;
   // The exit overlay covers the screen while it changes: presses stop there.
   Object& exit = Overlay(root, "ExitOverlay", 0.0f, 1.0f, 0.8f);
-  exit.collider() = Collider{Collider::Shape::kBox, 5};
+  exit.collider() = Collider{Collider::Shape::kBox, kInterfaceLayer};
   exit.Hide();
 
   Object& holder = Holder(root, "Navigation");

@@ -7,6 +7,7 @@
 #include "screens/builders.h"
 #include "screens/layout.h"
 #include "screens/reaction_screen.h"
+#include "screens/training_screen.h"
 
 using namespace layout;
 
@@ -21,6 +22,7 @@ void BuildReaction5(Object& root) {
     ball.Add<ReactionGame_5Controller>();
     balls.push_back(&ball);
   }
+  TouchCamera(root);
   ReactionGame_5& training = Holder(root, "Training").Add<ReactionGame_5>();
   WireReactionTraining(training, screen);
   Bind(training, "balls", balls);

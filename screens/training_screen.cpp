@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "attention/multitouch.h"
 #include "menus/scene_url_controller.h"
 #include "platform/on_shown.h"
 #include "progress/stats_increaser.h"
@@ -39,4 +40,10 @@ void CountCompletedTraining(Object& root, Object& panel, TrainedSkill skill) {
   stats.Declare(fields);
   const Operation* count = fields.FindOperation(kOperations[static_cast<int>(skill)]);
   panel.Add<OnShown>().listeners.push_back([run = count->run] { run(Arg::None()); });
+}
+
+Object& TouchCamera(Object& root) {
+  Object& camera = Holder(root, "Camera");
+  camera.Add<multitouch>().touchInputMask = 1 << kBallLayer;
+  return camera;
 }

@@ -28,3 +28,7 @@ enum class TrainedSkill { kReaction, kSpeed, kAttention };
 // Counts a completed training of the skill once, when the result panel first appears; a
 // training left early never counts. The panel must start hidden.
 void CountCompletedTraining(Object& root, Object& panel, TrainedSkill skill);
+
+// The object with the camera, carrying the multi-touch dispatcher: every finger on a ball
+// sends that ball its touch messages.
+Object& TouchCamera(Object& root);

@@ -459,12 +459,13 @@ bool Script::Check(const std::vector<Token>& words, std::size_t at, const std::s
   const std::string op = words[at].text;
   const std::size_t op_end = words[at].end;
   ++at;
-  std::string printed;
-  for (std::size_t i = 0; i < lines.size(); ++i) printed += (i ? "\n" : "") + lines[i];
   if (op == "=") {
+    // Several lines compare as one, joined by " | "; no lines compare as the empty text.
+    std::string printed;
+    for (std::size_t i = 0; i < lines.size(); ++i) printed += (i ? " | " : "") + lines[i];
     *expected = Trimmed(std::string_view(line).substr(op_end));
     *holds = printed == *expected;
-    *got = lines.size() == 1 ? lines[0] : JoinLines(lines);
+    *got = lines.empty() ? "nothing" : printed;
     return true;
   }
   if (op == "==") {
