@@ -41,12 +41,6 @@ const Picture* RunningMark() {
   return &mark;
 }
 
-// The boosters panel stands in front of the chooser, and its parts in front of it.
-void InFront(Object& part) {
-  const Vec3 at = part.position();
-  part.SetPosition({at.x, at.y, -2.0f});
-}
-
 struct BoosterRow {
   const char* name;       // of the row's objects: "Exp" or "All"
   const char* name_text;  // ChooseLang's label of the booster's name
@@ -66,7 +60,6 @@ void AddBoosterRow(Object& panel, const BoosterRow& row, WathVideo& boosters, Ch
   running.SetSize({0.7f, 0.7f});
   running.image() = Image{RunningMark()};
   Object& use = IconButton(panel, name + "Use", {5.7f, row.y}, 0.9f, UseIcon());
-  for (Object* part : {&caption, &count, &running, &use}) InFront(*part);
   Bind(texts, row.name_text, caption);
   Bind(boosters, row.count, count);
   Bind(boosters, row.running, running);
@@ -91,8 +84,6 @@ void AddBoostersPanel(Object& root, ChooseLang& texts) {
   // The video button is wired by WathVideo itself once a video has loaded.
   Object& video = ButtonBox(panel, "Video", {0.0f, -1.3f}, {4.6f, 0.95f});
   Object& close = ButtonBox(panel, "Close", {0.0f, -2.7f}, {3.2f, 0.8f});
-  InFront(video);
-  InFront(close);
   Bind(boosters, "_showAdButton", video);
   Bind(texts, "watch_text", video);
   Bind(texts, "close_boosters_panel_text", close);
