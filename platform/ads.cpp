@@ -39,6 +39,20 @@ const char* AdCompletionName(AdCompletion completion) {
   return "UNKNOWN";
 }
 
+const char* AdInitErrorName(AdInitError error) {
+  switch (error) {
+    case AdInitError::kInternalError:
+      return "INTERNAL_ERROR";
+    case AdInitError::kInvalidArgument:
+      return "INVALID_ARGUMENT";
+    case AdInitError::kAdBlockerDetected:
+      return "AD_BLOCKER_DETECTED";
+    case AdInitError::kUnknown:
+      break;
+  }
+  return "UNKNOWN";
+}
+
 const char* AdLoadErrorName(AdLoadError error) {
   switch (error) {
     case AdLoadError::kUnknown:

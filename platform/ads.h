@@ -8,6 +8,7 @@
 // delivered on the main thread between frames, and never to a listener that is gone.
 
 enum class AdCompletion { kCompleted, kSkipped, kUnknown };
+enum class AdInitError { kUnknown, kInternalError, kInvalidArgument, kAdBlockerDetected };
 enum class AdLoadError {
   kUnknown,
   kInitializeFailed,
@@ -28,6 +29,7 @@ enum class AdShowError {
 };
 
 const char* AdCompletionName(AdCompletion completion);
+const char* AdInitErrorName(AdInitError error);
 const char* AdLoadErrorName(AdLoadError error);
 const char* AdShowErrorName(AdShowError error);
 
@@ -44,6 +46,12 @@ class AdListener {
 
  private:
   std::uint64_t listener_id_;
+};
+
+class AdInitListener : public virtual AdListener {
+ public:
+  virtual void OnInitializationComplete() = 0;
+  virtual void OnInitializationFailed(AdInitError error, const std::string& message) = 0;
 };
 
 class AdLoadListener : public virtual AdListener {
@@ -67,7 +75,8 @@ class AdNetwork {
   virtual ~AdNetwork() = default;
   // The network's name, as log lines that name the advertising service write it.
   virtual std::string Name() const = 0;
-  virtual void Initialize(const std::string& game_id) = 0;
+  // The listener, if any, hears whether the initialisation worked.
+  virtual void Initialize(const std::string& game_id, bool test_mode, AdInitListener* listener) = 0;
   virtual void Load(const std::string& placement, AdLoadListener& listener) = 0;
   virtual void Show(const std::string& placement, AdShowListener& listener) = 0;
 };

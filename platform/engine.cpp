@@ -316,7 +316,7 @@ bool Engine::KeyDown(Key key) const {
 }
 
 void Engine::DeliverPress(Object& object) {
-  if (!object.active_) return;
+  if (!object.active_ || Paused(object)) return;
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
     Component& component = *object.components_[i];
     if (component.woken_ && !component.destroyed_ && object.active_) component.Press();
@@ -333,7 +333,7 @@ void Engine::HandleInput(const InputEvent& event) {
       break;
     case InputEvent::Kind::kPointerDown: {
       Object* hit = HitTest(event.x, event.y);
-      if (!hit) break;
+      if (!hit || Paused(*hit)) break;
       if (hit->button_ && hit->button_->enabled) {
         if (held_button_ && held_button_->button_) held_button_->button_->held = false;
         held_button_ = hit;
@@ -354,7 +354,8 @@ void Engine::HandleInput(const InputEvent& event) {
 }
 
 bool Engine::Click(Object& button) {
-  if (!button.active_ || button.destroyed_ || !button.button_ || !button.button_->enabled) {
+  if (!button.active_ || button.destroyed_ || !button.button_ || !button.button_->enabled ||
+      Paused(button)) {
     return false;
   }
   // Listeners may change the button's own lists: run copies.
@@ -429,8 +430,8 @@ void Engine::RunStarts() {
   std::vector<Component*> waiting;
   for (Component* component : due) {
     if (component->destroyed_) continue;
-    if (!component->object_->active_) {
-      waiting.push_back(component);  // starts when its object is shown
+    if (!component->object_->active_ || Paused(*component->object_)) {
+      waiting.push_back(component);  // starts when its object is shown and the screen runs
       continue;
     }
     component->started_ = true;
@@ -445,7 +446,8 @@ void Engine::RunUpdates() {
   const std::size_t count = updaters_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = updaters_[i];
-    if (component->started_ && !component->destroyed_ && component->object_->active_) {
+    if (component->started_ && !component->destroyed_ && component->object_->active_ &&
+        !Paused(*component->object_)) {
       component->Update();
     }
   }
@@ -456,7 +458,10 @@ void Engine::RunContinuations() {
   std::vector<std::size_t> done;
   for (std::size_t i = 0; i < count; ++i) {
     Continuation& waiting = continuations_[i];
-    if (waiting.owner->destroyed_ || waiting.started_frame == frame_count_) continue;
+    if (waiting.owner->destroyed_ || waiting.started_frame == frame_count_ ||
+        Paused(*waiting.owner->object_)) {
+      continue;
+    }
     if (real_time_ - waiting.started < static_cast<double>(waiting.seconds)) continue;
     done.push_back(i);
     std::function<void()> then = std::move(waiting.then);

@@ -128,7 +128,16 @@ class Engine {
   // Every object in drawing order, back to front: screen first, then the overlay.
   std::vector<const Object*> DrawOrder() const;
 
-  // Clicks a button now: its listeners run if it is shown and enabled.
+  // While a full-screen card in the overlay covers the screen (an ad), the screen is paused:
+  // its start hooks, updates and delayed continuations wait, and presses and clicks reach
+  // only the overlay. Real time goes on, so a continuation whose wait ends meanwhile resumes
+  // in the first frame after the pause. Screen changes, posted work and the overlay's own
+  // components go on as usual.
+  void SetScreenPaused(bool paused) { screen_paused_ = paused; }
+  bool screen_paused() const { return screen_paused_; }
+
+  // Clicks a button now: its listeners run if it is shown and enabled (and, while the screen
+  // is paused, in the overlay).
   bool Click(Object& button);
   // Sends a touch message to every component of the object that has an operation of that
   // name; nothing happens without a receiver.
@@ -161,6 +170,7 @@ class Engine {
   };
 
   void Register(Object& object, std::unique_ptr<Component> component, bool has_update);
+  bool Paused(const Object& object) const { return screen_paused_ && !object.persistent_; }
   void WakeShown(const std::vector<Object*>& objects);
   void WakeComponent(Component& component);
   void DeliverPress(Object& object);
@@ -181,6 +191,7 @@ class Engine {
   std::string pending_screen_;
   bool screen_requested_ = false;
   bool building_ = false;
+  bool screen_paused_ = false;
 
   std::vector<std::unique_ptr<Object>> objects_;  // every object of the screen and overlay
   Object* root_ = nullptr;

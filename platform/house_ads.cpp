@@ -1,5 +1,7 @@
 #include "platform/house_ads.h"
 
+#include <algorithm>
+
 #include "platform/engine.h"
 
 template <class Listener, class Call>
@@ -11,47 +13,89 @@ void HouseAds::Deliver(std::uint64_t listener, Call call, float delay) {
       delay);
 }
 
-void HouseAds::Initialize(const std::string& game_id) { calls_.push_back("initialize " + game_id); }
+bool HouseAds::IsRewarded(const std::string& placement) const {
+  return std::find(settings_.rewarded.begin(), settings_.rewarded.end(), placement) !=
+         settings_.rewarded.end();
+}
+
+std::string HouseAds::Answering(const std::string& placement) {
+  if (!misnamed_) return placement;
+  std::string named = std::move(*misnamed_);
+  misnamed_.reset();
+  return named;
+}
+
+void HouseAds::Initialize(const std::string& game_id, bool, AdInitListener* listener) {
+  calls_.push_back("initialize " + game_id);
+  if (!listener) return;
+  Deliver<AdInitListener>(listener->listener_id(), [game_id](AdInitListener& to) {
+    if (game_id.empty()) {
+      to.OnInitializationFailed(AdInitError::kInvalidArgument, "a game identifier is needed");
+    } else {
+      to.OnInitializationComplete();
+    }
+  });
+}
 
 void HouseAds::Load(const std::string& placement, AdLoadListener& listener) {
   calls_.push_back("load " + placement);
-  const bool fill = settings_.fill;
-  Deliver<AdLoadListener>(
-      listener.listener_id(),
-      [placement, fill](AdLoadListener& to) {
+  const std::uint64_t id = listener.listener_id();
+  // The placement is ready once the answer comes, whether or not its listener is still there
+  // to hear it.
+  engine_->Post(
+      [this, id, placement, fill = settings_.fill, named = Answering(placement)] {
+        if (fill) ready_.insert(placement);
+        auto* to = dynamic_cast<AdLoadListener*>(AdListener::Find(id));
+        if (!to) return;
         if (fill) {
-          to.OnAdLoaded(placement);
+          to->OnAdLoaded(named);
         } else {
-          to.OnAdLoadFailed(placement, AdLoadError::kNoFill, "no house ad to fill " + placement);
+          to->OnAdLoadFailed(named, AdLoadError::kNoFill, "no house ad to fill " + placement);
         }
       },
       settings_.load_delay);
 }
 
+void HouseAds::FailShow(const std::string& placement, AdShowListener& listener, AdShowError error,
+                        std::string message) {
+  Deliver<AdShowListener>(listener.listener_id(),
+                          [placement, error, message = std::move(message)](AdShowListener& to) {
+                            to.OnShowFailed(placement, error, message);
+                          });
+}
+
 void HouseAds::Show(const std::string& placement, AdShowListener& listener) {
   calls_.push_back("show " + placement);
-  if (settings_.fail_next_show || showing_) {
-    const AdShowError error = showing_ ? AdShowError::kAlreadyShowing : AdShowError::kInternalError;
+  if (settings_.fail_next_show) {
     settings_.fail_next_show = false;
-    Deliver<AdShowListener>(listener.listener_id(), [placement, error](AdShowListener& to) {
-      to.OnShowFailed(placement, error, "the house ad could not be shown");
-    });
+    FailShow(placement, listener, AdShowError::kInternalError, "the house ad could not be shown");
+    return;
+  }
+  if (showing_) {
+    FailShow(placement, listener, AdShowError::kAlreadyShowing, "another house ad is up");
+    return;
+  }
+  if (!ready_.erase(placement)) {
+    FailShow(placement, listener, AdShowError::kNotReady, placement + " is not loaded");
     return;
   }
   showing_ = placement;
   show_listener_ = listener.listener_id();
   Deliver<AdShowListener>(show_listener_,
                           [placement](AdShowListener& to) { to.OnShowStart(placement); });
-  if (on_show_) on_show_(placement);
+  if (presenter_) {
+    const bool rewarded = IsRewarded(placement);
+    presenter_->Present({placement, rewarded, rewarded ? settings_.countdown : 0.0f});
+  }
 }
 
 bool HouseAds::End(AdCompletion completion) {
   if (!showing_) return false;
-  const std::string placement = *showing_;
+  const std::string named = Answering(*showing_);
   showing_.reset();
-  Deliver<AdShowListener>(show_listener_, [placement, completion](AdShowListener& to) {
-    to.OnShowComplete(placement, completion);
+  Deliver<AdShowListener>(show_listener_, [named, completion](AdShowListener& to) {
+    to.OnShowComplete(named, completion);
   });
-  if (on_end_) on_end_();
+  if (presenter_) presenter_->Dismiss();
   return true;
 }

@@ -1,3 +1,4 @@
+#include "ads/ads_initializer.h"
 #include "menus/scene_url_controller.h"
 #include "progress/stats_controller.h"
 #include "progress/stats_increaser.h"
@@ -16,6 +17,7 @@ void BuildMainMenu(Object& root) {
   Object& progress = Holder(root, "Progress");
   progress.Add<StatsController>();
   progress.Add<IncreaseExpBoost>();
+  Holder(root, "Ads").Add<AdsInitializer>();
 
   Text(root, "Title", {0.0f, 3.3f}, kTitle * 1.3f, "sharik");
   Ball(root, "RedBall", {-1.2f, 2.1f}, 0.5f, kRed);

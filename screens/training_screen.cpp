@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/show_interstitial.h"
 #include "attention/multitouch.h"
 #include "menus/scene_url_controller.h"
 #include "platform/on_shown.h"
@@ -29,6 +30,14 @@ ResultButtons AddResultButtons(Object& panel, SceneUrlController& navigation,
       &ButtonBox(panel, "Restart", {panel.position().x + 2.5f, bottom}, {3.8f, 0.95f});
   OnClick(*buttons.menu, navigation, "OpenScene", Arg::String("ChooseGame"));
   OnClick(*buttons.restart, navigation, "OpenScene", Arg::String(std::string(screen)));
+
+  // Between trainings, an interstitial when this start drew one and it has loaded. It lives
+  // outside the panel, which starts hidden, so that it draws and loads as the screen starts.
+  Object* root = &panel;
+  while (root->parent()) root = root->parent();
+  ShowInterstitial& interstitial = Holder(*root, "Interstitial").Add<ShowInterstitial>();
+  OnClick(*buttons.menu, interstitial, "ShowAd");
+  OnClick(*buttons.restart, interstitial, "ShowAd");
   return buttons;
 }
 

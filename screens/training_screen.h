@@ -19,7 +19,8 @@ struct ResultButtons {
   Object* restart = nullptr;
 };
 
-// The result panel's Menu (to the chooser) and Restart (the same screen again) buttons.
+// The result panel's Menu (to the chooser) and Restart (the same screen again) buttons, each
+// also showing an interstitial when the screen's start drew one and it has loaded.
 ResultButtons AddResultButtons(Object& panel, SceneUrlController& navigation,
                                std::string_view screen);
 

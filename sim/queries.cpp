@@ -2,6 +2,8 @@
 
 #include "sim/queries.h"
 
+#include <algorithm>
+
 #include "platform/engine.h"
 #include "platform/house_ads.h"
 #include "platform/numbers.h"
@@ -28,6 +30,11 @@ std::string ColourName(const Colour& colour) {
 }
 
 bool IsOperator(const std::string& word) { return word == "=" || word == "==" || word == "has"; }
+
+bool IsLinesQuery(const Token& word) {
+  return !word.quoted && (word.text == "log" || word.text == "ads" || word.text == "messages" ||
+                          word.text == "opened");
+}
 
 }  // namespace
 
@@ -77,6 +84,14 @@ bool RunQuery(const ScriptWorld& world, const std::vector<Token>& words, std::si
     }
   } else if (name == "keys") {
     lines->push_back(std::to_string(world.store->Entries().size()));
+  } else if (name == "count" && *at + 1 < words.size() && IsLinesQuery(words[*at]) &&
+             words[*at + 1].quoted) {
+    // How many of a query's lines equal the quoted line.
+    std::vector<std::string> counted;
+    if (!RunQuery(world, words, at, &counted, error)) return false;
+    const std::string& wanted = words[*at].text;
+    ++*at;
+    lines->push_back(std::to_string(std::count(counted.begin(), counted.end(), wanted)));
   } else if (name == "count") {
     std::string spec;
     std::vector<Component*> found;

@@ -317,6 +317,10 @@ bool Script::AdsCommand(const std::vector<Token>& words, std::string* error) {
     ads->settings().fail_next_show = true;
     return true;
   }
+  if (sub == "rename" && words.size() == 3) {
+    ads->MisnameNextAnswer(arg);
+    return true;
+  }
   if (sub == "end" && words.size() == 3) {
     AdCompletion completion;
     if (arg == "completed") {
@@ -335,7 +339,9 @@ bool Script::AdsCommand(const std::vector<Token>& words, std::string* error) {
     }
     return true;
   }
-  *error = "usage: ads fill yes|no | ads end completed|skipped|unknown | ads showfail";
+  *error =
+      "usage: ads fill yes|no | ads end completed|skipped|unknown | ads showfail | "
+      "ads rename PLACEMENT";
   return false;
 }
 

@@ -1,5 +1,6 @@
 #include "sim/session.h"
 
+#include "platform/ad_card.h"
 #include "platform/memory_store.h"
 #include "platform/sqlite_store.h"
 
@@ -10,6 +11,7 @@ Session::Session(const Options& options, std::ostream& messages)
   } else {
     store_ = std::make_unique<SqliteStore>(options.store_path, messages);
   }
+  ads_.settings() = options.ads;
   Services services;
   services.store = store_.get();
   services.random = &random_;
@@ -19,6 +21,7 @@ Session::Session(const Options& options, std::ostream& messages)
   services.developer_mode = options.developer_mode;
   engine_ = std::make_unique<Engine>(screens_, services);
   ads_.Attach(*engine_);
+  InstallAdCard(*engine_, ads_);
   engine_->SetMessageObserver([this](const SentMessage& message) { recorder_.Message(message); });
 }
 

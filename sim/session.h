@@ -14,7 +14,8 @@
 #include "sim/script.h"
 
 // One process of the game without a window: the real screens, a store (in memory, or in a
-// file), the seeded random source, the house-ads network and a recorder of what the game did.
+// file), the seeded random source, the house-ads network with its card and a recorder of what
+// the game did.
 class Session {
  public:
   struct Options {
@@ -22,6 +23,8 @@ class Session {
     std::uint64_t seed = 1;
     bool developer_mode = true;
     LogSink* forward_log = nullptr;
+    // The house-ads network's settings; in the runner a load answers in the next frame.
+    HouseAds::Settings ads{.load_delay = 0.0f};
   };
 
   // Messages about the store file (one line each) go to `messages`.

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ads.h"
+
+class Engine;
+
+// What the interstitial and the rewarded video do alike.
+
+// The placement in use: the iOS one on iOS, the other one on every other platform.
+std::string ChoosePlacement(const Engine& engine, const std::string& android,
+                            const std::string& ios);
+
+// Writes "Loading Ad: " and the placement, then asks the network to load it for `listener`.
+void LoadPlacement(const Engine& engine, const std::string& placement, AdLoadListener& listener);
+
+// The log line of a show that failed.
+std::string ShowFailedLine(const std::string& placement, AdShowError error,
+                           const std::string& message);

@@ -1,0 +1,122 @@
+#include "ads/wath_video.h"
+
+#include "ads/placement.h"
+#include "platform/engine.h"
+#include "platform/numbers.h"
+#include "platform/random.h"
+#include "platform/store.h"
+#include "progress/saved_keys.h"
+
+namespace {
+
+// From this many boosters received on, each watched video grants three.
+constexpr std::int32_t kBoostersForTripleGrant = 75;
+
+void SetEnabled(Object* button, bool enabled) {
+  if (button && button->button()) button->button()->enabled = enabled;
+}
+
+}  // namespace
+
+void WathVideo::Declare(Fields& fields) {
+  fields.Add("_showAdButton", _showAdButton)
+      .Add("_androidAdUnitId", _androidAdUnitId)
+      .Add("_iOsAdUnitId", _iOsAdUnitId)
+      .Add("_adUnitId", ad_unit_id_)
+      .Add("exp_boost_num", exp_boost_num)
+      .Add("all_boost_num", all_boost_num)
+      .Add("all_boost_active", all_boost_active)
+      .Add("exp_boost_active", exp_boost_active);
+  fields.Op("LoadAd", [this] { LoadAd(); })
+      .Op("ShowAd", [this] { ShowAd(); })
+      .Op("ExpBoostButton", [this] { ExpBoostButton(); })
+      .Op("AllBoostButton", [this] { AllBoostButton(); });
+}
+
+void WathVideo::Wake() {
+  ad_unit_id_ = ChoosePlacement(engine(), _androidAdUnitId, _iOsAdUnitId);
+  SetEnabled(_showAdButton, false);
+}
+
+void WathVideo::Start() {
+  SetText(exp_boost_num, " " + FormatNumber(store().GetInt(keys::kExpBoost)));
+  SetText(all_boost_num, " " + FormatNumber(store().GetInt(keys::kAllBoost)));
+  if (all_boost_active) all_boost_active->Hide();
+  if (exp_boost_active) exp_boost_active->Hide();
+  LoadAd();
+}
+
+void WathVideo::Update() {
+  if (all_boost_active) all_boost_active->SetShown(store().GetString(keys::kAllBoostAct) == "yes");
+  if (exp_boost_active) exp_boost_active->SetShown(store().GetString(keys::kExpBoostAct) == "yes");
+}
+
+void WathVideo::Destroyed() {
+  if (_showAdButton && _showAdButton->button()) _showAdButton->button()->RemoveAllListeners();
+}
+
+void WathVideo::LoadAd() { LoadPlacement(engine(), ad_unit_id_, *this); }
+
+void WathVideo::ShowAd() {
+  SetEnabled(_showAdButton, false);
+  engine().ads().Show(ad_unit_id_, *this);
+}
+
+// A booster is spent only when one is owned and that kind is not running; the label then
+// shows the new count without the leading blank of the start hook.
+bool WathVideo::UseBooster(std::string_view count_key, std::string_view running_key,
+                           Object* label) {
+  const std::int32_t owned = store().GetInt(count_key);
+  if (owned < 1 || store().GetString(running_key) != "no") return false;
+  store().SetInt(count_key, owned - 1);
+  SetText(label, FormatNumber(owned - 1));
+  store().SetString(running_key, "yes");
+  return true;
+}
+
+void WathVideo::ExpBoostButton() {
+  if (UseBooster(keys::kExpBoost, keys::kExpBoostAct, exp_boost_num)) {
+    store().SetInt(keys::kExpBoostMult, 2);
+  }
+}
+
+void WathVideo::AllBoostButton() {
+  // The chooser opens afresh with every special regime shown.
+  if (UseBooster(keys::kAllBoost, keys::kAllBoostAct, all_boost_num)) LoadScreen("ChooseGame");
+}
+
+void WathVideo::OnAdLoaded(const std::string& placement) {
+  Log("Ad Loaded: " + placement);
+  if (placement != ad_unit_id_ || !_showAdButton || !_showAdButton->button()) return;
+  _showAdButton->button()->AddListener([this] { ShowAd(); });
+  SetEnabled(_showAdButton, true);
+}
+
+void WathVideo::OnAdLoadFailed(const std::string& placement, AdLoadError error,
+                               const std::string& message) {
+  Log("Error loading Ad Unit " + placement + ": " + AdLoadErrorName(error) + " - " + message);
+}
+
+void WathVideo::OnShowFailed(const std::string& placement, AdShowError error,
+                             const std::string& message) {
+  Log(ShowFailedLine(placement, error, message));
+}
+
+// Only a video of this panel's placement watched to the end grants anything.
+void WathVideo::OnShowComplete(const std::string& placement, AdCompletion completion) {
+  if (placement != ad_unit_id_ || completion != AdCompletion::kCompleted) return;
+  Log(engine().ads().Name() + " Rewarded Ad Completed");
+  GrantBoosters();
+  // The fresh screen shows the new counts and loads a new video.
+  LoadScreen(ScreenName());
+}
+
+void WathVideo::GrantBoosters() {
+  const std::string_view kind = random().Int(0, 2) == 0 ? keys::kExpBoost : keys::kAllBoost;
+  store().SetInt(kind, store().GetInt(kind) + store().GetInt(keys::kBoostBoostAchiev));
+  store().SetInt(keys::kBoostsReceived,
+                 store().GetInt(keys::kBoostsReceived) + store().GetInt(keys::kBoostBoostAchiev));
+  if (store().GetInt(keys::kBoostsReceived) >= kBoostersForTripleGrant) {
+    store().SetInt(keys::kBoostBoostAchiev, 3);
+  }
+}

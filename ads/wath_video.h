@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/ads.h"
+#include "platform/component.h"
+
+// The boosters panel: counts the two kinds of boosters, marks those running, spends one when
+// the player uses it, and plays a rewarded video that, watched to the end, grants boosters of
+// a kind drawn at random.
+class WathVideo : public Behaviour<WathVideo>, public AdLoadListener, public AdShowListener {
+ public:
+  static constexpr const char* kClassName = "WathVideo";
+
+  void Declare(Fields& fields) override;
+  void Wake() override;
+  void Start() override;
+  void Update() override;
+  void Destroyed() override;
+
+  void LoadAd();
+  void ShowAd();
+  void ExpBoostButton();
+  void AllBoostButton();
+
+  void OnAdLoaded(const std::string& placement) override;
+  void OnAdLoadFailed(const std::string& placement, AdLoadError error,
+                      const std::string& message) override;
+  void OnShowFailed(const std::string& placement, AdShowError error,
+                    const std::string& message) override;
+  void OnShowStart(const std::string&) override {}
+  void OnShowClick(const std::string&) override {}
+  void OnShowComplete(const std::string& placement, AdCompletion completion) override;
+
+  Object* _showAdButton = nullptr;
+  std::string _androidAdUnitId = "rewardedVideo";
+  std::string _iOsAdUnitId = "rewardedVideo";
+  Object* exp_boost_num = nullptr;
+  Object* all_boost_num = nullptr;
+  Object* all_boost_active = nullptr;
+  Object* exp_boost_active = nullptr;
+
+ private:
+  bool UseBooster(std::string_view count_key, std::string_view running_key, Object* label);
+  void GrantBoosters();
+
+  std::string ad_unit_id_;
+};

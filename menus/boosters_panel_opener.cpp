@@ -1,0 +1,20 @@
+#include "menus/boosters_panel_opener.h"
+
+#include "platform/object.h"
+
+void BoostersPanelOpener::Declare(Fields& fields) {
+  fields.Add("boosters_panel", boosters_panel);
+  fields.Op("OpenBoostersPanel", [this] { OpenBoostersPanel(); }).Op("CloseBoostersPanel", [this] {
+    CloseBoostersPanel();
+  });
+}
+
+void BoostersPanelOpener::Start() { CloseBoostersPanel(); }
+
+void BoostersPanelOpener::OpenBoostersPanel() {
+  if (boosters_panel) boosters_panel->Show();
+}
+
+void BoostersPanelOpener::CloseBoostersPanel() {
+  if (boosters_panel) boosters_panel->Hide();
+}
