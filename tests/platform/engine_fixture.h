@@ -55,15 +55,7 @@ class Quiet : public Behaviour<Quiet> {
 
 class EngineTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Probe::events = &events;
-    Services services;
-    services.store = &store;
-    services.random = &random;
-    services.log = &log;
-    services.host = &host;
-    engine = std::make_unique<Engine>(screens, services);
-  }
+  void SetUp() override { Probe::events = &events; }
 
   // An object with a probe tagged `tag`.
   Probe& ProbeOn(Engine& e, Object& parent, const std::string& tag, bool shown = true) {
@@ -85,11 +77,9 @@ class EngineTest : public ::testing::Test {
   }
 
   std::vector<std::string> events;
-  MemoryStore store;
-  Random random;
-  CapturingLog log;
-  NullHost host;
-  TestScreens screens;
-  std::unique_ptr<Engine> engine;
+  TestWorld world;
+  TestScreens& screens = world.screens;
+  CapturingLog& log = world.log;
+  std::unique_ptr<Engine>& engine = world.engine;
   static constexpr float kFrame = 1.0f / 64.0f;
 };
