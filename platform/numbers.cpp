@@ -59,6 +59,11 @@ std::string FormatNumber(float value) {
   if (value == 0.0f) return "0";  // also for -0
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+  // Whole numbers (timers, clocks, points) print as integers, without the search below:
+  // they are printed every frame.
+  if (std::abs(value) < 16777216.0f && value == std::trunc(value)) {
+    return std::to_string(static_cast<std::int32_t>(value));
+  }
   // The fewest significant digits that read back to the same float; printf rounds them
   // correctly, so the first precision that reads back is the closest shortest form.
   char text[48];
@@ -74,7 +79,9 @@ std::string FormatNumber(float value) {
     if (c != '.') digits.push_back(c);
   }
   const int exponent = std::atoi(text + e + 1) - static_cast<int>(digits.size()) + 1;
-  return (negative ? "-" : "") + PlainDecimal(digits, exponent);
+  std::string printed = negative ? "-" : "";
+  printed += PlainDecimal(digits, exponent);
+  return printed;
 }
 
 std::string FormatNumber(std::int32_t value) { return std::to_string(value); }
