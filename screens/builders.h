@@ -21,6 +21,3 @@ void BuildSpeed6(Object& root);
 // "Attention_1" to "Attention_5", likewise.
 void BuildAttention(Object& root, std::string_view name);
 void BuildAttention6(Object& root);
-
-// A screen still to come: it says so and offers the way back.
-void BuildNotReady(Object& root, std::string_view title, std::string_view back_to);
