@@ -155,8 +155,7 @@ int RunApp(const Options& options) {
   settings.fullscreen = options.fullscreen;
   settings.vsync = !scripted;  // a script runs as fast as it can, unless it asks for pace
   settings.keep_frame = scripted;
-  bool no_display = false;
-  std::unique_ptr<GameWindow> window = GameWindow::Open(settings, font, &error, &no_display);
+  std::unique_ptr<GameWindow> window = GameWindow::Open(settings, font, &error);
   if (!window) return Fail(error);
 
   Session::Options game;

@@ -1,6 +1,8 @@
 #include "desktop/game_window.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -22,15 +24,29 @@ void FitToScreen(int* width, int* height) {
 }  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::Open(const Settings& settings, const std::string& font_file,
-                                             std::string* error, bool* no_display) {
-  *no_display = false;
+                                             std::string* error) {
   // A finger is a finger and the mouse is the mouse: neither pretends to be the other.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // SDL falls back on a window that nobody sees when there is no display; that is only
+  // wanted when asked for by name (SDL_VIDEODRIVER=offscreen).
+  const bool driver_named = std::getenv("SDL_VIDEODRIVER") != nullptr;
+  if (!driver_named && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    *error = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return nullptr;
+  }
+  // Only the kind of display that is there: trying the other one fails with its own noise.
+  if (!driver_named && !std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  if (!driver_named && !std::getenv("DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    *no_display = true;
     *error = std::string("no display to open a window on (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if (!driver_named && (driver == "offscreen" || driver == "dummy")) {
+    SDL_Quit();
+    *error = "no display to open a window on (" + driver + " is all SDL found)";
     return nullptr;
   }
   std::unique_ptr<GameWindow> window(new GameWindow());

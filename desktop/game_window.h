@@ -25,10 +25,9 @@ class GameWindow {
     bool keep_frame = false;
   };
 
-  // Null, with the reason in `error`, when there is no display or no renderer; `no_display`
-  // tells the first apart.
+  // Null, with the reason in `error`, when there is no display or no renderer.
   static std::unique_ptr<GameWindow> Open(const Settings& settings, const std::string& font_file,
-                                          std::string* error, bool* no_display);
+                                          std::string* error);
   ~GameWindow();
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;

@@ -75,6 +75,12 @@ void InputRouter::FingerDown(const SDL_TouchFingerEvent& event, const PointerSpa
     ++index;
   }
   fingers_.push_back({event.fingerId, index, TouchPhase::kBegan, false, at});
+  // Every finger presses what it lands on; the first of them is also the pointer that holds
+  // and clicks buttons, as the mouse does.
+  if (pointer_finger_down_) {
+    engine.QueuePressAt(at.x, at.y);
+    return;
+  }
   engine.QueuePointerDown(at.x, at.y);
   pointer_finger_down_ = true;
   pointer_finger_ = event.fingerId;

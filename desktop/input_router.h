@@ -10,9 +10,10 @@
 class Engine;
 
 // Turns SDL's events into the engine's input: the left mouse button or a finger going down is
-// a press at that point and coming up is the release; the fingers on the screen make each
-// frame's touch list; letter and digit keys (by their place on the keyboard, whatever the
-// layout) reach the game as keys; Escape goes back.
+// a press at that point; the mouse and the first finger down also hold and click buttons, by
+// coming up inside them; the fingers on the screen make each frame's touch list; letter and digit
+// keys (by their place on the keyboard, whatever the layout) reach the game as keys; Escape goes
+// back.
 class InputRouter {
  public:
   // What the window itself must do about an event.
@@ -36,7 +37,7 @@ class InputRouter {
   void FingerUp(const SDL_TouchFingerEvent& event, const PointerSpace& space, Engine& engine);
 
   std::vector<Finger> fingers_;
-  // The finger whose press holds a button: its lifting is the release.
+  // The first finger down, while it stays down: its lifting is the pointer's release.
   bool pointer_finger_down_ = false;
   SDL_FingerID pointer_finger_ = 0;
 };

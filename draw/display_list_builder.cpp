@@ -8,8 +8,10 @@
 
 namespace {
 
-// Rounded rectangles round their corners by this share of their shorter side.
+// Rounded rectangles round their corners by this share of their shorter side, and by no more
+// than this many world units, so that large panels keep the small buttons' corners.
 constexpr float kCornerShare = 0.22f;
+constexpr float kLargestCorner = 0.3f;
 
 // Constructs the primitive in its place: moving a variant into the list trips GCC 12's
 // false "may be used uninitialized" warnings.
@@ -22,6 +24,7 @@ struct Box {
   PixelPoint centre;
   float w;
   float h;
+  float largest_corner;
 };
 
 void AddSprite(const Sprite& sprite, const Box& box, const Colour& colour,
@@ -37,7 +40,9 @@ void AddSprite(const Sprite& sprite, const Box& box, const Colour& colour,
       Add(items, FilledRect{rect, 0.0f, final_colour});
       break;
     case SpriteShape::kRoundedRect:
-      Add(items, FilledRect{rect, std::min(box.w, box.h) * kCornerShare, final_colour});
+      Add(items,
+          FilledRect{rect, std::min(std::min(box.w, box.h) * kCornerShare, box.largest_corner),
+                     final_colour});
       break;
   }
 }
@@ -113,7 +118,7 @@ void BuildDisplayList(const std::vector<const Object*>& order, const Viewport& v
   for (const Object* object : order) {
     const Vec3 position = object->position();
     const Box box{viewport.ToPixels({position.x, position.y}), viewport.ToPixels(object->size().x),
-                  viewport.ToPixels(object->size().y)};
+                  viewport.ToPixels(object->size().y), viewport.ToPixels(kLargestCorner)};
     const ButtonState state = object->button() ? StateOf(*object->button()) : ButtonState::kNormal;
     if (const auto& sprite = object->sprite()) {
       AddSprite(*sprite, box, ButtonLook(sprite->colour, state), &list->items);

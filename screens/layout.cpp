@@ -25,7 +25,7 @@ Object& Backdrop(Object& parent) {
 
 Object& Holder(Object& parent, std::string name, Point2 at) {
   Object& holder = parent.engine().CreateObject(std::move(name), parent);
-  holder.SetPosition({at.x, at.y, 0.0f});
+  holder.SetPosition({at.x, at.y, parent.position().z});
   return holder;
 }
 
