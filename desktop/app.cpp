@@ -48,7 +48,8 @@ class FrameRunner {
     session_.engine().Step(frame_time);
     if (stopped()) return;
     BuildDisplayList(session_.engine().DrawOrder(), window_.viewport(), &list_);
-    window_.Present(list_);
+    window_.Draw(list_);
+    window_.Present();
     if (paced_) {
       std::this_thread::sleep_until(started + std::chrono::duration<float>(frame_time));
     } else if (!window_.vsync() && !scripted_) {

@@ -132,14 +132,17 @@ bool GameWindow::EnsureFrameTexture(int width, int height) {
   return frame_ != nullptr;
 }
 
-void GameWindow::Present(const DisplayList& list) {
+void GameWindow::Draw(const DisplayList& list) {
   int width = 0;
   int height = 0;
   OutputSize(&width, &height);
-  const bool kept = keep_frame_ && EnsureFrameTexture(width, height);
-  if (kept) SDL_SetRenderTarget(renderer_, frame_);
+  if (keep_frame_ && EnsureFrameTexture(width, height)) SDL_SetRenderTarget(renderer_, frame_);
   painter_->Draw(list);
-  if (kept) {
+  SDL_RenderFlush(renderer_);
+}
+
+void GameWindow::Present() {
+  if (keep_frame_ && frame_) {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
   }

@@ -38,7 +38,9 @@ class GameWindow {
   PointerSpace pointer_space() const;
   void ToggleFullscreen();
 
-  void Present(const DisplayList& list);
+  // Draws the frame (into the kept texture, with `keep_frame`), then shows it.
+  void Draw(const DisplayList& list);
+  void Present();
   // The last presented frame, four bytes a pixel (red, green, blue, alpha), rows from the top;
   // only with `keep_frame`.
   bool ReadFrame(int* width, int* height, std::vector<std::uint8_t>* rgba, std::string* error);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The window build as a new player meets it, under an Xvfb server of the test's own: a first
-# run (screenshots of the menu in both languages, the chooser, Reaction_1 during an attempt and
-# its result panel; Play and the panel's Menu clicked through X), then a second run on the same data folder
-# (the language and the records kept; Escape pressed through X).
+# The window build as a new player meets it, on an X server of the test's own (run through
+# with_xvfb.sh). A first run: screenshots of the menu in both languages, the chooser,
+# Reaction_1 during an attempt and its result panel, with Play and the panel's Menu clicked
+# through X. A second run on the same data folder: the language and the records are kept,
+# and Escape pressed through X goes back.
 # Usage: window_test.sh SHARIK SCREENSHOT_CHECK SCRIPTS_DIR OUTPUT_DIR
 set -euo pipefail
 sharik=$1
@@ -10,26 +11,17 @@ check=$2
 scripts=$3
 out=$4
 
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIPPED: $tool is not installed (./run.sh test installs xvfb and xdotool)"
-    exit 77
-  fi
-done
+if ! command -v xdotool >/dev/null; then
+  echo "SKIPPED: xdotool is not installed (./run.sh test installs it)"
+  exit 77
+fi
+[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run this through with_xvfb.sh"; exit 1; }
 
 rm -rf "$out"
 mkdir -p "$out"
 cd "$out"
 pids=()
 trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
-
-# Xvfb picks a free display itself and writes its number.
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>display 2>xvfb.log &
-pids+=($!)
-for _ in $(seq 100); do [ -s display ] && break; sleep 0.1; done
-[ -s display ] || { echo "Xvfb did not start:"; cat xvfb.log; exit 1; }
-export DISPLAY=":$(cat display)"
-unset WAYLAND_DISPLAY
 
 wait_for() {  # wait_for FILE: until the game has written it (30 s at most)
   for _ in $(seq 300); do [ -s "$1" ] && return 0; sleep 0.1; done
