@@ -50,6 +50,7 @@ class FrameRunner {
     BuildDisplayList(session_.engine().DrawOrder(), window_.viewport(), &list_);
     window_.Draw(list_);
     window_.Present();
+    presented_ = true;
     if (paced_) {
       std::this_thread::sleep_until(started + std::chrono::duration<float>(frame_time));
     } else if (!window_.vsync() && !scripted_) {
@@ -58,6 +59,14 @@ class FrameRunner {
   }
 
   void set_scripted(bool scripted) { scripted_ = scripted; }
+  // The frame last presented, pixel for pixel.
+  bool Capture(int* width, int* height, std::vector<std::uint8_t>* rgba, std::string* error) {
+    if (!presented_) {
+      *error = "no frame has been presented yet";
+      return false;
+    }
+    return window_.Capture(list_, width, height, rgba, error);
+  }
 
  private:
   void PollEvents() {
@@ -86,6 +95,7 @@ class FrameRunner {
   bool closed_ = false;
   bool paced_ = false;
   bool scripted_ = false;
+  bool presented_ = false;
 };
 
 void Play(FrameRunner& frames, Session& session) {
@@ -100,7 +110,7 @@ void Play(FrameRunner& frames, Session& session) {
   }
 }
 
-int RunScript(const std::string& path, GameWindow& window, FrameRunner& frames, Session& session) {
+int RunScript(const std::string& path, FrameRunner& frames, Session& session) {
   std::ifstream file(path);
   if (!file) {
     std::cerr << "sharik: cannot read the script " << path << '\n';
@@ -109,7 +119,7 @@ int RunScript(const std::string& path, GameWindow& window, FrameRunner& frames, 
   frames.set_scripted(true);
   Script script(session.World([&frames](float frame_time) { frames.Run(frame_time); }), std::cout,
                 std::cerr);
-  script.AddCommand("screenshot", [&window](const std::vector<Token>& words, std::string* error) {
+  script.AddCommand("screenshot", [&frames](const std::vector<Token>& words, std::string* error) {
     if (words.size() != 2) {
       *error = "usage: screenshot FILE.png";
       return false;
@@ -117,7 +127,7 @@ int RunScript(const std::string& path, GameWindow& window, FrameRunner& frames, 
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
-    return window.ReadFrame(&width, &height, &rgba, error) &&
+    return frames.Capture(&width, &height, &rgba, error) &&
            WritePng(words[1].text, width, height, rgba, error);
   });
   script.AddCommand("pace", [&frames](const std::vector<Token>& words, std::string* error) {
@@ -155,7 +165,6 @@ int RunApp(const Options& options) {
   settings.height = options.height;
   settings.fullscreen = options.fullscreen;
   settings.vsync = !scripted;  // a script runs as fast as it can, unless it asks for pace
-  settings.keep_frame = scripted;
   std::unique_ptr<GameWindow> window = GameWindow::Open(settings, font, &error);
   if (!window) return Fail(error);
 
@@ -170,7 +179,7 @@ int RunApp(const Options& options) {
   session.recorder().SetUrlOpener(&opener);
 
   FrameRunner frames(*window, session);
-  if (scripted) return RunScript(options.script_file, *window, frames, session);
+  if (scripted) return RunScript(options.script_file, frames, session);
   Play(frames, session);
   return 0;
 }

@@ -75,7 +75,6 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Settings& settings, const std
   SDL_RendererInfo info;
   window->vsync_ = SDL_GetRendererInfo(window->renderer_, &info) == 0 &&
                    (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  window->keep_frame_ = settings.keep_frame;
   window->painter_ = std::make_unique<Painter>(window->renderer_, font_file);
   if (!window->painter_->Load(error)) return nullptr;
   return window;
@@ -83,7 +82,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Settings& settings, const std
 
 GameWindow::~GameWindow() {
   painter_.reset();
-  if (frame_) SDL_DestroyTexture(frame_);
+  if (capture_) SDL_DestroyTexture(capture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
@@ -122,46 +121,30 @@ void GameWindow::ToggleFullscreen() {
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-bool GameWindow::EnsureFrameTexture(int width, int height) {
-  if (frame_ && width == frame_width_ && height == frame_height_) return true;
-  if (frame_) SDL_DestroyTexture(frame_);
-  frame_ =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
-  frame_width_ = width;
-  frame_height_ = height;
-  return frame_ != nullptr;
-}
+void GameWindow::Draw(const DisplayList& list) { painter_->Draw(list); }
 
-void GameWindow::Draw(const DisplayList& list) {
-  int width = 0;
-  int height = 0;
-  OutputSize(&width, &height);
-  if (keep_frame_ && EnsureFrameTexture(width, height)) SDL_SetRenderTarget(renderer_, frame_);
-  painter_->Draw(list);
-  SDL_RenderFlush(renderer_);
-}
+void GameWindow::Flush() { SDL_RenderFlush(renderer_); }
 
-void GameWindow::Present() {
-  if (keep_frame_ && frame_) {
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+void GameWindow::Present() { SDL_RenderPresent(renderer_); }
+
+bool GameWindow::Capture(const DisplayList& list, int* width, int* height,
+                         std::vector<std::uint8_t>* rgba, std::string* error) {
+  OutputSize(width, height);
+  if (!capture_ || capture_width_ != *width || capture_height_ != *height) {
+    if (capture_) SDL_DestroyTexture(capture_);
+    capture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                 *width, *height);
+    capture_width_ = *width;
+    capture_height_ = *height;
   }
-  SDL_RenderPresent(renderer_);
-}
-
-bool GameWindow::ReadFrame(int* width, int* height, std::vector<std::uint8_t>* rgba,
-                           std::string* error) {
-  if (!frame_) {
-    *error = "no frame has been presented yet";
+  if (!capture_ || SDL_SetRenderTarget(renderer_, capture_) != 0) {
+    *error = std::string("cannot draw off the screen: ") + SDL_GetError();
     return false;
   }
-  *width = frame_width_;
-  *height = frame_height_;
-  rgba->resize(static_cast<std::size_t>(frame_width_) * static_cast<std::size_t>(frame_height_) *
-               4);
-  SDL_SetRenderTarget(renderer_, frame_);
-  const int failed = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba->data(),
-                                          frame_width_ * 4);
+  painter_->Draw(list);
+  rgba->resize(static_cast<std::size_t>(*width) * static_cast<std::size_t>(*height) * 4);
+  const int failed =
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba->data(), *width * 4);
   SDL_SetRenderTarget(renderer_, nullptr);
   if (failed != 0) {
     *error = std::string("cannot read the frame back: ") + SDL_GetError();

@@ -21,8 +21,6 @@ class GameWindow {
     int height = 0;
     bool fullscreen = false;
     bool vsync = true;
-    // Draws each frame into a texture kept after presenting, so that it can be read back.
-    bool keep_frame = false;
   };
 
   // Null, with the reason in `error`, when there is no display or no renderer.
@@ -38,26 +36,28 @@ class GameWindow {
   PointerSpace pointer_space() const;
   void ToggleFullscreen();
 
-  // Draws the frame (into the kept texture, with `keep_frame`), then shows it.
+  // Draws the frame, then shows it.
   void Draw(const DisplayList& list);
   void Present();
-  // The last presented frame, four bytes a pixel (red, green, blue, alpha), rows from the top;
-  // only with `keep_frame`.
-  bool ReadFrame(int* width, int* height, std::vector<std::uint8_t>* rgba, std::string* error);
+  // Has the renderer carry out what was drawn now, rather than at the next Present.
+  void Flush();
+  // The pixels of a frame, four bytes a pixel (red, green, blue, alpha), rows from the top: the
+  // list is drawn again, off the screen, at the output's size. Given the list last presented,
+  // that is the presented frame, pixel for pixel.
+  bool Capture(const DisplayList& list, int* width, int* height, std::vector<std::uint8_t>* rgba,
+               std::string* error);
   // Whether presenting waits for the screen's refresh.
   bool vsync() const { return vsync_; }
 
  private:
   GameWindow() = default;
   void OutputSize(int* width, int* height) const;
-  bool EnsureFrameTexture(int width, int height);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<Painter> painter_;
-  bool keep_frame_ = false;
   bool vsync_ = false;
-  SDL_Texture* frame_ = nullptr;
-  int frame_width_ = 0;
-  int frame_height_ = 0;
+  SDL_Texture* capture_ = nullptr;  // made for the first capture, kept for the next ones
+  int capture_width_ = 0;
+  int capture_height_ = 0;
 };

@@ -91,7 +91,7 @@ void Painter::Draw(const DisplayList& list) {
 }
 
 int Painter::Vertex(PixelPoint at, Rgba8 colour, std::uint8_t alpha) {
-  vertices_.push_back({{at.x, at.y}, {colour.r, colour.g, colour.b, alpha}, {0.0f, 0.0f}});
+  vertices_.push_back({{at.x, at.y}, {colour.r, colour.g, colour.b, alpha}, text_.white()});
   return static_cast<int>(vertices_.size()) - 1;
 }
 
@@ -153,25 +153,42 @@ void Painter::FillRing(const Ring& ring) {
 
 void Painter::Text(const TextRun& run) {
   if (run.colour.a == 0) return;
-  const TextCache::Texture line = text_.Get(run.text, run.pixel_height);
+  const TextCache::Line line = text_.Get(run.text, run.pixel_height, [this] { Flush(); });
   if (!line.texture) return;
-  Flush();  // the shapes drawn before the text stay behind it
+  const auto width = static_cast<float>(line.source.w);
+  const auto height = static_cast<float>(line.source.h);
   float left = run.anchor.x;
-  if (run.align == Align::kCentre) left -= static_cast<float>(line.width) * 0.5f;
-  if (run.align == Align::kRight) left -= static_cast<float>(line.width);
+  if (run.align == Align::kCentre) left -= width * 0.5f;
+  if (run.align == Align::kRight) left -= width;
   // Whole pixels keep the glyphs as sharp as they were rendered.
-  const SDL_Rect to{
-      static_cast<int>(std::lround(left)),
-      static_cast<int>(std::lround(run.anchor.y - static_cast<float>(line.height) * 0.5f)),
-      line.width, line.height};
-  SDL_SetTextureColorMod(line.texture, run.colour.r, run.colour.g, run.colour.b);
-  SDL_SetTextureAlphaMod(line.texture, run.colour.a);
-  SDL_RenderCopy(renderer_, line.texture, nullptr, &to);
+  left = std::round(left);
+  const float top = std::round(run.anchor.y - height * 0.5f);
+  if (line.texture != text_.atlas()) {
+    Flush();  // what was drawn before stays behind the line
+    const SDL_Rect to{static_cast<int>(left), static_cast<int>(top), line.source.w, line.source.h};
+    SDL_SetTextureColorMod(line.texture, run.colour.r, run.colour.g, run.colour.b);
+    SDL_SetTextureAlphaMod(line.texture, run.colour.a);
+    SDL_RenderCopy(renderer_, line.texture, &line.source, &to);
+    return;
+  }
+  // A quad of the atlas, tinted by its vertices' colour, in the same batch as the shapes.
+  const float size = static_cast<float>(text_.atlas_size());
+  const float u0 = static_cast<float>(line.source.x) / size;
+  const float v0 = static_cast<float>(line.source.y) / size;
+  const float u1 = u0 + width / size;
+  const float v1 = v0 + height / size;
+  const SDL_Color colour{run.colour.r, run.colour.g, run.colour.b, run.colour.a};
+  const int first = static_cast<int>(vertices_.size());
+  vertices_.push_back({{left, top}, colour, {u0, v0}});
+  vertices_.push_back({{left + width, top}, colour, {u1, v0}});
+  vertices_.push_back({{left + width, top + height}, colour, {u1, v1}});
+  vertices_.push_back({{left, top + height}, colour, {u0, v1}});
+  indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
 void Painter::Flush() {
   if (indices_.empty()) return;
-  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+  SDL_RenderGeometry(renderer_, text_.atlas(), vertices_.data(), static_cast<int>(vertices_.size()),
                      indices_.data(), static_cast<int>(indices_.size()));
   vertices_.clear();
   indices_.clear();

@@ -9,8 +9,9 @@
 #include "draw/display_list.h"
 
 // Draws display lists with an SDL renderer. Shapes become triangles with a feathered edge one
-// pixel wide, so that their rims are smooth while their insides keep the exact colour; the
-// triangles of neighbouring shapes go to the renderer in one batch.
+// pixel wide, so that their rims are smooth while their insides keep the exact colour; lines
+// of text are quads of the text atlas. Shapes and texts share the atlas as their texture, so a
+// frame goes to the renderer as one batch of triangles, in drawing order.
 class Painter {
  public:
   Painter(SDL_Renderer* renderer, std::string font_file);
