@@ -25,6 +25,8 @@ Object& Backdrop(Object& parent) {
 
 Object& Holder(Object& parent, std::string name, Point2 at) {
   Object& holder = parent.engine().CreateObject(std::move(name), parent);
+  // At its parent's depth: what lies on a panel is drawn and pressed in front of the panel,
+  // being later in the tree.
   holder.SetPosition({at.x, at.y, parent.position().z});
   return holder;
 }

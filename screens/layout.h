@@ -24,8 +24,7 @@ inline constexpr float kSmall = 0.34f;
 
 // A full-field backdrop, behind everything else.
 Object& Backdrop(Object& parent);
-// An object without looks: a holder of components, a group or a marked place. It stands at
-// its parent's depth, so that what a panel holds is drawn and pressed in front of the panel.
+// An object without looks: a holder of components, a group or a marked place.
 Object& Holder(Object& parent, std::string name, Point2 at = {});
 Object& Text(Object& parent, std::string name, Point2 at, float height, std::string text = "",
              Align align = Align::kCentre, Colour colour = kText);
