@@ -28,6 +28,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Settings& settings, const std
   // A finger is a finger and the mouse is the mouse: neither pretends to be the other.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // A windowed game has no reason to switch the desktop's compositor off.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // SDL falls back on a window that nobody sees when there is no display; that is only
   // wanted when asked for by name (SDL_VIDEODRIVER=offscreen).
