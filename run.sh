@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs sharik. Usage: ./run.sh play | test | bench | build
-#   play   installs what is missing, builds, starts the game
+#   play   installs what is missing, builds, starts the game in a window (options after
+#          "play" go to the game: ./run.sh play --fullscreen)
 #   test   installs what is missing, builds, runs every test through CTest
 #          (--sanitize: the same under the address and undefined-behaviour sanitizers)
 #   bench  installs what is missing, builds with optimisation, runs the benchmarks
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(g++ cmake ninja-build pkg-config libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev)
+packages=(g++ cmake ninja-build pkg-config libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-dejavu-core)
+# The window's tests and benchmarks run it under an X server of their own and click in it.
+window_test_packages=(xvfb xdotool)
 
 install_missing() {
   local missing=()
@@ -39,10 +43,10 @@ case "$command" in
   play)
     install_missing
     build build
-    echo "The window build comes next; until then this plays the demo script in the headless runner:"
-    ./build/sim/sharik-sim demo/first-start.sim
+    exec ./build/desktop/sharik "${@:2}"
     ;;
   test)
+    packages+=("${window_test_packages[@]}")
     install_missing
     if [ "${2:-}" = "--sanitize" ]; then
       build build-sanitize -DSHARIK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
@@ -54,7 +58,7 @@ case "$command" in
     fi
     ;;
   bench)
-    packages+=(time)
+    packages+=(time "${window_test_packages[@]}")
     install_missing
     build build-bench -DCMAKE_BUILD_TYPE=Release -DSHARIK_TESTS=OFF
     bench/run-all.sh build-bench

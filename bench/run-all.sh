@@ -20,3 +20,8 @@ for _ in $(seq 20); do
 done
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 echo "wall: $(median "${walls[@]}") ms   peak memory: $(median "${peaks[@]}") KB"
+
+# The window build, where it was built (SDL2 found).
+if [ -x "$build/desktop/sharik" ]; then
+  "$here/window-bench.sh" "$build"
+fi

@@ -1,0 +1,107 @@
+// Drawing a frame of 90 balls, each with its label, in a real window (run under an X server:
+// bench/window-bench.sh starts one). CPU time of the drawing thread, per frame.
+
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "desktop/font_finder.h"
+#include "desktop/game_window.h"
+#include "draw/display_list_builder.h"
+#include "platform/engine.h"
+#include "platform/memory_store.h"
+#include "platform/random.h"
+
+namespace {
+
+constexpr int kBalls = 90;
+
+class BallsScreen : public ScreenCatalog {
+ public:
+  bool Build(std::string_view, Engine& engine, Object& root) const override {
+    Object& backdrop = engine.CreateObject("Backdrop", root);
+    backdrop.SetPosition({0.0f, 0.0f, 100.0f});
+    backdrop.SetSize({17.8f, 10.0f});
+    backdrop.sprite() = Sprite{SpriteShape::kRect, {28.0f, 36.0f, 58.0f, 1.0f}};
+    const Colour colours[] = {
+        {255.0f, 0.0f, 0.0f, 1.0f}, {255.0f, 242.0f, 0.0f, 1.0f}, {0.0f, 206.0f, 255.0f, 1.0f}};
+    for (int i = 0; i < kBalls; ++i) {
+      Object& ball = engine.CreateObject("Ball" + std::to_string(i), root);
+      ball.SetPosition({-8.0f + 1.6f * static_cast<float>(i % 10),
+                        4.0f - 1.0f * static_cast<float>(i / 10), 0.0f});
+      ball.SetSize({0.9f, 0.9f});
+      ball.sprite() = Sprite{SpriteShape::kCircle, colours[i % 3]};
+      ball.label() = Label{std::to_string(i + 1), 0.34f, {240.0f, 244.0f, 250.0f, 1.0f}};
+    }
+    return true;
+  }
+  bool Has(std::string_view) const override { return true; }
+  std::vector<std::string> Names() const override { return {"Balls"}; }
+};
+
+struct World {
+  World() {
+    services.store = &store;
+    services.random = &random;
+    services.log = &log;
+    services.host = &host;
+    engine = std::make_unique<Engine>(screens, services);
+    engine->LoadNow("Balls");
+  }
+  struct NoHost : Host {
+    void OpenUrl(const std::string&) override {}
+    void Quit() override {}
+  };
+  BallsScreen screens;
+  MemoryStore store;
+  Random random{1};
+  NullLog log;
+  NoHost host;
+  Services services;
+  std::unique_ptr<Engine> engine;
+};
+
+void BM_DisplayListOf90Balls(benchmark::State& state) {
+  World world;
+  const Viewport viewport(1280, 720);
+  DisplayList list;
+  for (auto _ : state) {
+    BuildDisplayList(world.engine->DrawOrder(), viewport, &list);
+    benchmark::DoNotOptimize(list.items.data());
+  }
+}
+BENCHMARK(BM_DisplayListOf90Balls);
+
+// The drawing of a frame: the display list, then the painter's triangles handed to the
+// renderer (`flush` 0), or also carried out by it (`flush` 1: on a machine without a GPU that
+// is Mesa's software rasteriser, on this thread and its own). Presenting is not counted.
+void BM_DrawFrameOf90Balls(benchmark::State& state) {
+  std::string error;
+  const std::string font = FindFontFile("DejaVu Sans", &error);
+  GameWindow::Settings settings;
+  settings.width = 1280;
+  settings.height = 720;
+  settings.vsync = false;
+  std::unique_ptr<GameWindow> window =
+      font.empty() ? nullptr : GameWindow::Open(settings, font, &error);
+  if (!window) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  const bool flush = state.range(0) != 0;
+  World world;
+  DisplayList list;
+  for (auto _ : state) {
+    BuildDisplayList(world.engine->DrawOrder(), window->viewport(), &list);
+    window->Draw(list);
+    if (flush) window->Flush();
+    state.PauseTiming();
+    window->Present();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_DrawFrameOf90Balls)->ArgName("flush")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The window build's figures, on an X server of its own: the start to the first presented
+# main-menu frame and the peak memory, side by side with a minimal SDL2 program that opens the
+# same window and presents one cleared frame; the stripped binary's size; drawing a frame of
+# 90 balls with their labels. Usage: bench/window-bench.sh BUILD_DIR
+set -euo pipefail
+build=${1:-build-bench}
+here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${DISPLAY:-}" ] || [ "${WINDOW_BENCH_OWN_SERVER:-}" != 1 ]; then
+  exec env WINDOW_BENCH_OWN_SERVER=1 "$here/../tests/desktop/with_xvfb.sh" "$0" "$@"
+fi
+sharik=$build/desktop/sharik
+empty=$build/bench/bench-empty-window
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+
+median() { printf '%s\n' "$@" | sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
+measure() {  # measure COMMAND...: prints "WALL_MS PEAK_KB"
+  local start end peak
+  start=$EPOCHREALTIME
+  /usr/bin/time -f '%M' -o "$data/peak" "$@" >/dev/null 2>&1
+  end=$EPOCHREALTIME
+  peak=$(cat "$data/peak")
+  echo "$(awk -v a="$start" -v b="$end" 'BEGIN {printf "%.1f", (b - a) * 1000}') $peak"
+}
+
+echo "== the window's start, to its first presented main-menu frame (median of 20 runs each)"
+game=(--window 1280x720 --data-dir "$data" --script "$here/first_frame.sim")
+"$sharik" "${game[@]}" >/dev/null  # the store's first run, and warm caches for both
+"$empty"
+sharik_walls=() sharik_peaks=() empty_walls=() empty_peaks=()
+for _ in $(seq 20); do
+  read -r wall peak < <(measure "$sharik" "${game[@]}")
+  sharik_walls+=("$wall") sharik_peaks+=("$peak")
+  read -r wall peak < <(measure "$empty")
+  empty_walls+=("$wall") empty_peaks+=("$peak")
+done
+sw=$(median "${sharik_walls[@]}") sp=$(median "${sharik_peaks[@]}")
+ew=$(median "${empty_walls[@]}") ep=$(median "${empty_peaks[@]}")
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+echo "sharik:        $sw ms   peak memory $sp KB"
+echo "empty window:  $ew ms   peak memory $ep KB"
+echo "ratios:        start $(ratio "$sw" "$ew")   memory $(ratio "$sp" "$ep")   (goal: at most 1.3 each)"
+
+echo "== the stripped binary"
+strip -o "$data/sharik" "$sharik"
+size=$(stat -c %s "$data/sharik")
+echo "sharik: $size bytes ($(awk -v s="$size" 'BEGIN {printf "%.2f", s / 1048576}') MB; goal: at most 3 MB)"
+
+echo "== drawing a frame of 90 balls with their labels (CPU time of the drawing thread)"
+"$build/bench/sharik-draw-bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_display_aggregates_only=true 2>/dev/null | grep -E '_median|^Benchmark'

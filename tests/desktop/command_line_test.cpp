@@ -1,0 +1,59 @@
+#include "desktop/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CommandLine, ReadsEveryOption) {
+  Options options;
+  std::string error;
+  ASSERT_EQ(ParseCommandLine({"--data-dir", "/tmp/d", "--window", "800x450", "--fullscreen",
+                              "--dev", "--log", "game.log", "--ads-fill", "no", "--ads-delay",
+                              "0.5", "--script", "a.sim"},
+                             &options, &error),
+            CommandLineResult::kRun);
+  EXPECT_EQ(options.data_dir, "/tmp/d");
+  EXPECT_EQ(options.width, 800);
+  EXPECT_EQ(options.height, 450);
+  EXPECT_TRUE(options.fullscreen);
+  EXPECT_TRUE(options.developer_mode);
+  EXPECT_EQ(options.log_file, "game.log");
+  EXPECT_EQ(options.script_file, "a.sim");
+  EXPECT_FALSE(options.ads.fill);
+  EXPECT_EQ(options.ads.load_delay, 0.5f);
+
+  Options defaults;
+  EXPECT_EQ(ParseCommandLine({}, &defaults, &error), CommandLineResult::kRun);
+  EXPECT_FALSE(defaults.developer_mode);
+  EXPECT_TRUE(defaults.log_file.empty());
+  EXPECT_TRUE(defaults.ads.fill);
+  EXPECT_EQ(defaults.ads.load_delay, 1.0f);  // a real network answers after a while
+  EXPECT_EQ(ParseCommandLine({"--dev", "--help"}, &defaults, &error), CommandLineResult::kHelp);
+  EXPECT_EQ(ParseCommandLine({"--version"}, &defaults, &error), CommandLineResult::kVersion);
+}
+
+TEST(CommandLine, SaysWhichArgumentIsWrongAndWhy) {
+  const struct {
+    std::vector<std::string> args;
+    std::string error;
+  } cases[] = {
+      {{"--bogus"}, "unknown option --bogus"},
+      {{"extra"}, "unexpected argument extra"},
+      {{"--data-dir"}, "--data-dir needs a value"},
+      {{"--log", ""}, "--log needs a value"},
+      {{"--window", "800"}, "--window takes WIDTHxHEIGHT, each from 64 to 16384 pixels, not 800"},
+      {{"--window", "10x10"},
+       "--window takes WIDTHxHEIGHT, each from 64 to 16384 pixels, not 10x10"},
+      {{"--window", "800x450px"},
+       "--window takes WIDTHxHEIGHT, each from 64 to 16384 pixels, not 800x450px"},
+      {{"--ads-fill", "maybe"}, "--ads-fill takes yes or no, not maybe"},
+  };
+  for (const auto& c : cases) {
+    Options options;
+    std::string error;
+    EXPECT_EQ(ParseCommandLine(c.args, &options, &error), CommandLineResult::kBad);
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+}  // namespace

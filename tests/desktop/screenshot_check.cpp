@@ -1,0 +1,91 @@
+// Checks a screenshot of the window build:
+//   screenshot-check FILE.png [not-blank] [pixel X Y R G B [TOLERANCE]] [differs OTHER.png]...
+// not-blank: at least 1% of the pixels differ from the commonest colour;
+// pixel: the pixel at output point (X, Y) has that colour, within TOLERANCE on each channel;
+// differs: the two pictures are not the same.
+// Prints one line per failed check and exits 1 when any failed.
+
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/desktop/png_reader.h"
+
+namespace {
+
+bool NotBlank(const RgbImage& image) {
+  std::map<std::uint32_t, std::size_t> counts;
+  const std::size_t pixels = image.rgb.size() / 3;
+  for (std::size_t i = 0; i < pixels; ++i) {
+    const std::uint8_t* p = &image.rgb[3 * i];
+    ++counts[(std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2]];
+  }
+  std::size_t commonest = 0;
+  for (const auto& [colour, count] : counts) commonest = std::max(commonest, count);
+  return pixels - commonest >= pixels / 100;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::cerr << "usage: screenshot-check FILE.png [not-blank] [pixel X Y R G B [TOL]] "
+                 "[differs OTHER.png]\n";
+    return 2;
+  }
+  const std::string path = argv[1];
+  RgbImage image;
+  std::string error;
+  if (!ReadPng(path, &image, &error)) {
+    std::cout << path << ": " << error << '\n';
+    return 1;
+  }
+  int failures = 0;
+  const auto fail = [&](const std::string& why) {
+    std::cout << path << ": " << why << '\n';
+    ++failures;
+  };
+  const std::vector<std::string> args(argv + 2, argv + argc);
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "not-blank") {
+      if (!NotBlank(image)) fail("the picture is blank");
+    } else if (args[i] == "pixel" && i + 5 < args.size()) {
+      const int x = std::atoi(args[i + 1].c_str());
+      const int y = std::atoi(args[i + 2].c_str());
+      const int want[3] = {std::atoi(args[i + 3].c_str()), std::atoi(args[i + 4].c_str()),
+                           std::atoi(args[i + 5].c_str())};
+      i += 5;
+      int tolerance = 0;
+      if (i + 1 < args.size() && args[i + 1].find_first_not_of("0123456789") == std::string::npos) {
+        tolerance = std::atoi(args[++i].c_str());
+      }
+      if (x < 0 || y < 0 || x >= image.width || y >= image.height) {
+        fail("pixel " + std::to_string(x) + " " + std::to_string(y) + " is outside the picture");
+        continue;
+      }
+      const std::uint8_t* got = image.At(x, y);
+      for (int c = 0; c < 3; ++c) {
+        if (std::abs(got[c] - want[c]) > tolerance) {
+          fail("pixel " + std::to_string(x) + " " + std::to_string(y) + " is " +
+               std::to_string(got[0]) + " " + std::to_string(got[1]) + " " +
+               std::to_string(got[2]) + ", not " + std::to_string(want[0]) + " " +
+               std::to_string(want[1]) + " " + std::to_string(want[2]));
+          break;
+        }
+      }
+    } else if (args[i] == "differs" && i + 1 < args.size()) {
+      RgbImage other;
+      if (!ReadPng(args[++i], &other, &error)) {
+        fail(args[i] + ": " + error);
+      } else if (other.rgb == image.rgb) {
+        fail("the same picture as " + args[i]);
+      }
+    } else {
+      std::cerr << "screenshot-check: cannot read the check " << args[i] << '\n';
+      return 2;
+    }
+  }
+  return failures == 0 ? 0 : 1;
+}

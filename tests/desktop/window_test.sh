@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The window build as a new player meets it, on an X server of the test's own (run through
+# with_xvfb.sh). A first run: screenshots of the menu in both languages, the chooser,
+# Reaction_1 during an attempt and its result panel, with Play and the panel's Menu clicked
+# through X. A second run on the same data folder: the language and the records are kept,
+# and Escape pressed through X goes back.
+# Usage: window_test.sh SHARIK SCREENSHOT_CHECK SCRIPTS_DIR OUTPUT_DIR
+set -euo pipefail
+sharik=$1
+check=$2
+scripts=$3
+out=$4
+
+if ! command -v xdotool >/dev/null; then
+  echo "SKIPPED: xdotool is not installed (./run.sh test installs it)"
+  exit 77
+fi
+[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run this through with_xvfb.sh"; exit 1; }
+
+rm -rf "$out"
+mkdir -p "$out"
+cd "$out"
+pids=()
+trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
+
+wait_for() {  # wait_for FILE: until the game has written it (30 s at most)
+  for _ in $(seq 300); do [ -s "$1" ] && return 0; sleep 0.1; done
+  echo "the game did not write $1"
+  return 1
+}
+window_id() { xdotool search --sync --onlyvisible --name '^sharik$' | head -1; }
+
+failed=0
+run_game() {  # run_game SCRIPT OUTPUT: starts the game in the background
+  # No interstitial comes between the trainings of this test: it is about the window.
+  "$sharik" --window 1280x720 --data-dir "$out/data" --ads-fill no --script "$scripts/$1" >"$2" 2>&1 &
+  game=$!
+  pids+=($game)
+}
+finish_game() {  # finish_game OUTPUT
+  local status=0
+  wait "$game" || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "the game exited with $status:"
+    cat "$1"
+    failed=1
+  fi
+}
+
+# First run. The field fills the 1280 x 720 window: 72 pixels a world unit, the origin at
+# (640, 360). Play is at (0, 0.6).
+run_game first_run.sim first.out
+wait_for menu-en.png
+xdotool mousemove --window "$(window_id)" 640 317 click 1
+# The result panel's Menu button, at (-2.5, -3).
+wait_for result.png
+xdotool mousemove --window "$(window_id)" 460 576 click 1
+finish_game first.out
+
+# Second run, on the same data folder: Escape on the chooser goes back to the menu.
+run_game second_run.sim second.out
+wait_for chooser-again.png
+xdotool mousemove --window "$(window_id)" 640 360 key Escape
+finish_game second.out
+
+records_first=$(grep -E '^(float|int|missing)' first.out || true)
+records_second=$(grep -E '^(float|int|missing)' second.out || true)
+if [ -z "$records_first" ] || grep -q "float 10000" <<<"$records_first"; then
+  echo "the first run set no record: $records_first"
+  failed=1
+fi
+if [ "$records_first" != "$records_second" ]; then
+  echo "the records changed between runs: '$records_first' then '$records_second'"
+  failed=1
+fi
+
+# The balls of the main menu, at (-1.2, 2.1), (0, 2.1) and (1.2, 2.1); the Play button's edge.
+balls=(pixel 553 209 255 0 0 pixel 640 209 255 242 0 pixel 726 209 0 206 255
+  pixel 470 317 72 116 186)
+"$check" menu-ru.png not-blank "${balls[@]}" || failed=1
+"$check" menu-en.png not-blank "${balls[@]}" differs menu-ru.png || failed=1
+"$check" menu-again.png not-blank "${balls[@]}" differs menu-ru.png || failed=1
+"$check" chooser.png not-blank pixel 120 217 72 116 186 differs menu-en.png || failed=1
+# Reaction_1's ball, 3 units wide at (0, 0.3): yellow during an attempt.
+"$check" reaction-attempt.png not-blank pixel 640 338 255 242 0 pixel 560 338 255 242 0 || failed=1
+# The result panel covers the ball's place (the panel's colour over the backdrop), and its Menu
+# button stands in front of it.
+"$check" result.png not-blank pixel 640 338 44 56 88 2 pixel 338 576 72 116 186 \
+  differs reaction-attempt.png || failed=1
+
+[ "$failed" -eq 0 ] && echo "window test passed; screenshots in $out"
+exit "$failed"
