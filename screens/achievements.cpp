@@ -61,7 +61,7 @@ void BuildAchievements(Object& root) {
   Bind(controller, "ach_img_main", main_images);
 
   // The hint panel, over the row: the tasks, the reward, a picture per step, and Close.
-  Object& panel = Panel(root, "HintPanel", {0.0f, 0.0f}, {12.4f, 8.6f});
+  Object& panel = ModalPanel(root, "HintPanel", {0.0f, 0.0f}, {12.4f, 8.6f});
   Bind(controller, "achievement_hint_panel", panel);
   Bind(controller, "task_text", Text(panel, "Tasks", {-5.6f, 2.0f}, kBody, "", Align::kLeft));
   Bind(controller, "reward_text",

@@ -69,7 +69,7 @@ void AddBoosterRow(Object& panel, const BoosterRow& row, WathVideo& boosters, Ch
 // The panel where boosters are counted, used and earned; it opens from the chooser's
 // Boosters button and starts each load of the chooser closed.
 void AddBoostersPanel(Object& root, ChooseLang& texts) {
-  Object& panel = Panel(root, "BoostersPanel", {0.0f, 0.0f}, {13.4f, 7.4f});
+  Object& panel = ModalPanel(root, "BoostersPanel", {0.0f, 0.0f}, {13.4f, 7.4f});
   // The panel's component starts before the opener closes the panel, so the video loads as
   // the chooser opens.
   WathVideo& boosters = panel.Add<WathVideo>();

@@ -67,6 +67,18 @@ Object& Panel(Object& parent, std::string name, Point2 at, Point2 size) {
   return panel;
 }
 
+Object& ModalPanel(Object& parent, std::string name, Point2 at, Point2 size) {
+  Object& panel = Panel(parent, std::move(name), at, size);
+  // Part of the panel, so it comes and goes with it; a little farther away, so it is drawn
+  // behind the panel and in front of the screen.
+  Object& shade = Holder(panel, "Shade");
+  shade.SetPosition({0.0f, 0.0f, panel.position().z + 0.5f});
+  shade.SetSize({17.8f, 10.0f});
+  shade.sprite() = Sprite{SpriteShape::kRect, kShade};
+  shade.collider() = Collider{Collider::Shape::kBox, kInterfaceLayer};
+  return panel;
+}
+
 void Bind(Component& component, std::string_view field, Object& object) {
   if (!component.Bind(field, &object)) WiringFault(component, "object field", field);
 }

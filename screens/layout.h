@@ -11,7 +11,8 @@ namespace layout {
 
 // The palette, as the game writes colours (0 to 255, alpha 0 to 1).
 inline constexpr Colour kBackground{28.0f, 36.0f, 58.0f, 1.0f};
-inline constexpr Colour kPanel{44.0f, 56.0f, 88.0f, 0.97f};
+inline constexpr Colour kPanel{44.0f, 56.0f, 88.0f, 1.0f};
+inline constexpr Colour kShade{10.0f, 14.0f, 24.0f, 0.72f};
 inline constexpr Colour kButton{72.0f, 116.0f, 186.0f, 1.0f};
 inline constexpr Colour kText{240.0f, 244.0f, 250.0f, 1.0f};
 inline constexpr Colour kMutedText{176.0f, 188.0f, 210.0f, 1.0f};
@@ -38,6 +39,9 @@ Object& ButtonBox(Object& parent, std::string name, Point2 at, Point2 size, std:
 Object& Ball(Object& parent, std::string name, Point2 at, float diameter, Colour colour);
 // A panel stops presses from reaching what lies behind it.
 Object& Panel(Object& parent, std::string name, Point2 at, Point2 size);
+// A panel that stands over the whole screen while it is shown (a result, the boosters, a
+// hint): the rest of the field is shaded behind it and takes no presses.
+Object& ModalPanel(Object& parent, std::string name, Point2 at, Point2 size);
 
 // Wiring by the names that the components declare; a name that does not match is a fault in
 // the screen's data and stops the program at once with the names involved.

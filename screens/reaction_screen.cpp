@@ -45,7 +45,7 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
   built.average = &Text(attempts, "Average", {0.0f, -4.25f}, kBody);
 
   // The result panel starts hidden: it is first shown when a training is complete.
-  Object& panel = Panel(root, "ResultPanel", {0.0f, 0.0f}, {11.0f, 7.8f});
+  Object& panel = ModalPanel(root, "ResultPanel", {0.0f, 0.0f}, {11.0f, 7.8f});
   built.panel = &panel;
   ReactionResultPanelLang& captions = Holder(root, "PanelTexts").Add<ReactionResultPanelLang>();
   Bind(captions, "res_text", Text(panel, "Title", {0.0f, 3.0f}, kHeading));

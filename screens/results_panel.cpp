@@ -10,7 +10,7 @@ ResultsPanel BuildResultsPanel(Object& root, SceneUrlController& navigation,
                                std::string_view screen, TrainedSkill skill, Component& captions,
                                const std::array<std::string_view, 3>& rows) {
   ResultsPanel built;
-  Object& panel = Panel(root, "ResultPanel", {0.0f, 0.0f}, {9.6f, 6.4f});
+  Object& panel = ModalPanel(root, "ResultPanel", {0.0f, 0.0f}, {9.6f, 6.4f});
   built.panel = &panel;
   Bind(captions, "res_text", Text(panel, "Title", {0.0f, 2.4f}, kHeading));
   for (std::size_t row = 0; row < rows.size(); ++row) {
