@@ -1,0 +1,176 @@
+#include "desktop/app.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include "desktop/data_dir.h"
+#include "desktop/file_log.h"
+#include "desktop/font_finder.h"
+#include "desktop/game_window.h"
+#include "desktop/input_router.h"
+#include "desktop/png_writer.h"
+#include "desktop/url_opener.h"
+#include "draw/display_list_builder.h"
+#include "sim/session.h"
+
+namespace {
+
+constexpr float kFirstFrameTime = 1.0f / 60.0f;
+// A stall (the window dragged, the machine asleep) must not throw the game far ahead.
+constexpr float kLongestFrameTime = 0.25f;
+// Without vsync, frames are spaced at least this far apart.
+constexpr auto kShortestFrame = std::chrono::microseconds(16'000);
+
+int Fail(const std::string& problem) {
+  std::cerr << "sharik: " << problem << '\n';
+  return 1;
+}
+
+// One frame in the window: its input, the engine's step, and the drawing of the result.
+class FrameRunner {
+ public:
+  FrameRunner(GameWindow& window, Session& session) : window_(window), session_(session) {}
+
+  // Once the game has asked to quit, or the window was closed, no frame runs any more.
+  bool stopped() const { return closed_ || session_.recorder().quit(); }
+  void set_paced(bool paced) { paced_ = paced; }
+
+  void Run(float frame_time) {
+    const auto started = std::chrono::steady_clock::now();
+    PollEvents();
+    if (stopped()) return;
+    session_.engine().Step(frame_time);
+    if (stopped()) return;
+    BuildDisplayList(session_.engine().DrawOrder(), window_.viewport(), &list_);
+    window_.Present(list_);
+    if (paced_) {
+      std::this_thread::sleep_until(started + std::chrono::duration<float>(frame_time));
+    } else if (!window_.vsync() && !scripted_) {
+      std::this_thread::sleep_until(started + kShortestFrame);
+    }
+  }
+
+  void set_scripted(bool scripted) { scripted_ = scripted; }
+
+ private:
+  void PollEvents() {
+    Engine& engine = session_.engine();
+    const PointerSpace space = window_.pointer_space();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      switch (input_.Handle(event, space, engine)) {
+        case InputRouter::WindowAction::kClose:
+          closed_ = true;
+          break;
+        case InputRouter::WindowAction::kToggleFullscreen:
+          window_.ToggleFullscreen();
+          break;
+        case InputRouter::WindowAction::kNone:
+          break;
+      }
+    }
+    input_.QueueTouches(engine);
+  }
+
+  GameWindow& window_;
+  Session& session_;
+  InputRouter input_;
+  DisplayList list_;
+  bool closed_ = false;
+  bool paced_ = false;
+  bool scripted_ = false;
+};
+
+void Play(FrameRunner& frames, Session& session) {
+  session.engine().LoadNow("MainMenu");
+  auto last = std::chrono::steady_clock::now();
+  float frame_time = kFirstFrameTime;
+  while (!frames.stopped()) {
+    frames.Run(frame_time);
+    const auto now = std::chrono::steady_clock::now();
+    frame_time = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrameTime);
+    last = now;
+  }
+}
+
+int RunScript(const std::string& path, GameWindow& window, FrameRunner& frames, Session& session) {
+  std::ifstream file(path);
+  if (!file) {
+    std::cerr << "sharik: cannot read the script " << path << '\n';
+    return 2;
+  }
+  frames.set_scripted(true);
+  Script script(session.World([&frames](float frame_time) { frames.Run(frame_time); }), std::cout,
+                std::cerr);
+  script.AddCommand("screenshot", [&window](const std::vector<Token>& words, std::string* error) {
+    if (words.size() != 2) {
+      *error = "usage: screenshot FILE.png";
+      return false;
+    }
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+    return window.ReadFrame(&width, &height, &rgba, error) &&
+           WritePng(words[1].text, width, height, rgba, error);
+  });
+  script.AddCommand("pace", [&frames](const std::vector<Token>& words, std::string* error) {
+    if (words.size() != 2 || (words[1].text != "on" && words[1].text != "off")) {
+      *error = "usage: pace on|off (on: each frame lasts its frame time)";
+      return false;
+    }
+    frames.set_paced(words[1].text == "on");
+    return true;
+  });
+  const int status = script.Run(file);
+  std::cout.flush();
+  return status;
+}
+
+}  // namespace
+
+int RunApp(const Options& options) {
+  std::string error;
+  const std::string data_dir =
+      options.data_dir.empty() ? DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
+                               : options.data_dir;
+  if (data_dir.empty()) return Fail("no data folder: HOME is not set (use --data-dir DIR)");
+  if (!MakeDataDir(data_dir, &error)) return Fail(error);
+
+  FileLog log;
+  if (!options.log_file.empty() && !log.Open(options.log_file, &error)) return Fail(error);
+
+  const std::string font = FindFontFile("DejaVu Sans", &error);
+  if (font.empty()) return Fail(error);
+
+  const bool scripted = !options.script_file.empty();
+  GameWindow::Settings settings;
+  settings.width = options.width;
+  settings.height = options.height;
+  settings.fullscreen = options.fullscreen;
+  settings.vsync = !scripted;  // a script runs as fast as it can, unless it asks for pace
+  settings.keep_frame = scripted;
+  bool no_display = false;
+  std::unique_ptr<GameWindow> window = GameWindow::Open(settings, font, &error, &no_display);
+  if (!window) return Fail(error);
+
+  Session::Options game;
+  game.store_path = data_dir + "/prefs.sqlite3";
+  // A script sees the same random draws as in the runner; a person gets new ones each time.
+  game.seed = scripted ? 1 : std::random_device{}();
+  game.developer_mode = options.developer_mode;
+  game.forward_log = options.log_file.empty() ? nullptr : &log;
+  Session session(game, std::cerr);
+  UrlOpener opener;
+  session.recorder().SetUrlOpener(&opener);
+
+  FrameRunner frames(*window, session);
+  if (scripted) return RunScript(options.script_file, *window, frames, session);
+  Play(frames, session);
+  return 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What the player or a test asked for on the command line.
+struct Options {
+  std::string data_dir;  // empty: the user's data directory
+  int width = 0;         // 0: a size that fits the screen
+  int height = 0;
+  bool fullscreen = false;
+  bool developer_mode = false;
+  std::string log_file;     // empty: the debug log is off
+  std::string script_file;  // empty: a person plays
+};
+
+enum class CommandLineResult { kRun, kHelp, kVersion, kBad };
+
+// Reads the arguments after the program's name. For kBad, `error` says which argument is
+// wrong and why, in one line.
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args, Options* options,
+                                   std::string* error);
+
+extern const char* const kUsage;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <fstream>
+#include <string>
+
+#include "platform/host.h"
+
+// The debug log in a file, a line at a time, each written out at once.
+class FileLog : public LogSink {
+ public:
+  // False, with the reason in `error`, when the file cannot be opened for writing.
+  bool Open(const std::string& path, std::string* error);
+  void Line(const std::string& line) override;
+
+ private:
+  std::ofstream file_;
+};

@@ -1,0 +1,119 @@
+#include "desktop/input_router.h"
+
+#include <algorithm>
+
+#include "desktop/way_back.h"
+#include "platform/engine.h"
+
+namespace {
+
+Key KeyOf(SDL_Scancode code) {
+  if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) return 'A' + (code - SDL_SCANCODE_A);
+  if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) return '1' + (code - SDL_SCANCODE_1);
+  if (code == SDL_SCANCODE_0) return '0';
+  if (code == SDL_SCANCODE_ESCAPE) return kKeyEscape;
+  return kKeyNone;
+}
+
+}  // namespace
+
+InputRouter::WindowAction InputRouter::Handle(const SDL_Event& event, const PointerSpace& space,
+                                              Engine& engine) {
+  switch (event.type) {
+    case SDL_QUIT:
+      return WindowAction::kClose;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      // Touches arrive as finger events; SDL's copies of them as mouse events would be a
+      // second press for one tap.
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+      const Point2 at =
+          space.FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+      if (event.type == SDL_MOUSEBUTTONDOWN) {
+        engine.QueuePointerDown(at.x, at.y);
+      } else {
+        engine.QueuePointerUp(at.x, at.y);
+      }
+      break;
+    }
+    case SDL_FINGERDOWN:
+      FingerDown(event.tfinger, space, engine);
+      break;
+    case SDL_FINGERMOTION:
+      FingerMoved(event.tfinger, space);
+      break;
+    case SDL_FINGERUP:
+      FingerUp(event.tfinger, space, engine);
+      break;
+    case SDL_KEYDOWN: {
+      if (event.key.repeat) break;
+      if (event.key.keysym.scancode == SDL_SCANCODE_F11) return WindowAction::kToggleFullscreen;
+      const Key key = KeyOf(event.key.keysym.scancode);
+      if (key == kKeyEscape) GoBack(engine);
+      if (key != kKeyNone) engine.QueueKey(key);
+      break;
+    }
+    default:
+      break;
+  }
+  return WindowAction::kNone;
+}
+
+InputRouter::Finger* InputRouter::Find(SDL_FingerID id) {
+  const auto found =
+      std::find_if(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.id == id; });
+  return found == fingers_.end() ? nullptr : &*found;
+}
+
+void InputRouter::FingerDown(const SDL_TouchFingerEvent& event, const PointerSpace& space,
+                             Engine& engine) {
+  const Point2 at = space.FromTouch(event.x, event.y);
+  if (Find(event.fingerId)) return;  // a second down without an up: not a new finger
+  int index = 0;
+  while (std::any_of(fingers_.begin(), fingers_.end(),
+                     [index](const Finger& f) { return f.index == index; })) {
+    ++index;
+  }
+  fingers_.push_back({event.fingerId, index, TouchPhase::kBegan, false, at});
+  engine.QueuePointerDown(at.x, at.y);
+  pointer_finger_down_ = true;
+  pointer_finger_ = event.fingerId;
+}
+
+void InputRouter::FingerMoved(const SDL_TouchFingerEvent& event, const PointerSpace& space) {
+  Finger* finger = Find(event.fingerId);
+  if (!finger) return;
+  finger->at = space.FromTouch(event.x, event.y);
+  if (finger->phase == TouchPhase::kStationary) finger->phase = TouchPhase::kMoved;
+}
+
+void InputRouter::FingerUp(const SDL_TouchFingerEvent& event, const PointerSpace& space,
+                           Engine& engine) {
+  Finger* finger = Find(event.fingerId);
+  if (!finger) return;
+  finger->at = space.FromTouch(event.x, event.y);
+  if (finger->phase == TouchPhase::kBegan) {
+    finger->lifted = true;
+  } else {
+    finger->phase = TouchPhase::kEnded;
+  }
+  if (pointer_finger_down_ && pointer_finger_ == event.fingerId) {
+    pointer_finger_down_ = false;
+    engine.QueuePointerUp(finger->at.x, finger->at.y);
+  }
+}
+
+void InputRouter::QueueTouches(Engine& engine) {
+  if (fingers_.empty()) return;
+  std::vector<Touch> touches;
+  touches.reserve(fingers_.size());
+  for (const Finger& finger : fingers_) {
+    touches.push_back({finger.phase, finger.at.x, finger.at.y, finger.index});
+  }
+  engine.QueueTouches(std::move(touches));
+  // What the next frame sees of the same fingers.
+  std::erase_if(fingers_, [](const Finger& f) { return f.phase == TouchPhase::kEnded; });
+  for (Finger& finger : fingers_) {
+    finger.phase = finger.lifted ? TouchPhase::kEnded : TouchPhase::kStationary;
+  }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "desktop/pointer_space.h"
+#include "platform/input.h"
+
+class Engine;
+
+// Turns SDL's events into the engine's input: the left mouse button or a finger going down is
+// a press at that point and coming up is the release; the fingers on the screen make each
+// frame's touch list; letter and digit keys (by their place on the keyboard, whatever the
+// layout) reach the game as keys; Escape goes back.
+class InputRouter {
+ public:
+  // What the window itself must do about an event.
+  enum class WindowAction { kNone, kClose, kToggleFullscreen };
+
+  WindowAction Handle(const SDL_Event& event, const PointerSpace& space, Engine& engine);
+  // Hands the engine this frame's touches; call once a frame, before it steps.
+  void QueueTouches(Engine& engine);
+
+ private:
+  struct Finger {
+    SDL_FingerID id;
+    int index;  // the engine's finger number: the smallest one free when it went down
+    TouchPhase phase;
+    bool lifted;  // came up in the frame it went down: it ends in the next frame
+    Point2 at;
+  };
+  Finger* Find(SDL_FingerID id);
+  void FingerDown(const SDL_TouchFingerEvent& event, const PointerSpace& space, Engine& engine);
+  void FingerMoved(const SDL_TouchFingerEvent& event, const PointerSpace& space);
+  void FingerUp(const SDL_TouchFingerEvent& event, const PointerSpace& space, Engine& engine);
+
+  std::vector<Finger> fingers_;
+  // The finger whose press holds a button: its lifting is the release.
+  bool pointer_finger_down_ = false;
+  SDL_FingerID pointer_finger_ = 0;
+};

@@ -1,0 +1,24 @@
+#include "desktop/way_back.h"
+
+#include "platform/engine.h"
+
+const Object* FindWayBack(const Engine& engine) {
+  const std::vector<const Object*> order = engine.DrawOrder();
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    const Object& object = **it;
+    if (object.button() && object.button()->enabled &&
+        (object.name() == "Back" || object.name() == "Menu")) {
+      return &object;
+    }
+  }
+  return nullptr;
+}
+
+bool GoBack(Engine& engine) {
+  const Object* way_back = FindWayBack(engine);
+  if (!way_back) return false;
+  const Vec3 at = way_back->position();
+  engine.QueuePointerDown(at.x, at.y);
+  engine.QueuePointerUp(at.x, at.y);
+  return true;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "draw/viewport.h"
+#include "platform/object.h"
+
+// A final colour: red, green, blue and alpha from 0 to 255, alpha not premultiplied.
+struct Rgba8 {
+  std::uint8_t r = 0;
+  std::uint8_t g = 0;
+  std::uint8_t b = 0;
+  std::uint8_t a = 255;
+  bool operator==(const Rgba8&) const = default;
+};
+
+// The primitives of a frame, in pixels, back to front.
+struct FilledCircle {
+  PixelPoint centre;
+  float radius = 0.0f;
+  Rgba8 colour;
+};
+
+// A circle's outline `width` wide, centred on `radius`.
+struct Ring {
+  PixelPoint centre;
+  float radius = 0.0f;
+  float width = 0.0f;
+  Rgba8 colour;
+};
+
+// A rectangle; with a corner radius above 0, its corners are rounded.
+struct FilledRect {
+  PixelRect rect;
+  float corner_radius = 0.0f;
+  Rgba8 colour;
+};
+
+// A simple polygon (convex or not), its corners in order.
+struct FilledPolygon {
+  std::vector<PixelPoint> points;
+  Rgba8 colour;
+};
+
+// One line of text. `anchor` is where the line starts, is centred or ends (by `align`),
+// at the middle of the line's height; `pixel_height` is the height of a line.
+struct TextRun {
+  std::string text;
+  PixelPoint anchor;
+  float pixel_height = 0.0f;
+  Align align = Align::kCentre;
+  Rgba8 colour;
+};
+
+using Primitive = std::variant<FilledCircle, Ring, FilledRect, FilledPolygon, TextRun>;
+
+// A frame: the bars' colour fills the output, then the primitives are drawn clipped to the
+// field.
+struct DisplayList {
+  Rgba8 bars;
+  PixelRect field;
+  std::vector<Primitive> items;
+};

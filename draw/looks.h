@@ -1,0 +1,18 @@
+#pragma once
+
+#include "draw/display_list.h"
+#include "platform/colour.h"
+#include "platform/object.h"
+
+// The colour of the letterbox bars around the field.
+inline constexpr Colour kBarsColour{12.0f, 16.0f, 28.0f, 1.0f};
+
+// The game's colour (channels 0 to 255, alpha 0 to 1) as drawn: clamped and rounded.
+Rgba8 FinalColour(const Colour& colour);
+
+enum class ButtonState { kNormal, kPressed, kDisabled };
+ButtonState StateOf(const Button& button);
+
+// How every part of a button (its panel, text and picture) looks in a state. One rule for
+// every button: pressed darkens, disabled fades.
+Colour ButtonLook(const Colour& colour, ButtonState state);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "draw/viewport.h"
+
+// Outlines of the round primitives as polygons, for backends that fill only triangles.
+// Points go clockwise on the screen (y downwards), and no chord strays more than a quarter
+// of a pixel from the true curve.
+
+// How many sides a polygon needs to stand for a circle of that radius in pixels.
+int SidesForRadius(float radius);
+// Replaces `points` with the outline.
+void CircleOutline(PixelPoint centre, float radius, std::vector<PixelPoint>* points);
+void RoundedRectOutline(const PixelRect& rect, float corner_radius,
+                        std::vector<PixelPoint>* points);
+
+// Triangles that fill a simple polygon, convex or not, as triples of indices into `points`;
+// replaces `triangles`. A polygon with fewer than three corners gives none.
+void Triangulate(const std::vector<PixelPoint>& points, std::vector<int>* triangles);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/fields.h"
+
+// A point or a box on the output, in pixels: x to the right, y downwards.
+struct PixelPoint {
+  float x = 0.0f;
+  float y = 0.0f;
+};
+
+struct PixelRect {
+  float x = 0.0f;
+  float y = 0.0f;
+  float w = 0.0f;
+  float h = 0.0f;
+};
+
+// The camera shows y from -5 to 5 world units on a 16:9 field.
+inline constexpr float kFieldHalfHeight = 5.0f;
+inline constexpr float kFieldHalfWidth = kFieldHalfHeight * 16.0f / 9.0f;
+
+// The 16:9 field fitted into an output of any shape and centred on it; the rest of the
+// output is letterbox bars. Maps world units (y upwards) to pixels and back.
+class Viewport {
+ public:
+  Viewport(int width, int height);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // The field, in whole pixels.
+  const PixelRect& field() const { return field_; }
+  float pixels_per_unit() const { return scale_; }
+
+  PixelPoint ToPixels(Point2 world) const;
+  float ToPixels(float length) const { return length * scale_; }
+  Point2 ToWorld(PixelPoint pixel) const;
+
+ private:
+  int width_;
+  int height_;
+  PixelRect field_;
+  float scale_;
+};

@@ -1,0 +1,164 @@
+#include "draw/display_list_builder.h"
+
+#include <gtest/gtest.h>
+
+#include "draw/looks.h"
+#include "tests/support/test_world.h"
+
+namespace {
+
+// A 1280 x 720 output: 72 pixels a world unit, the origin at (640, 360).
+class DisplayListBuilderTest : public ::testing::Test {
+ protected:
+  DisplayListBuilderTest() : viewport_(1280, 720) {}
+
+  Object& Make(const char* name, Point2 at, Point2 size, float z = 0.0f) {
+    Object& object = world_.engine->CreateObject(name, world_.engine->root());
+    object.SetPosition({at.x, at.y, z});
+    object.SetSize(size);
+    return object;
+  }
+
+  const DisplayList& Build() {
+    BuildDisplayList(world_.engine->DrawOrder(), viewport_, &list_);
+    return list_;
+  }
+
+  template <class T>
+  const T& Item(std::size_t index) {
+    EXPECT_LT(index, list_.items.size());
+    const T* item = std::get_if<T>(&list_.items.at(index));
+    EXPECT_NE(item, nullptr) << "item " << index << " is another primitive";
+    static const T kNone{};
+    return item ? *item : kNone;
+  }
+
+  TestWorld world_;
+  Viewport viewport_;
+  DisplayList list_;
+};
+
+TEST_F(DisplayListBuilderTest, BallsKeepTheirExactColourAndPlace) {
+  Make("Far", {0.0f, 0.0f}, {17.8f, 10.0f}, 100.0f).sprite() =
+      Sprite{SpriteShape::kRect, {28.0f, 36.0f, 58.0f, 1.0f}};
+  Make("Ball", {0.0f, 0.3f}, {3.0f, 3.0f}).sprite() =
+      Sprite{SpriteShape::kCircle, {255.0f, 242.0f, 0.0f, 1.0f}};
+  Object& hidden = Make("Hidden", {1.0f, 1.0f}, {1.0f, 1.0f});
+  hidden.sprite() = Sprite{SpriteShape::kCircle, {0.0f, 206.0f, 255.0f, 1.0f}};
+  hidden.Hide();
+  // A fading overlay: the sprite's alpha is the primitive's.
+  Make("Overlay", {0.0f, 0.0f}, {17.8f, 10.0f}, -90.0f).sprite() =
+      Sprite{SpriteShape::kRect, {28.0f, 36.0f, 58.0f, 0.5f}};
+
+  const DisplayList& list = Build();
+  ASSERT_EQ(list.items.size(), 3u);
+  EXPECT_EQ(Item<FilledRect>(0).colour, (Rgba8{28, 36, 58, 255}));
+  const FilledCircle& ball = Item<FilledCircle>(1);
+  EXPECT_EQ(ball.colour, (Rgba8{255, 242, 0, 255}));
+  EXPECT_FLOAT_EQ(ball.centre.x, 640.0f);
+  EXPECT_FLOAT_EQ(ball.centre.y, 360.0f - 0.3f * 72.0f);
+  EXPECT_FLOAT_EQ(ball.radius, 1.5f * 72.0f);
+  const FilledRect& overlay = Item<FilledRect>(2);
+  EXPECT_EQ(overlay.colour.a, 128);
+  EXPECT_FLOAT_EQ(overlay.rect.w, 17.8f * 72.0f);
+  EXPECT_EQ(list.bars, FinalColour(kBarsColour));
+}
+
+TEST_F(DisplayListBuilderTest, ButtonsDeriveTheirLooksFromTheirState) {
+  const Colour fill{72.0f, 116.0f, 186.0f, 1.0f};
+  const Colour text{240.0f, 244.0f, 250.0f, 1.0f};
+  struct Case {
+    bool enabled;
+    bool held;
+    ButtonState state;
+  };
+  for (const Case c :
+       {Case{true, false, ButtonState::kNormal}, Case{true, true, ButtonState::kPressed},
+        Case{false, false, ButtonState::kDisabled}}) {
+    world_.engine->LoadNow("none");  // unknown: the test's objects stay
+    Object& button = Make(c.held ? "Held" : "Button", {-2.0f, 1.0f}, {4.0f, 1.0f});
+    button.sprite() = Sprite{SpriteShape::kRoundedRect, fill};
+    button.label() = Label{"Играть", 0.5f, text, Align::kCentre};
+    button.button() = Button{};
+    button.button()->enabled = c.enabled;
+    button.button()->held = c.held;
+    Build();
+    const FilledRect& panel = Item<FilledRect>(list_.items.size() - 2);
+    const TextRun& run = Item<TextRun>(list_.items.size() - 1);
+    EXPECT_EQ(panel.colour, FinalColour(ButtonLook(fill, c.state)));
+    EXPECT_EQ(run.colour, FinalColour(ButtonLook(text, c.state)));
+    EXPECT_GT(panel.corner_radius, 0.0f);
+    EXPECT_FLOAT_EQ(panel.rect.x, 640.0f - 4.0f * 72.0f);
+    EXPECT_EQ(run.text, "Играть");
+    world_.engine->Destroy(button);
+    world_.engine->Step(0.01f);
+  }
+  // Pressed is darker, disabled is fainter, normal is the colour itself.
+  EXPECT_LT(ButtonLook(fill, ButtonState::kPressed).b, fill.b);
+  EXPECT_LT(ButtonLook(fill, ButtonState::kDisabled).a, fill.a);
+  EXPECT_EQ(FinalColour(ButtonLook(fill, ButtonState::kNormal)), FinalColour(fill));
+}
+
+TEST_F(DisplayListBuilderTest, LabelsSplitIntoLinesAnchoredByTheirAlignment) {
+  Object& left = Make("Left", {1.0f, 0.0f}, {8.0f, 1.0f});
+  left.label() = Label{"one\ntwo\n\nfour", 0.5f, {255.0f, 255.0f, 255.0f, 1.0f}, Align::kLeft};
+  Make("Empty", {0.0f, 0.0f}, {1.0f, 1.0f}).label() = Label{};
+
+  const DisplayList& list = Build();
+  ASSERT_EQ(list.items.size(), 3u);  // the empty line and the empty label draw nothing
+  const float line = 0.5f * 72.0f;
+  const char* texts[] = {"one", "two", "four"};
+  const float rows[] = {-1.5f, -0.5f, 1.5f};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const TextRun& run = Item<TextRun>(i);
+    EXPECT_EQ(run.text, texts[i]);
+    EXPECT_EQ(run.align, Align::kLeft);
+    EXPECT_FLOAT_EQ(run.anchor.x, 640.0f + 72.0f);
+    EXPECT_FLOAT_EQ(run.anchor.y, 360.0f + rows[i] * line);
+    EXPECT_FLOAT_EQ(run.pixel_height, line);
+  }
+}
+
+TEST_F(DisplayListBuilderTest, PicturesStretchOverTheirBoxWithYUpwards) {
+  static const Picture picture{
+      "test",
+      {PictureShape{PictureShape::Kind::kPolygon,
+                    {255.0f, 0.0f, 0.0f, 1.0f},
+                    {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -0.5f}}},
+       PictureShape{
+           PictureShape::Kind::kRing, {0.0f, 0.0f, 255.0f, 1.0f}, {{0.25f, 0.0f}}, 0.25f, 0.1f},
+       PictureShape{
+           PictureShape::Kind::kRect, {0.0f, 255.0f, 0.0f, 1.0f}, {{0.5f, -0.5f}, {0.0f, 0.0f}}}}};
+  Object& icon = Make("Icon", {0.0f, 0.0f}, {2.0f, 1.0f});
+  icon.image() = Image{&picture};
+  icon.button() = Button{};
+  icon.button()->enabled = false;
+
+  Build();
+  ASSERT_EQ(list_.items.size(), 3u);
+  const FilledPolygon& triangle = Item<FilledPolygon>(0);
+  ASSERT_EQ(triangle.points.size(), 3u);
+  EXPECT_FLOAT_EQ(triangle.points[0].x, 640.0f - 72.0f);
+  EXPECT_FLOAT_EQ(triangle.points[0].y, 360.0f - 36.0f);  // the top edge of the box
+  EXPECT_FLOAT_EQ(triangle.points[2].y, 360.0f + 36.0f);
+  // The button is disabled: its picture fades like the rest of it.
+  EXPECT_EQ(triangle.colour,
+            FinalColour(ButtonLook({255.0f, 0.0f, 0.0f, 1.0f}, ButtonState::kDisabled)));
+  const Ring& ring = Item<Ring>(1);
+  EXPECT_FLOAT_EQ(ring.centre.x, 640.0f + 36.0f);
+  EXPECT_FLOAT_EQ(ring.radius, 0.25f * 72.0f);  // of the box's shorter side
+  EXPECT_FLOAT_EQ(ring.width, 0.1f * 72.0f);
+  const FilledRect& rect = Item<FilledRect>(2);
+  EXPECT_FLOAT_EQ(rect.rect.x, 640.0f);
+  EXPECT_FLOAT_EQ(rect.rect.y, 360.0f);
+  EXPECT_FLOAT_EQ(rect.rect.w, 72.0f);
+  EXPECT_FLOAT_EQ(rect.rect.h, 36.0f);
+}
+
+TEST(FinalColour, ClampsAndRounds) {
+  EXPECT_EQ(FinalColour({255.0f, 242.0f, 0.0f, 1.0f}), (Rgba8{255, 242, 0, 255}));
+  EXPECT_EQ(FinalColour({300.0f, -4.0f, 127.5f, 0.4f}), (Rgba8{255, 0, 128, 102}));
+  EXPECT_EQ(FinalColour({10.0f, 20.0f, 30.0f, 2.0f}).a, 255);
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#include "draw/viewport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct LetterboxCase {
+  int width;
+  int height;
+  PixelRect field;
+};
+
+TEST(Viewport, FitsTheFieldAndCentresIt) {
+  const LetterboxCase cases[] = {
+      {1280, 720, {0, 0, 1280, 720}},     // exactly 16:9
+      {1920, 1200, {0, 60, 1920, 1080}},  // taller: bars above and below
+      {1000, 500, {55, 0, 889, 500}},     // wider: bars left and right, whole pixels
+      {2560, 1440, {0, 0, 2560, 1440}},   // a high-density output of the same window
+      {390, 844, {0, 312, 390, 219}},     // a phone held upright
+  };
+  for (const LetterboxCase& c : cases) {
+    const Viewport viewport(c.width, c.height);
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    EXPECT_FLOAT_EQ(viewport.field().x, c.field.x);
+    EXPECT_FLOAT_EQ(viewport.field().y, c.field.y);
+    EXPECT_FLOAT_EQ(viewport.field().w, c.field.w);
+    EXPECT_FLOAT_EQ(viewport.field().h, c.field.h);
+    EXPECT_FLOAT_EQ(viewport.pixels_per_unit(), c.field.h / 10.0f);
+  }
+}
+
+TEST(Viewport, MapsTheCameraOntoTheFieldWithYUpwards) {
+  const Viewport viewport(1920, 1200);  // field 1920 x 1080 from y = 60
+  const PixelPoint top_left = viewport.ToPixels({-kFieldHalfWidth, kFieldHalfHeight});
+  EXPECT_NEAR(top_left.x, 0.0f, 1e-3f);
+  EXPECT_NEAR(top_left.y, 60.0f, 1e-3f);
+  const PixelPoint bottom_right = viewport.ToPixels({kFieldHalfWidth, -kFieldHalfHeight});
+  EXPECT_NEAR(bottom_right.x, 1920.0f, 1e-3f);
+  EXPECT_NEAR(bottom_right.y, 1140.0f, 1e-3f);
+  const PixelPoint ball = viewport.ToPixels({0.0f, 0.3f});
+  EXPECT_FLOAT_EQ(ball.x, 960.0f);
+  EXPECT_FLOAT_EQ(ball.y, 600.0f - 0.3f * 108.0f);
+
+  // A press in the bars lies outside the camera's view; the way back is exact.
+  const Point2 in_bar = viewport.ToWorld({10.0f, 20.0f});
+  EXPECT_GT(in_bar.y, kFieldHalfHeight);
+  const Point2 back = viewport.ToWorld(viewport.ToPixels({-3.25f, 1.5f}));
+  EXPECT_NEAR(back.x, -3.25f, 1e-5f);
+  EXPECT_NEAR(back.y, 1.5f, 1e-5f);
+}
+
+TEST(Viewport, SurvivesAnEmptyOutput) {
+  const Viewport viewport(0, 0);
+  EXPECT_GT(viewport.pixels_per_unit(), 0.0f);
+}
+
+}  // namespace
