@@ -1,0 +1,41 @@
+#pragma once
+
+#include <emscripten/html5.h>
+
+#include <optional>
+
+#include "draw/display_list.h"
+#include "draw/viewport.h"
+
+class PageGame;
+class PageInput;
+
+// The page's one frame loop, on the browser's animation frames: the canvas fitted to the
+// window at the device's pixel ratio, this frame's input, one step of the engine with the
+// frame time from the frames' timestamps, and the drawing. Once the game asks to quit, the
+// loop ends and the page shows its closed state.
+class PageLoop {
+ public:
+  PageLoop(PageGame& game, PageInput& input) : game_(game), input_(input) {}
+  PageLoop(const PageLoop&) = delete;
+  PageLoop& operator=(const PageLoop&) = delete;
+
+  void Start();
+
+ private:
+  static EM_BOOL OnAnimationFrame(double now_ms, void* self);
+  bool Frame(double now_ms);
+  // False while the canvas has no size (the page is not laid out).
+  bool FitCanvas();
+
+  PageGame& game_;
+  PageInput& input_;
+  Viewport viewport_{1, 1};
+  DisplayList list_;
+  std::optional<double> last_frame_ms_;
+};
+
+// The time from the last frame to this one, in seconds: 1/60 for the first, and never more
+// than a quarter of a second, so that a stall (the tab hidden, the phone asleep) does not throw
+// the game far ahead.
+float FrameTimeBetween(std::optional<double> last_ms, double now_ms);
