@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs every benchmark of a build folder and prints medians: ./bench/run-all.sh BUILD_DIR
+# [WEB_BUILD_DIR] (the browser build, with its benchmark page and playwright-core in node/)
 set -euo pipefail
 build=${1:-build-bench}
+web=${2:-}
 here=$(dirname "$0")
 
 echo "== engine and store (median of 10 repetitions)"
@@ -20,3 +22,8 @@ for _ in $(seq 20); do
 done
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 echo "wall: $(median "${walls[@]}") ms   peak memory: $(median "${peaks[@]}") KB"
+
+if [ -n "$web" ]; then
+  echo "== the browser page (headless Chromium, phone-like, 127.0.0.1)"
+  NODE_PATH="$web/node/node_modules" node "$here/web_page_bench.js" "$web"
+fi

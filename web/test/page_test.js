@@ -11,44 +11,21 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {serve} = require('../server/serve.js');
+const {kPhone, launchPhone} = require('./browser.js');
 
 function fail(message) {
   console.error(`page test: ${message}`);
   process.exit(1);
 }
 
-let chromium;
-try {
-  ({chromium} = require('playwright-core'));
-} catch (error) {
-  fail('playwright-core is missing: ./run.sh test installs it (npm ci from web/test/package-lock.json)');
-}
-
 const [pageDir, shotsDir] = process.argv.slice(2);
 if (!pageDir || !shotsDir) fail('usage: node page_test.js PAGE_DIR SCREENSHOT_DIR');
 for (const file of ['index.html', 'sharik.js', 'sharik.wasm', 'sw.js', 'icon-192.png']) {
-  if (!fs.existsSync(path.join(pageDir, file))) fail(`${file} is missing from ${pageDir}: build the page first`);
-}
-
-function findOnPath(names) {
-  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-    for (const name of names) {
-      const file = path.join(dir, name);
-      try {
-        fs.accessSync(file, fs.constants.X_OK);
-        return file;
-      } catch (error) {
-        // not here
-      }
-    }
+  if (!fs.existsSync(path.join(pageDir, file))) {
+    fail(`${file} is missing from ${pageDir}: build the page first`);
   }
-  return null;
 }
-const browserFile = findOnPath(['chromium', 'chromium-browser']);
-if (!browserFile) fail('chromium is not on PATH: ./run.sh test installs it');
 
-// A phone in landscape: 844 by 390 CSS pixels, three device pixels each.
-const kPhone = {width: 844, height: 390, ratio: 3};
 const kGameReaction = 'ReactionGame_1';
 const kAttempts = 10;
 
@@ -65,16 +42,7 @@ async function main() {
   const server = await serve(pageDir, 0);
   const url = `http://127.0.0.1:${server.address().port}/`;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'sharik-page-test-'));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: browserFile,
-    headless: true,
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync'],
-    viewport: {width: kPhone.width, height: kPhone.height},
-    deviceScaleFactor: kPhone.ratio,
-    isMobile: true,
-    hasTouch: true,
-  });
+  const context = await launchPhone(profile);
   const errors = [];
   try {
     const page = context.pages()[0] || await context.newPage();
