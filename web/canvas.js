@@ -16,19 +16,31 @@ mergeInto(LibraryManager.library, {
     return style;
   },
 
-  sharik_canvas_begin__deps: ['$SharikCanvas', '$sharikStyle'],
+  // The canvas and what the drawing keeps: colour styles, the font, and the font's measures.
+  $sharikSetUp__deps: ['$SharikCanvas'],
+  $sharikSetUp: function() {
+    const canvas = SharikCanvas;
+    canvas.element = document.getElementById('canvas');
+    canvas.context = canvas.element.getContext('2d', {alpha: false});
+    canvas.styles = new Map();
+    canvas.fontSize = 0;
+    canvas.fonts = '"DejaVu Sans", Roboto, "Noto Sans", "Segoe UI", Arial, sans-serif';
+    canvas.aligns = ['left', 'center', 'right'];
+    // As in the window build, a line is as tall as the font's ascent and descent, and its
+    // middle stands at the anchor: the font's size and the baseline's place, in lines.
+    canvas.context.font = '100px ' + canvas.fonts;
+    const metrics = canvas.context.measureText('Hg');
+    const ascent = metrics.fontBoundingBoxAscent;
+    const descent = metrics.fontBoundingBoxDescent;
+    const line = ascent + descent;
+    canvas.emPerLine = line > 0 ? 100 / line : 0.86;
+    canvas.baselinePerLine = line > 0 ? (ascent - descent) / 2 / line : 0.3;
+  },
+
+  sharik_canvas_begin__deps: ['$SharikCanvas', '$sharikStyle', '$sharikSetUp'],
   sharik_canvas_begin: function(width, height, bars, x, y, w, h) {
     const canvas = SharikCanvas;
-    if (!canvas.context) {
-      canvas.element = document.getElementById('canvas');
-      canvas.context = canvas.element.getContext('2d', {alpha: false});
-      canvas.styles = new Map();
-      canvas.fontSize = 0;
-      // A line's height in ems of the browser's sans-serif faces, as in the window build.
-      canvas.emPerLine = 0.86;
-      canvas.fonts = '"DejaVu Sans", Roboto, "Noto Sans", "Segoe UI", Arial, sans-serif';
-      canvas.aligns = ['left', 'center', 'right'];
-    }
+    if (!canvas.context) sharikSetUp();
     if (canvas.element.width !== width || canvas.element.height !== height) {
       canvas.element.width = width;
       canvas.element.height = height;
@@ -41,7 +53,6 @@ mergeInto(LibraryManager.library, {
     context.beginPath();
     context.rect(x, y, w, h);
     context.clip();
-    context.textBaseline = 'middle';
   },
 
   sharik_canvas_end__deps: ['$SharikCanvas'],
@@ -112,6 +123,6 @@ mergeInto(LibraryManager.library, {
     }
     context.textAlign = canvas.aligns[align];
     context.fillStyle = sharikStyle(colour);
-    context.fillText(UTF8ToString(text), x, y);
+    context.fillText(UTF8ToString(text), x, y + lineHeight * canvas.baselinePerLine);
   },
 });

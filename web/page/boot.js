@@ -30,8 +30,9 @@
   const params = new URLSearchParams(location.search);
   window.sharik = {frames: 0, frameTimes: params.has('bench') ? [] : null};
 
+  // Only for measuring: ?bench&screen=NAME opens that screen at once.
   const args = [];
-  if (params.get('screen')) args.push('--screen', params.get('screen'));
+  if (params.has('bench') && params.get('screen')) args.push('--screen', params.get('screen'));
   window.Module = {canvas: canvas, arguments: args};
 
   document.addEventListener('sharik-closed', () => {

@@ -1,10 +1,11 @@
 // The page as a new player meets it on a phone: node page_test.js PAGE_DIR SCREENSHOT_DIR
 // Headless Chromium (the system's, found on PATH) in a phone-like landscape context with touch
-// at three device pixels per CSS pixel opens the page from our own server on 127.0.0.1. It taps
-// Play and the first reaction regime, plays a whole training by tapping the ball whenever it
-// turns yellow, sees the result panel, reloads and finds the record still there, finds the page
-// installable and running offline, shrugs off damaged saved values, and quits. The game's state
-// is read only through the page's read-only query window. Screenshots go to SCREENSHOT_DIR.
+// at three device pixels per CSS pixel opens a copy of the page from our own server on
+// 127.0.0.1. It taps Play and the first reaction regime, plays a whole training by tapping the
+// ball whenever it turns yellow, sees the result panel, reloads and finds the record still
+// there, finds the page installable, takes in a new build, runs offline, shrugs off damaged
+// saved values, and quits. The game's state is read only through the page's read-only query
+// window. Screenshots go to SCREENSHOT_DIR.
 'use strict';
 const assert = require('assert');
 const fs = require('fs');
@@ -39,10 +40,13 @@ function toPage(x, y) {
 }
 
 async function main() {
-  const server = await serve(pageDir, 0);
+  // A copy of the page, which the test changes as a new build would.
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'sharik-page-test-'));
+  const site = path.join(scratch, 'page');
+  fs.cpSync(pageDir, site, {recursive: true});
+  const server = await serve(site, 0);
   const url = `http://127.0.0.1:${server.address().port}/`;
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'sharik-page-test-'));
-  const context = await launchPhone(profile);
+  const context = await launchPhone(path.join(scratch, 'profile'));
   const errors = [];
   try {
     const page = context.pages()[0] || await context.newPage();
@@ -130,12 +134,32 @@ async function main() {
     await until('screen', 'Statistics');
     await until('text StatsTextController.react_completed_text', '"1"');
 
-    step('the page is installable and runs offline');
+    step('the page is installable, and a new build replaces the cache');
     const cdp = await context.newCDPSession(page);
     assert.deepStrictEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors,
                            [], 'installability');
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
                                {timeout: 10000});
+    const [cache] = await page.evaluate(() => caches.keys());
+    assert.match(cache, /^sharik-[0-9a-f]{16}$/);
+    fs.appendFileSync(path.join(site, 'boot.js'), '\nwindow.sharikNextBuild = true;\n');
+    const worker = path.join(site, 'sw.js');
+    fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(cache, `${cache}-next`));
+    await page.reload();  // the browser finds the new worker, which fills its cache
+    const onlyCache = (name) => page.evaluate(async (wanted) => {
+      for (let tries = 0; tries < 100; ++tries) {
+        const names = await caches.keys();
+        if (names.length === 1 && names[0] === wanted) return true;
+        await new Promise((resolve) => setTimeout(resolve, 100));
+      }
+      return false;
+    }, name);
+    assert.strictEqual(await onlyCache(`${cache}-next`), true, 'the new build\'s cache alone');
+    await page.reload();
+    await opened();
+    assert.strictEqual(await page.evaluate(() => window.sharikNextBuild), true, 'the new build');
+
+    step('the page runs offline');
     await new Promise((resolve) => {
       server.close(resolve);
       server.closeAllConnections();
@@ -143,6 +167,7 @@ async function main() {
     await page.reload();
     await opened();
     assert.strictEqual(await one('screen'), 'MainMenu');
+    assert.strictEqual(await page.evaluate(() => window.sharikNextBuild), true, 'the new build');
     assert.strictEqual(await one('store R1BestAve'), record);
 
     step('damaged saved values read as missing and the game starts');
@@ -172,7 +197,7 @@ async function main() {
   } finally {
     await context.close();
     server.close();
-    fs.rmSync(profile, {recursive: true, force: true});
+    fs.rmSync(scratch, {recursive: true, force: true});
   }
 }
 
