@@ -1,15 +1,7 @@
 #include "sim/session.h"
 
-#include "platform/memory_store.h"
-#include "platform/sqlite_store.h"
-
-Session::Session(const Options& options, std::ostream& messages)
-    : random_(options.seed), recorder_(options.forward_log) {
-  if (options.store_path.empty()) {
-    store_ = std::make_unique<MemoryStore>();
-  } else {
-    store_ = std::make_unique<SqliteStore>(options.store_path, messages);
-  }
+Session::Session(std::unique_ptr<Store> store, const Options& options)
+    : store_(std::move(store)), random_(options.seed), recorder_(options.forward_log) {
   Services services;
   services.store = store_.get();
   services.random = &random_;
@@ -17,7 +9,7 @@ Session::Session(const Options& options, std::ostream& messages)
   services.host = &recorder_;
   services.ads = &ads_;
   services.developer_mode = options.developer_mode;
-  engine_ = std::make_unique<Engine>(screens_, services);
+  engine_ = std::make_unique<Engine>(options.screens ? *options.screens : screens_, services);
   ads_.Attach(*engine_);
   engine_->SetMessageObserver([this](const SentMessage& message) { recorder_.Message(message); });
 }

@@ -1,9 +1,12 @@
 #include "web/page.h"
 
+#include <memory>
 #include <random>
 #include <string_view>
 
-#include "web/page_game.h"
+#include "platform/browser_store.h"
+#include "sim/session.h"
+#include "web/new_tab_opener.h"
 #include "web/page_input.h"
 #include "web/page_loop.h"
 #include "web/query_window.h"
@@ -13,8 +16,14 @@ int RunPage(const ScreenCatalog& screens, int argc, char** argv) {
   for (int i = 1; i + 1 < argc; i += 2) {
     if (std::string_view(argv[i]) == "--screen") first_screen = argv[i + 1];
   }
-  // They live as long as the page does.
-  static PageGame game(screens, std::random_device{}());
+  Session::Options options;
+  options.seed = std::random_device{}();
+  options.developer_mode = false;
+  options.screens = &screens;
+  // They live as long as the page does. The recorder passes opened links on to the browser.
+  static Session game(std::make_unique<BrowserStore>(), options);
+  static NewTabOpener opener;
+  game.recorder().SetUrlOpener(&opener);
   static PageInput input(game.engine());
   static PageLoop loop(game, input);
   OpenQueryWindow(game.World());

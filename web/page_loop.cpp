@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "draw/display_list_builder.h"
+#include "sim/session.h"
 #include "web/canvas_painter.h"
-#include "web/page_game.h"
 #include "web/page_input.h"
 
 namespace {
@@ -15,6 +15,7 @@ namespace {
 constexpr float kFirstFrameTime = 1.0f / 60.0f;
 constexpr float kLongestFrameTime = 0.25f;
 constexpr const char* kCanvas = "#canvas";
+constexpr std::size_t kMostRecordedLines = 4096;
 
 // Counts the frame drawn, with the time its work took (input to drawing), for the page's
 // watchers: the first one marks "sharik-first-frame" on the page's timeline.
@@ -25,6 +26,17 @@ EM_JS(void, ReportFrame, (double work_ms), {
 });
 
 EM_JS(void, ShowClosed, (), { document.dispatchEvent(new Event("sharik-closed")); });
+
+// Forgets what the recorder and the ad network gathered for the query window once they hold
+// more than a few thousand lines, so that a long visit does not keep every touch message.
+void TrimRecord(Session& game) {
+  Recorder& recorder = game.recorder();
+  const std::size_t lines = recorder.log().size() + recorder.messages().size() +
+                            recorder.opened().size() + game.ads().calls().size();
+  if (lines <= kMostRecordedLines) return;
+  recorder.Mark();
+  game.ads().ForgetCalls();
+}
 
 }  // namespace
 
@@ -66,7 +78,7 @@ bool PageLoop::Frame(double now_ms) {
     ShowClosed();
     return false;
   }
-  game_.TrimRecord();
+  TrimRecord(game_);
   if (drawable) {
     BuildDisplayList(engine.DrawOrder(), viewport_, &list_);
     PaintCanvas(list_, viewport_.width(), viewport_.height());

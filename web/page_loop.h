@@ -7,8 +7,8 @@
 #include "draw/display_list.h"
 #include "draw/viewport.h"
 
-class PageGame;
 class PageInput;
+class Session;
 
 // The page's one frame loop, on the browser's animation frames: the canvas fitted to the
 // window at the device's pixel ratio, this frame's input, one step of the engine with the
@@ -16,7 +16,7 @@ class PageInput;
 // loop ends and the page shows its closed state.
 class PageLoop {
  public:
-  PageLoop(PageGame& game, PageInput& input) : game_(game), input_(input) {}
+  PageLoop(Session& game, PageInput& input) : game_(game), input_(input) {}
   PageLoop(const PageLoop&) = delete;
   PageLoop& operator=(const PageLoop&) = delete;
 
@@ -28,7 +28,7 @@ class PageLoop {
   // False while the canvas has no size (the page is not laid out).
   bool FitCanvas();
 
-  PageGame& game_;
+  Session& game_;
   PageInput& input_;
   Viewport viewport_{1, 1};
   DisplayList list_;
