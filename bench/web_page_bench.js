@@ -30,8 +30,8 @@ async function firstFrame(newPhone, url) {
   const page = await context.newPage();
   await page.goto(url);
   await page.waitForFunction(() => window.sharik && window.sharik.frames > 0);
-  const at = await page.evaluate(
-      () => performance.getEntriesByName('sharik-first-frame')[0].startTime);
+  const at =
+      await page.evaluate(() => performance.getEntriesByName('sharik-first-frame')[0].startTime);
   await context.close();
   return at;
 }
@@ -46,8 +46,8 @@ async function frameTimes(newPhone, url) {
     window.sharik.frameTimes.length = 0;
     return performance.now();
   });
-  await page.waitForFunction((count) => window.sharik.frameTimes.length >= count, kFrames,
-                             {timeout: 60000});
+  await page.waitForFunction(
+      (count) => window.sharik.frameTimes.length >= count, kFrames, {timeout: 60000});
   const [times, ended] =
       await page.evaluate(() => [window.sharik.frameTimes.slice(), performance.now()]);
   await context.close();
@@ -60,12 +60,14 @@ async function main() {
   const benchDir = path.join(buildDir || '', 'bench-page');
   if (!buildDir || !fs.existsSync(path.join(pageDir, 'sharik.wasm')) ||
       !fs.existsSync(path.join(benchDir, 'sharik.wasm'))) {
-    throw new Error('usage: node web_page_bench.js BUILD_WEB_DIR (with page/ and bench-page/ built)');
+    throw new Error(
+        'usage: node web_page_bench.js BUILD_WEB_DIR (with page/ and bench-page/ built)');
   }
   const wasm = gzipped(pageDir, 'sharik.wasm');
   const js = gzipped(pageDir, 'sharik.js');
-  console.log(`size: ${((wasm + js) / 1024).toFixed(1)} KB gzipped ` +
-              `(.wasm ${(wasm / 1024).toFixed(1)} KB, .js ${(js / 1024).toFixed(1)} KB; goal 300 KB)`);
+  console.log(
+      `size: ${((wasm + js) / 1024).toFixed(1)} KB gzipped ` +
+      `(.wasm ${(wasm / 1024).toFixed(1)} KB, .js ${(js / 1024).toFixed(1)} KB; goal 300 KB)`);
 
   const pageServer = await serve(pageDir, 0);
   const benchServer = await serve(benchDir, 0);
@@ -74,15 +76,17 @@ async function main() {
     const url = `http://127.0.0.1:${pageServer.address().port}/`;
     const loads = [];
     for (let i = 0; i < kLoads; ++i) loads.push(await firstFrame(newPhone, url));
-    console.log(`first frame: ${percentile(loads, 0.5).toFixed(0)} ms median, ` +
-                `${Math.max(...loads).toFixed(0)} ms slowest of ${kLoads} first visits (goal 500 ms)`);
+    console.log(
+        `first frame: ${percentile(loads, 0.5).toFixed(0)} ms median, ` +
+        `${Math.max(...loads).toFixed(0)} ms slowest of ${kLoads} first visits (goal 500 ms)`);
 
     const balls = await frameTimes(
         newPhone, `http://127.0.0.1:${benchServer.address().port}/?bench&screen=Balls_90`);
-    console.log(`frame of 90 balls: ${percentile(balls.times, 0.5).toFixed(2)} ms median, ` +
-                `${percentile(balls.times, 0.95).toFixed(2)} ms 95th percentile of ${kFrames}, ` +
-                `a frame every ${balls.interval.toFixed(1)} ms ` +
-                `(canvas ${kPhone.width * kPhone.ratio}x${kPhone.height * kPhone.ratio}; goal 4 ms)`);
+    console.log(
+        `frame of 90 balls: ${percentile(balls.times, 0.5).toFixed(2)} ms median, ` +
+        `${percentile(balls.times, 0.95).toFixed(2)} ms 95th percentile of ${kFrames}, ` +
+        `a frame every ${balls.interval.toFixed(1)} ms ` +
+        `(canvas ${kPhone.width * kPhone.ratio}x${kPhone.height * kPhone.ratio}; goal 4 ms)`);
   } finally {
     await browser.close();
     pageServer.close();

@@ -3,7 +3,7 @@
 // offline play, asks for full screen and landscape on the first tap, and shows the closed
 // state when the game quits.
 'use strict';
-(function() {
+function startPage() {
   const notice = document.getElementById('notice');
   const canvas = document.getElementById('canvas');
 
@@ -48,9 +48,9 @@
   function goFullScreen() {
     const page = document.documentElement;
     if (document.fullscreenElement || !page.requestFullscreen) return;
+    const orientation = screen.orientation;
     page.requestFullscreen({navigationUI: 'hide'})
-        .then(() => screen.orientation && screen.orientation.lock &&
-                  screen.orientation.lock('landscape'))
+        .then(() => orientation && orientation.lock && orientation.lock('landscape'))
         .catch(() => {});
   }
   canvas.addEventListener('touchend', goFullScreen, {once: true});
@@ -63,4 +63,6 @@
   game.src = 'sharik.js';
   game.onerror = () => showNotice(['Не удалось загрузить игру.', 'The game could not be loaded.']);
   document.body.append(game);
-})();
+}
+
+startPage();

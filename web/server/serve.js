@@ -67,17 +67,20 @@ function serve(root, port) {
 
 module.exports = {serve};
 
-if (require.main === module) {
+async function main() {
   const [root, port = '8080'] = process.argv.slice(2);
   if (!root || !fs.existsSync(path.join(root, 'index.html')) || !/^\d+$/.test(port)) {
     console.error('usage: node serve.js PAGE_DIR [PORT] (PAGE_DIR holds index.html)');
     process.exit(2);
   }
-  serve(root, Number(port)).then((server) => {
-    console.log(`sharik: serving ${path.resolve(root)} on http://127.0.0.1:${server.address().port}/ ` +
-                '(Ctrl+C stops)');
-  }, (error) => {
+  try {
+    const server = await serve(root, Number(port));
+    const address = `http://127.0.0.1:${server.address().port}/`;
+    console.log(`sharik: serving ${path.resolve(root)} on ${address} (Ctrl+C stops)`);
+  } catch (error) {
     console.error(`sharik: cannot serve on 127.0.0.1:${port}: ${error.message}`);
     process.exit(1);
-  });
+  }
 }
+
+if (require.main === module) main();

@@ -4,18 +4,25 @@
 const fs = require('fs');
 const path = require('path');
 
-const kPhone = {width: 844, height: 390, ratio: 3};
+const kPhone = {
+  width: 844,
+  height: 390,
+  ratio: 3
+};
 // No traffic but to our own server on 127.0.0.1; Playwright itself adds --no-sandbox.
-const kArgs = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-               '--disable-component-update', '--disable-sync'];
+const kArgs = [
+  '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync'
+];
 
 // Throws with what to do when something the browser needs is missing.
 function chromium() {
   try {
     return require('playwright-core').chromium;
   } catch (error) {
-    throw new Error('playwright-core is missing: ./run.sh test installs it ' +
-                    '(npm ci from web/test/package-lock.json)');
+    throw new Error(
+        'playwright-core is missing: ./run.sh test installs it ' +
+        '(npm ci from web/test/package-lock.json)');
   }
 }
 
@@ -44,14 +51,19 @@ const phoneContext = {
 // A phone-like context on a profile of its own in `profileDir`, as a player's browser keeps
 // one (a service worker and an install need that).
 function launchPhone(profileDir) {
-  return chromium().launchPersistentContext(profileDir, {
-    executablePath: findChromium(), headless: true, args: kArgs, ...phoneContext});
+  return chromium().launchPersistentContext(
+      profileDir, {executablePath: findChromium(), headless: true, args: kArgs, ...phoneContext});
 }
 
 // A browser whose every new phone-like context starts from nothing, as a first visit does.
 async function launchFreshPhones() {
-  const browser = await chromium().launch({executablePath: findChromium(), headless: true, args: kArgs});
+  const browser =
+      await chromium().launch({executablePath: findChromium(), headless: true, args: kArgs});
   return {browser, newPhone: () => browser.newContext(phoneContext)};
 }
 
-module.exports = {kPhone, launchPhone, launchFreshPhones};
+module.exports = {
+  kPhone,
+  launchPhone,
+  launchFreshPhones
+};

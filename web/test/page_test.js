@@ -4,8 +4,8 @@
 // 127.0.0.1. It taps Play and the first reaction regime, plays a whole training by tapping the
 // ball whenever it turns yellow, sees the result panel, reloads and finds the record still
 // there, finds the page installable, takes in a new build, runs offline, shrugs off damaged
-// saved values, and quits. The game's state is read only through the page's read-only query
-// window. Screenshots go to SCREENSHOT_DIR.
+// saved values, and quits; without WebAssembly the page says so. The game's state is read only
+// through the page's read-only query window. Screenshots go to SCREENSHOT_DIR.
 'use strict';
 const assert = require('assert');
 const fs = require('fs');
@@ -58,11 +58,13 @@ async function main() {
 
     const query = (text) => page.evaluate((asked) => window.sharik.query(asked), text);
     const one = async (text) => (await query(text))[0];
-    const until = (text, value, timeout = 10000) => page.waitForFunction(
-        ([asked, wanted]) => window.sharik.query(asked)[0] === wanted, [text, value],
-        {polling: 'raf', timeout}).catch(async () => {
-          throw new Error(`"${text}" did not become ${value} (it is ${await one(text)})`);
-        });
+    const until = (text, value, timeout = 10000) =>
+        page.waitForFunction(
+                ([asked, wanted]) => window.sharik.query(asked)[0] === wanted, [text, value],
+                {polling: 'raf', timeout})
+            .catch(async () => {
+              throw new Error(`"${text}" did not become ${value} (it is ${await one(text)})`);
+            });
     const positionOf = async (target) => {
       const [x, y] = (await one(`position ${target}`)).split(' ').map(Number);
       return toPage(x, y);
@@ -72,25 +74,31 @@ async function main() {
       await page.touchscreen.tap(at.x, at.y);
     };
     const opened = async () => {
-      await page.waitForFunction(() => window.sharik && window.sharik.frames > 0, null,
-                                 {timeout: 15000});
+      await page.waitForFunction(
+          () => window.sharik && window.sharik.frames > 0, null, {timeout: 15000});
       assert.strictEqual(await page.isHidden('#notice'), true, 'the page shows a notice');
     };
     const started = Date.now();
-    const step = (text) => console.log(`page test: ${((Date.now() - started) / 1000).toFixed(1)} s: ${text}`);
+    const step = (text) =>
+        console.log(`page test: ${((Date.now() - started) / 1000).toFixed(1)} s: ${text}`);
 
     step('the page opens on the main menu, sharp at the device pixel ratio');
     await page.goto(url);
     await opened();
     assert.strictEqual(await one('screen'), 'MainMenu');
     assert.deepStrictEqual(
-        await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]),
+        await page.evaluate(
+            () =>
+                [document.getElementById('canvas').width,
+                 document.getElementById('canvas').height]),
         [kPhone.width * kPhone.ratio, kPhone.height * kPhone.ratio], 'canvas backing store');
     await page.waitForTimeout(1500);  // the screen's fade-in
     const red = await positionOf('/RedBall');
     assert.deepStrictEqual(
-        await page.evaluate(([x, y]) => Array.from(document.getElementById('canvas').getContext('2d').getImageData(x, y, 1, 1).data),
-                            [Math.round(red.x * kPhone.ratio), Math.round(red.y * kPhone.ratio)]),
+        await page.evaluate(
+            ([x, y]) => Array.from(
+                document.getElementById('canvas').getContext('2d').getImageData(x, y, 1, 1).data),
+            [Math.round(red.x * kPhone.ratio), Math.round(red.y * kPhone.ratio)]),
         [255, 0, 0, 255], 'the red ball in the game\'s red, where the field puts it');
     await page.screenshot({path: path.join(shotsDir, 'main-menu.png')});
 
@@ -116,19 +124,22 @@ async function main() {
     }
     await until('shown /ResultPanel', 'true', 3000);
     const average = await one('text /ResultPanel/Value1');
-    assert.strictEqual(await one('text /ResultPanel/Value4'), average,
-                       'the first training\'s average is the record');
+    assert.strictEqual(
+        await one('text /ResultPanel/Value4'), average,
+        'the first training\'s average is the record');
     const record = await one('store R1BestAve');
     assert.match(record, /^float 0\.\d+$/, 'a record below a second is stored');
-    assert.strictEqual(await page.evaluate(() => window.mousePresses), 0,
-                       'a tap also fired an emulated mouse press');
+    assert.strictEqual(
+        await page.evaluate(() => window.mousePresses), 0,
+        'a tap also fired an emulated mouse press');
 
     step('after a reload the record is still there, and the mouse works the buttons');
     await page.reload();
     await opened();
     assert.strictEqual(await one('store R1BestAve'), record);
-    assert.strictEqual(await page.evaluate(() => localStorage.getItem('sharik.R1BestAve')),
-                       `f:${record.slice('float '.length)}`);
+    assert.strictEqual(
+        await page.evaluate(() => localStorage.getItem('sharik.R1BestAve')),
+        `f:${record.slice('float '.length)}`);
     const statistics = await positionOf('/Statistics');
     await page.mouse.click(statistics.x, statistics.y);
     await until('screen', 'Statistics');
@@ -136,10 +147,11 @@ async function main() {
 
     step('the page is installable, and a new build replaces the cache');
     const cdp = await context.newCDPSession(page);
-    assert.deepStrictEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors,
-                           [], 'installability');
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
-                               {timeout: 10000});
+    assert.deepStrictEqual(
+        (await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, [],
+        'installability');
+    await page.waitForFunction(
+        () => navigator.serviceWorker.controller !== null, null, {timeout: 10000});
     const [cache] = await page.evaluate(() => caches.keys());
     assert.match(cache, /^sharik-[0-9a-f]{16}$/);
     fs.appendFileSync(path.join(site, 'boot.js'), '\nwindow.sharikNextBuild = true;\n');
@@ -189,8 +201,16 @@ async function main() {
     assert.match(await page.textContent('#notice'), /The game is closed/);
     const frames = await page.evaluate(() => window.sharik.frames);
     await page.waitForTimeout(300);
-    assert.strictEqual(await page.evaluate(() => window.sharik.frames), frames,
-                       'frames go on after quitting');
+    assert.strictEqual(
+        await page.evaluate(() => window.sharik.frames), frames, 'frames go on after quitting');
+
+    step('a browser without WebAssembly gets a short message');
+    const bare = await context.newPage();
+    await bare.addInitScript(() => delete globalThis.WebAssembly);
+    await bare.goto(url);
+    await bare.waitForSelector('#notice', {state: 'visible', timeout: 5000});
+    assert.match(await bare.textContent('#notice'), /needs a browser that runs WebAssembly/);
+    await bare.close();
 
     assert.deepStrictEqual(errors, [], 'errors on the page');
     console.log(`page test: passed (screenshots in ${shotsDir})`);

@@ -7,7 +7,8 @@ const path = require('path');
 const zlib = require('zlib');
 
 const kBackground = [12, 16, 28];
-const kBalls = [  // centre and radius as shares of the side, colour
+const kBalls = [
+  // centre and radius as shares of the side, colour
   {x: 0.5, y: 0.33, r: 0.15, colour: [255, 242, 0]},
   {x: 0.33, y: 0.63, r: 0.15, colour: [255, 0, 0]},
   {x: 0.67, y: 0.63, r: 0.15, colour: [0, 206, 255]},

@@ -17,6 +17,6 @@ for (const file of files) {
   hash.update(fs.readFileSync(path.join(dir, file)));
 }
 const worker = fs.readFileSync(template, 'utf8')
-    .replace('@VERSION@', hash.digest('hex').slice(0, 16))
-    .replace('@FILES@', JSON.stringify(['./', ...files]));
+                   .replace('@VERSION@', hash.digest('hex').slice(0, 16))
+                   .replace('[/* @FILES@ */]', JSON.stringify(['./', ...files]));
 fs.writeFileSync(path.join(dir, 'sw.js'), worker);
