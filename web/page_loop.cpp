@@ -38,13 +38,16 @@ void TrimRecord(Session& game) {
   game.ads().ForgetCalls();
 }
 
-}  // namespace
-
+// The time from the last frame to this one, in seconds: 1/60 for the first, and never more
+// than a quarter of a second, so that a stall (the tab hidden, the phone asleep) does not throw
+// the game far ahead.
 float FrameTimeBetween(std::optional<double> last_ms, double now_ms) {
   if (!last_ms) return kFirstFrameTime;
   const double seconds = (now_ms - *last_ms) / 1000.0;
   return std::clamp(static_cast<float>(seconds), 0.0f, kLongestFrameTime);
 }
+
+}  // namespace
 
 void PageLoop::Start() { emscripten_request_animation_frame_loop(OnAnimationFrame, this); }
 

@@ -34,8 +34,3 @@ class PageLoop {
   DisplayList list_;
   std::optional<double> last_frame_ms_;
 };
-
-// The time from the last frame to this one, in seconds: 1/60 for the first, and never more
-// than a quarter of a second, so that a stall (the tab hidden, the phone asleep) does not throw
-// the game far ahead.
-float FrameTimeBetween(std::optional<double> last_ms, double now_ms);
