@@ -5,7 +5,8 @@
 //   (goal: 500 ms at most);
 // - frame: the work of one frame in the page (input, the engine's step, the display list and
 //   the canvas calls) on a screen of 90 balls, median and 95th percentile of 600 frames
-//   (goal: 4 ms at most). The balls' screen is the benchmark page's own (bench/web).
+//   (goal: 4 ms at most): the benchmark page's own screen of 90 balls (bench/web), and
+//   Attention_3 of the game's page once its training shows its balls.
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -36,12 +37,21 @@ async function firstFrame(newPhone, url) {
   return at;
 }
 
-async function frameTimes(newPhone, url) {
+// The frames' work times on the page at `url`, after `settle` milliseconds, with what the
+// query `count` answers then, if given; a count that the game cannot answer is null.
+async function frameTimes(newPhone, url, settle, count = null) {
   const context = await newPhone();
   const page = await context.newPage();
   await page.goto(url);
   await page.waitForFunction(() => window.sharik && window.sharik.frames > 0);
-  await page.waitForTimeout(1500);  // past the screen's fade-in
+  await page.waitForTimeout(settle);
+  const counted = count && await page.evaluate((query) => {
+    try {
+      return Number(window.sharik.query(query)[0]);
+    } catch (error) {
+      return null;
+    }
+  }, count);
   const started = await page.evaluate(() => {
     window.sharik.frameTimes.length = 0;
     return performance.now();
@@ -51,7 +61,7 @@ async function frameTimes(newPhone, url) {
   const [times, ended] =
       await page.evaluate(() => [window.sharik.frameTimes.slice(), performance.now()]);
   await context.close();
-  return {times, interval: (ended - started) / times.length};
+  return {times, interval: (ended - started) / times.length, counted};
 }
 
 async function main() {
@@ -80,13 +90,22 @@ async function main() {
         `first frame: ${percentile(loads, 0.5).toFixed(0)} ms median, ` +
         `${Math.max(...loads).toFixed(0)} ms slowest of ${kLoads} first visits (goal 500 ms)`);
 
-    const balls = await frameTimes(
-        newPhone, `http://127.0.0.1:${benchServer.address().port}/?bench&screen=Balls_90`);
-    console.log(
-        `frame of 90 balls: ${percentile(balls.times, 0.5).toFixed(2)} ms median, ` +
-        `${percentile(balls.times, 0.95).toFixed(2)} ms 95th percentile of ${kFrames}, ` +
-        `a frame every ${balls.interval.toFixed(1)} ms ` +
+    const report = (name, frames) => console.log(
+        `frame of ${name}: ${percentile(frames.times, 0.5).toFixed(2)} ms median, ` +
+        `${percentile(frames.times, 0.95).toFixed(2)} ms 95th percentile of ${kFrames}, ` +
+        `a frame every ${frames.interval.toFixed(1)} ms ` +
         `(canvas ${kPhone.width * kPhone.ratio}x${kPhone.height * kPhone.ratio}; goal 4 ms)`);
+    // Past the screen's fade-in.
+    const balls = `http://127.0.0.1:${benchServer.address().port}/?bench&screen=Balls_90`;
+    report('90 balls', await frameTimes(newPhone, balls, 1500));
+    // Past the countdown, when the training has scattered its balls.
+    const training = `http://127.0.0.1:${pageServer.address().port}/?bench&screen=Attention_3`;
+    const attention = await frameTimes(newPhone, training, 4500, 'count OnBallAttention');
+    if (attention.counted > 0) {
+      report(`Attention_3 with ${attention.counted} balls`, attention);
+    } else {
+      console.log('frame of Attention_3: its training is not in this build');
+    }
   } finally {
     await browser.close();
     pageServer.close();
