@@ -65,6 +65,7 @@ bool PageLoop::FitCanvas() {
   const int height = static_cast<int>(std::lround(css_height * ratio));
   if (width != viewport_.width() || height != viewport_.height())
     viewport_ = Viewport(width, height);
+  // Input arrives in CSS pixels: times the device pixel ratio, as the backing store rounds it.
   input_.SetSpace(viewport_, static_cast<float>(static_cast<double>(width) / css_width));
   return true;
 }
