@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs sharik. Usage: ./run.sh play | test | bench | build
+# Sets up, builds and runs sharik. Usage: ./run.sh play | web | test | bench | build
 #   play   installs what is missing, builds, starts the game in a window (options after
 #          "play" go to the game: ./run.sh play --fullscreen)
-#   test   installs what is missing, builds, runs every test through CTest
-#          (--sanitize: the same under the address and undefined-behaviour sanitizers)
+#   web    installs what is missing, builds the browser page and serves it on 127.0.0.1
+#          (port 8080, or the one after "web": ./run.sh web 9000)
+#   test   installs what is missing, builds, runs every test through CTest, the window's and
+#          the browser's included (--sanitize: the native tests under the address and
+#          undefined-behaviour sanitizers)
 #   bench  installs what is missing, builds with optimisation, runs the benchmarks
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -12,6 +15,10 @@ packages=(g++ cmake ninja-build pkg-config libsqlite3-dev libgtest-dev libgmock-
   libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-dejavu-core)
 # The window's tests and benchmarks run it under an X server of their own and click in it.
 window_test_packages=(xvfb xdotool)
+# The browser build needs emscripten (which needs Node); its test and benchmark drive Chromium
+# with npm's playwright-core.
+web_packages=(emscripten)
+web_test_packages=(chromium)
 
 install_missing() {
   local missing=()
@@ -30,6 +37,28 @@ install_missing() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# Node and npm count as there when they are on PATH, however they were installed.
+want_node() {
+  command -v node >/dev/null || packages+=(nodejs)
+  command -v npm >/dev/null || packages+=(npm)
+}
+
+build_web() {  # the page in build-web/page; emscripten's tools find their modules on NODE_PATH
+  export NODE_PATH=/usr/share/nodejs
+  emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+  cmake --build build-web
+}
+
+# playwright-core, from the committed lock file, into build-web/node.
+install_test_modules() {
+  local dir=build-web/node
+  if ! cmp -s web/test/package-lock.json "$dir/package-lock.json" || [ ! -d "$dir/node_modules" ]; then
+    mkdir -p "$dir"
+    cp web/test/package.json web/test/package-lock.json "$dir/"
+    (cd "$dir" && npm ci --no-audit --no-fund)
+  fi
+}
+
 build() {  # build DIR [cmake options...]
   local dir=$1
   shift
@@ -45,30 +74,47 @@ case "$command" in
     build build
     exec ./build/desktop/sharik "${@:2}"
     ;;
+  web)
+    packages+=("${web_packages[@]}")
+    want_node
+    install_missing
+    build_web
+    exec node web/server/serve.js build-web/page "${2:-8080}"
+    ;;
   test)
     packages+=("${window_test_packages[@]}")
-    install_missing
     if [ "${2:-}" = "--sanitize" ]; then
+      install_missing
       build build-sanitize -DSHARIK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
       ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
         ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
     else
+      packages+=("${web_packages[@]}" "${web_test_packages[@]}")
+      want_node
+      install_missing
       build build
       ctest --test-dir build --output-on-failure -j "$jobs"
+      build_web
+      install_test_modules
+      ctest --test-dir build-web --output-on-failure
     fi
     ;;
   bench)
-    packages+=(time "${window_test_packages[@]}")
+    packages+=(time "${window_test_packages[@]}" "${web_packages[@]}" "${web_test_packages[@]}")
+    want_node
     install_missing
     build build-bench -DCMAKE_BUILD_TYPE=Release -DSHARIK_TESTS=OFF
-    bench/run-all.sh build-bench
+    build_web
+    cmake --build build-web --target sharik-bench-page_files
+    install_test_modules
+    bench/run-all.sh build-bench build-web
     ;;
   build)
     install_missing
     build build
     ;;
   *)
-    echo "usage: ./run.sh play | test [--sanitize] | bench | build" >&2
+    echo "usage: ./run.sh play [OPTIONS] | web [PORT] | test [--sanitize] | bench | build" >&2
     exit 2
     ;;
 esac

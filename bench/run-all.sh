@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs every benchmark of a build folder and prints medians: ./bench/run-all.sh BUILD_DIR
+# [WEB_BUILD_DIR] (the browser build, with its benchmark page and playwright-core in node/)
 set -euo pipefail
 build=${1:-build-bench}
+web=${2:-}
 here=$(dirname "$0")
 
 echo "== engine and store (median of 10 repetitions)"
@@ -24,4 +26,9 @@ echo "wall: $(median "${walls[@]}") ms   peak memory: $(median "${peaks[@]}") KB
 # The window build, where it was built (SDL2 found).
 if [ -x "$build/desktop/sharik" ]; then
   "$here/window-bench.sh" "$build"
+fi
+
+if [ -n "$web" ]; then
+  echo "== the browser page (headless Chromium, phone-like, 127.0.0.1)"
+  NODE_PATH="$web/node/node_modules" node "$here/web_page_bench.js" "$web"
 fi

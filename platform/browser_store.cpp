@@ -31,14 +31,15 @@ EM_JS(int, StorageRemove, (const char* key), {
   }
 });
 
-// Gathers the keys that start with the prefix; -1 when there is no storage to read.
+// Gathers the keys that start with the prefix; -1 when there is no storage to read. (The
+// JavaScript avoids `!==`, which clang-format would split into `!= =`.)
 EM_JS(int, StorageGather, (const char* prefix), {
   try {
     const start = UTF8ToString(prefix);
     Module.sharikGathered = [];
     for (let i = 0; i < localStorage.length; ++i) {
       const key = localStorage.key(i);
-      if (key != = null && key.startsWith(start)) {
+      if (key != null && key.startsWith(start)) {
         Module.sharikGathered.push([ key, localStorage.getItem(key) ]);
       }
     }

@@ -1,18 +1,14 @@
 #include "platform/house_ads_flags.h"
 
-#include <charconv>
-#include <cmath>
 #include <optional>
+
+#include "platform/numbers.h"
 
 namespace {
 
 std::optional<float> Seconds(std::string_view text) {
-  float value = 0.0f;
-  const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (problem != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
-      value < 0.0f) {
-    return std::nullopt;
-  }
+  const std::optional<float> value = ParseFloat(text);
+  if (!value || *value < 0.0f) return std::nullopt;
   return value;
 }
 

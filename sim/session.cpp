@@ -1,16 +1,9 @@
 #include "sim/session.h"
 
 #include "platform/ad_card.h"
-#include "platform/memory_store.h"
-#include "platform/sqlite_store.h"
 
-Session::Session(const Options& options, std::ostream& messages)
-    : random_(options.seed), recorder_(options.forward_log) {
-  if (options.store_path.empty()) {
-    store_ = std::make_unique<MemoryStore>();
-  } else {
-    store_ = std::make_unique<SqliteStore>(options.store_path, messages);
-  }
+Session::Session(std::unique_ptr<Store> store, const Options& options)
+    : store_(std::move(store)), random_(options.seed), recorder_(options.forward_log) {
   ads_.settings() = options.ads;
   Services services;
   services.store = store_.get();
@@ -19,7 +12,7 @@ Session::Session(const Options& options, std::ostream& messages)
   services.host = &recorder_;
   services.ads = &ads_;
   services.developer_mode = options.developer_mode;
-  engine_ = std::make_unique<Engine>(screens_, services);
+  engine_ = std::make_unique<Engine>(options.screens ? *options.screens : screens_, services);
   ads_.Attach(*engine_);
   InstallAdCard(*engine_, ads_);
   engine_->SetMessageObserver([this](const SentMessage& message) { recorder_.Message(message); });

@@ -25,10 +25,14 @@ class Session {
     LogSink* forward_log = nullptr;
     // The house-ads network's settings; in the runner a load answers in the next frame.
     HouseAds::Settings ads{.load_delay = 0.0f};
+    // Null: the game's own screens.
+    const ScreenCatalog* screens = nullptr;
   };
 
-  // Messages about the store file (one line each) go to `messages`.
+  // Messages about the store file (one line each) go to `messages`. Native builds only.
   Session(const Options& options, std::ostream& messages);
+  // On a store that the front end made (the browser's); `store_path` is not read.
+  Session(std::unique_ptr<Store> store, const Options& options);
 
   Engine& engine() { return *engine_; }
   Store& store() { return *store_; }

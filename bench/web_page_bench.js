@@ -1,0 +1,119 @@
+// The page's benchmark, in headless Chromium on 127.0.0.1 with the phone-like context of the
+// browser test: node web_page_bench.js BUILD_WEB_DIR
+// - size: the gzip-compressed .wasm plus .js of the page (goal: 300 KB at most);
+// - first frame: from navigation to the first frame drawn, on a first visit, median of 10
+//   (goal: 500 ms at most);
+// - frame: the work of one frame in the page (input, the engine's step, the display list and
+//   the canvas calls) on a screen of 90 balls, median and 95th percentile of 600 frames
+//   (goal: 4 ms at most): the benchmark page's own screen of 90 balls (bench/web), and
+//   Attention_3 of the game's page once its training shows its balls.
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const zlib = require('zlib');
+const {serve} = require('../web/server/serve.js');
+const {kPhone, launchFreshPhones} = require('../web/test/browser.js');
+
+const kLoads = 10;
+const kFrames = 600;
+
+function percentile(values, share) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))];
+}
+
+function gzipped(dir, file) {
+  return zlib.gzipSync(fs.readFileSync(path.join(dir, file)), {level: 9}).length;
+}
+
+async function firstFrame(newPhone, url) {
+  const context = await newPhone();
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => window.sharik && window.sharik.frames > 0);
+  const at =
+      await page.evaluate(() => performance.getEntriesByName('sharik-first-frame')[0].startTime);
+  await context.close();
+  return at;
+}
+
+// The frames' work times on the page at `url`, after `settle` milliseconds, with what the
+// query `count` answers then, if given; a count that the game cannot answer is null.
+async function frameTimes(newPhone, url, settle, count = null) {
+  const context = await newPhone();
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => window.sharik && window.sharik.frames > 0);
+  await page.waitForTimeout(settle);
+  const counted = count && await page.evaluate((query) => {
+    try {
+      return Number(window.sharik.query(query)[0]);
+    } catch (error) {
+      return null;
+    }
+  }, count);
+  const started = await page.evaluate(() => {
+    window.sharik.frameTimes.length = 0;
+    return performance.now();
+  });
+  await page.waitForFunction(
+      (count) => window.sharik.frameTimes.length >= count, kFrames, {timeout: 60000});
+  const [times, ended] =
+      await page.evaluate(() => [window.sharik.frameTimes.slice(), performance.now()]);
+  await context.close();
+  return {times, interval: (ended - started) / times.length, counted};
+}
+
+async function main() {
+  const buildDir = process.argv[2];
+  const pageDir = path.join(buildDir || '', 'page');
+  const benchDir = path.join(buildDir || '', 'bench-page');
+  if (!buildDir || !fs.existsSync(path.join(pageDir, 'sharik.wasm')) ||
+      !fs.existsSync(path.join(benchDir, 'sharik.wasm'))) {
+    throw new Error(
+        'usage: node web_page_bench.js BUILD_WEB_DIR (with page/ and bench-page/ built)');
+  }
+  const wasm = gzipped(pageDir, 'sharik.wasm');
+  const js = gzipped(pageDir, 'sharik.js');
+  console.log(
+      `size: ${((wasm + js) / 1024).toFixed(1)} KB gzipped ` +
+      `(.wasm ${(wasm / 1024).toFixed(1)} KB, .js ${(js / 1024).toFixed(1)} KB; goal 300 KB)`);
+
+  const pageServer = await serve(pageDir, 0);
+  const benchServer = await serve(benchDir, 0);
+  const {browser, newPhone} = await launchFreshPhones();
+  try {
+    const url = `http://127.0.0.1:${pageServer.address().port}/`;
+    const loads = [];
+    for (let i = 0; i < kLoads; ++i) loads.push(await firstFrame(newPhone, url));
+    console.log(
+        `first frame: ${percentile(loads, 0.5).toFixed(0)} ms median, ` +
+        `${Math.max(...loads).toFixed(0)} ms slowest of ${kLoads} first visits (goal 500 ms)`);
+
+    const report = (name, frames) => console.log(
+        `frame of ${name}: ${percentile(frames.times, 0.5).toFixed(2)} ms median, ` +
+        `${percentile(frames.times, 0.95).toFixed(2)} ms 95th percentile of ${kFrames}, ` +
+        `a frame every ${frames.interval.toFixed(1)} ms ` +
+        `(canvas ${kPhone.width * kPhone.ratio}x${kPhone.height * kPhone.ratio}; goal 4 ms)`);
+    // Past the screen's fade-in.
+    const balls = `http://127.0.0.1:${benchServer.address().port}/?bench&screen=Balls_90`;
+    report('90 balls', await frameTimes(newPhone, balls, 1500));
+    // Past the countdown, when the training has scattered its balls.
+    const training = `http://127.0.0.1:${pageServer.address().port}/?bench&screen=Attention_3`;
+    const attention = await frameTimes(newPhone, training, 4500, 'count OnBallAttention');
+    if (attention.counted > 0) {
+      report(`Attention_3 with ${attention.counted} balls`, attention);
+    } else {
+      console.log('frame of Attention_3: its training is not in this build');
+    }
+  } finally {
+    await browser.close();
+    pageServer.close();
+    benchServer.close();
+  }
+}
+
+main().catch((error) => {
+  console.error(`web page bench: ${error.message}`);
+  process.exit(1);
+});

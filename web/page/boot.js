@@ -1,0 +1,68 @@
+// Starts the game on the page: checks that the browser runs WebAssembly, hands the address's
+// parameters to the game, loads it, registers the service worker that keeps the page for
+// offline play, asks for full screen and landscape on the first tap, and shows the closed
+// state when the game quits.
+'use strict';
+function startPage() {
+  const notice = document.getElementById('notice');
+  const canvas = document.getElementById('canvas');
+
+  function showNotice(lines, button) {
+    notice.replaceChildren(...lines.map((text) => {
+      const line = document.createElement('div');
+      line.textContent = text;
+      return line;
+    }));
+    if (button) notice.append(button);
+    canvas.hidden = true;
+    notice.hidden = false;
+  }
+
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    showNotice([
+      'Для этой игры нужен браузер с поддержкой WebAssembly.',
+      'This game needs a browser that runs WebAssembly.',
+    ]);
+    return;
+  }
+
+  // The page's watchers: frames drawn; with ?bench, every frame's work time in milliseconds.
+  const params = new URLSearchParams(location.search);
+  window.sharik = {frames: 0, frameTimes: params.has('bench') ? [] : null};
+
+  // Only for measuring: ?bench&screen=NAME opens that screen at once.
+  const args = [];
+  if (params.has('bench') && params.get('screen')) args.push('--screen', params.get('screen'));
+  window.Module = {canvas: canvas, arguments: args};
+
+  document.addEventListener('sharik-closed', () => {
+    const again = document.createElement('button');
+    again.textContent = 'Играть снова · Play again';
+    again.addEventListener('click', () => location.reload());
+    showNotice(['Игра закрыта.', 'The game is closed.'], again);
+    if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+  });
+
+  // Full screen and landscape, where the browser allows them, once the player's finger
+  // touches the page (not for the mouse of a desktop browser).
+  function goFullScreen() {
+    const page = document.documentElement;
+    if (document.fullscreenElement || !page.requestFullscreen) return;
+    const orientation = screen.orientation;
+    page.requestFullscreen({navigationUI: 'hide'})
+        .then(() => orientation && orientation.lock && orientation.lock('landscape'))
+        .catch(() => {});
+  }
+  canvas.addEventListener('touchend', goFullScreen, {once: true});
+
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+
+  const game = document.createElement('script');
+  game.src = 'sharik.js';
+  game.onerror = () => showNotice(['Не удалось загрузить игру.', 'The game could not be loaded.']);
+  document.body.append(game);
+}
+
+startPage();

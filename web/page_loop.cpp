@@ -1,0 +1,92 @@
+#include "web/page_loop.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "draw/display_list_builder.h"
+#include "sim/session.h"
+#include "web/canvas_painter.h"
+#include "web/page_input.h"
+
+namespace {
+
+constexpr float kFirstFrameTime = 1.0f / 60.0f;
+constexpr float kLongestFrameTime = 0.25f;
+constexpr const char* kCanvas = "#canvas";
+constexpr std::size_t kMostRecordedLines = 4096;
+
+// Counts the frame drawn, with the time its work took (input to drawing), for the page's
+// watchers: the first one marks "sharik-first-frame" on the page's timeline.
+EM_JS(void, ReportFrame, (double work_ms), {
+  const page = globalThis.sharik;
+  if (page.frames++ == 0) performance.mark("sharik-first-frame");
+  if (page.frameTimes) page.frameTimes.push(work_ms);
+});
+
+EM_JS(void, ShowClosed, (), { document.dispatchEvent(new Event("sharik-closed")); });
+
+// Forgets what the recorder and the ad network gathered for the query window once they hold
+// more than a few thousand lines, so that a long visit does not keep every touch message.
+void TrimRecord(Session& game) {
+  Recorder& recorder = game.recorder();
+  const std::size_t lines = recorder.log().size() + recorder.messages().size() +
+                            recorder.opened().size() + game.ads().calls().size();
+  if (lines <= kMostRecordedLines) return;
+  recorder.Mark();
+  game.ads().ForgetCalls();
+}
+
+// The time from the last frame to this one, in seconds: 1/60 for the first, and never more
+// than a quarter of a second, so that a stall (the tab hidden, the phone asleep) does not throw
+// the game far ahead.
+float FrameTimeBetween(std::optional<double> last_ms, double now_ms) {
+  if (!last_ms) return kFirstFrameTime;
+  const double seconds = (now_ms - *last_ms) / 1000.0;
+  return std::clamp(static_cast<float>(seconds), 0.0f, kLongestFrameTime);
+}
+
+}  // namespace
+
+void PageLoop::Start() { emscripten_request_animation_frame_loop(OnAnimationFrame, this); }
+
+EM_BOOL PageLoop::OnAnimationFrame(double now_ms, void* self) {
+  return static_cast<PageLoop*>(self)->Frame(now_ms) ? EM_TRUE : EM_FALSE;
+}
+
+bool PageLoop::FitCanvas() {
+  double css_width = 0.0;
+  double css_height = 0.0;
+  emscripten_get_element_css_size(kCanvas, &css_width, &css_height);
+  if (css_width < 1.0 || css_height < 1.0) return false;
+  const double ratio = emscripten_get_device_pixel_ratio();
+  const int width = static_cast<int>(std::lround(css_width * ratio));
+  const int height = static_cast<int>(std::lround(css_height * ratio));
+  if (width != viewport_.width() || height != viewport_.height())
+    viewport_ = Viewport(width, height);
+  // Input arrives in CSS pixels: times the device pixel ratio, as the backing store rounds it.
+  input_.SetSpace(viewport_, static_cast<float>(static_cast<double>(width) / css_width));
+  return true;
+}
+
+bool PageLoop::Frame(double now_ms) {
+  const double started = emscripten_get_now();
+  const float frame_time = FrameTimeBetween(last_frame_ms_, now_ms);
+  last_frame_ms_ = now_ms;
+  const bool drawable = FitCanvas();
+  input_.QueueTouches();
+  Engine& engine = game_.engine();
+  engine.Step(frame_time);
+  if (game_.recorder().quit()) {
+    ShowClosed();
+    return false;
+  }
+  TrimRecord(game_);
+  if (drawable) {
+    BuildDisplayList(engine.DrawOrder(), viewport_, &list_);
+    PaintCanvas(list_, viewport_.width(), viewport_.height());
+    ReportFrame(emscripten_get_now() - started);
+  }
+  return true;
+}

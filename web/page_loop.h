@@ -1,0 +1,36 @@
+#pragma once
+
+#include <emscripten/html5.h>
+
+#include <optional>
+
+#include "draw/display_list.h"
+#include "draw/viewport.h"
+
+class PageInput;
+class Session;
+
+// The page's one frame loop, on the browser's animation frames: the canvas fitted to the
+// window at the device's pixel ratio, this frame's input, one step of the engine with the
+// frame time from the frames' timestamps, and the drawing. Once the game asks to quit, the
+// loop ends and the page shows its closed state.
+class PageLoop {
+ public:
+  PageLoop(Session& game, PageInput& input) : game_(game), input_(input) {}
+  PageLoop(const PageLoop&) = delete;
+  PageLoop& operator=(const PageLoop&) = delete;
+
+  void Start();
+
+ private:
+  static EM_BOOL OnAnimationFrame(double now_ms, void* self);
+  bool Frame(double now_ms);
+  // False while the canvas has no size (the page is not laid out).
+  bool FitCanvas();
+
+  Session& game_;
+  PageInput& input_;
+  Viewport viewport_{1, 1};
+  DisplayList list_;
+  std::optional<double> last_frame_ms_;
+};

@@ -1,0 +1,225 @@
+// The page as a new player meets it on a phone: node page_test.js PAGE_DIR SCREENSHOT_DIR
+// Headless Chromium (the system's, found on PATH) in a phone-like landscape context with touch
+// at three device pixels per CSS pixel opens a copy of the page from our own server on
+// 127.0.0.1. It taps Play and the first reaction regime, plays a whole training by tapping the
+// ball whenever it turns yellow, sees the result panel, reloads and finds the record still
+// there, finds the page installable, takes in a new build, runs offline, shrugs off damaged
+// saved values, and quits; without WebAssembly the page says so. The game's state is read only
+// through the page's read-only query window. Screenshots go to SCREENSHOT_DIR.
+'use strict';
+const assert = require('assert');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const {serve} = require('../server/serve.js');
+const {kPhone, launchPhone} = require('./browser.js');
+
+function fail(message) {
+  console.error(`page test: ${message}`);
+  process.exit(1);
+}
+
+const [pageDir, shotsDir] = process.argv.slice(2);
+if (!pageDir || !shotsDir) fail('usage: node page_test.js PAGE_DIR SCREENSHOT_DIR');
+for (const file of ['index.html', 'sharik.js', 'sharik.wasm', 'sw.js', 'icon-192.png']) {
+  if (!fs.existsSync(path.join(pageDir, file))) {
+    fail(`${file} is missing from ${pageDir}: build the page first`);
+  }
+}
+
+const kGameReaction = 'ReactionGame_1';
+const kAttempts = 10;
+
+// Where a world point lands on the page, in CSS pixels: the 16:9 field, fitted and centred,
+// shows y from -5 to 5. Worked out here on its own, so that a wrong transform in the page
+// makes taps miss.
+function toPage(x, y) {
+  const fieldHeight = Math.min(kPhone.height, kPhone.width * 9 / 16);
+  const scale = fieldHeight / 10;
+  return {x: kPhone.width / 2 + x * scale, y: kPhone.height / 2 - y * scale};
+}
+
+async function main() {
+  // A copy of the page, which the test changes as a new build would.
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'sharik-page-test-'));
+  const site = path.join(scratch, 'page');
+  fs.cpSync(pageDir, site, {recursive: true});
+  const server = await serve(site, 0);
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const context = await launchPhone(path.join(scratch, 'profile'));
+  const errors = [];
+  try {
+    const page = context.pages()[0] || await context.newPage();
+    page.on('pageerror', (error) => errors.push(error.message));
+    page.on('console', (message) => {
+      if (message.type() === 'error') errors.push(message.text());
+    });
+    fs.mkdirSync(shotsDir, {recursive: true});
+
+    const query = (text) => page.evaluate((asked) => window.sharik.query(asked), text);
+    const one = async (text) => (await query(text))[0];
+    const until = (text, value, timeout = 10000) =>
+        page.waitForFunction(
+                ([asked, wanted]) => window.sharik.query(asked)[0] === wanted, [text, value],
+                {polling: 'raf', timeout})
+            .catch(async () => {
+              throw new Error(`"${text}" did not become ${value} (it is ${await one(text)})`);
+            });
+    const positionOf = async (target) => {
+      const [x, y] = (await one(`position ${target}`)).split(' ').map(Number);
+      return toPage(x, y);
+    };
+    const tap = async (target) => {
+      const at = await positionOf(target);
+      await page.touchscreen.tap(at.x, at.y);
+    };
+    const opened = async () => {
+      await page.waitForFunction(
+          () => window.sharik && window.sharik.frames > 0, null, {timeout: 15000});
+      assert.strictEqual(await page.isHidden('#notice'), true, 'the page shows a notice');
+    };
+    const started = Date.now();
+    const step = (text) =>
+        console.log(`page test: ${((Date.now() - started) / 1000).toFixed(1)} s: ${text}`);
+
+    step('the page opens on the main menu, sharp at the device pixel ratio');
+    await page.goto(url);
+    await opened();
+    assert.strictEqual(await one('screen'), 'MainMenu');
+    assert.deepStrictEqual(
+        await page.evaluate(
+            () =>
+                [document.getElementById('canvas').width,
+                 document.getElementById('canvas').height]),
+        [kPhone.width * kPhone.ratio, kPhone.height * kPhone.ratio], 'canvas backing store');
+    await page.waitForTimeout(1500);  // the screen's fade-in
+    const red = await positionOf('/RedBall');
+    assert.deepStrictEqual(
+        await page.evaluate(
+            ([x, y]) => Array.from(
+                document.getElementById('canvas').getContext('2d').getImageData(x, y, 1, 1).data),
+            [Math.round(red.x * kPhone.ratio), Math.round(red.y * kPhone.ratio)]),
+        [255, 0, 0, 255], 'the red ball in the game\'s red, where the field puts it');
+    await page.screenshot({path: path.join(shotsDir, 'main-menu.png')});
+
+    // Every mouse press that reaches the page from here on would be an emulated second press.
+    await page.evaluate(() => {
+      window.mousePresses = 0;
+      window.addEventListener('mousedown', () => ++window.mousePresses, true);
+    });
+
+    step('a tap on Play, then on the first reaction regime, reaches the training');
+    await tap('/Play');
+    await until('screen', 'ChooseGame');
+    await tap('/Reaction/Reaction_1');
+    await until('screen', 'Reaction_1');
+
+    step(`a whole training of ${kAttempts} attempts, played by taps on the yellow ball`);
+    await until(`value StartTextController.start_game`, 'true', 8000);
+    for (let attempt = 1; attempt <= kAttempts; ++attempt) {
+      await until('colour /Ball', 'yellow', 8000);
+      if (attempt === 5) await page.screenshot({path: path.join(shotsDir, 'training.png')});
+      await tap('/Ball');
+      await until(`value ${kGameReaction}.counter`, String(attempt), 2000);
+    }
+    await until('shown /ResultPanel', 'true', 3000);
+    const average = await one('text /ResultPanel/Value1');
+    assert.strictEqual(
+        await one('text /ResultPanel/Value4'), average,
+        'the first training\'s average is the record');
+    const record = await one('store R1BestAve');
+    assert.match(record, /^float 0\.\d+$/, 'a record below a second is stored');
+    assert.strictEqual(
+        await page.evaluate(() => window.mousePresses), 0,
+        'a tap also fired an emulated mouse press');
+
+    step('after a reload the record is still there, and the mouse works the buttons');
+    await page.reload();
+    await opened();
+    assert.strictEqual(await one('store R1BestAve'), record);
+    assert.strictEqual(
+        await page.evaluate(() => localStorage.getItem('sharik.R1BestAve')),
+        `f:${record.slice('float '.length)}`);
+    const statistics = await positionOf('/Statistics');
+    await page.mouse.click(statistics.x, statistics.y);
+    await until('screen', 'Statistics');
+    await until('text StatsTextController.react_completed_text', '"1"');
+
+    step('the page is installable, and a new build replaces the cache');
+    const cdp = await context.newCDPSession(page);
+    assert.deepStrictEqual(
+        (await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, [],
+        'installability');
+    await page.waitForFunction(
+        () => navigator.serviceWorker.controller !== null, null, {timeout: 10000});
+    const [cache] = await page.evaluate(() => caches.keys());
+    assert.match(cache, /^sharik-[0-9a-f]{16}$/);
+    fs.appendFileSync(path.join(site, 'boot.js'), '\nwindow.sharikNextBuild = true;\n');
+    const worker = path.join(site, 'sw.js');
+    fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(cache, `${cache}-next`));
+    await page.reload();  // the browser finds the new worker, which fills its cache
+    const onlyCache = (name) => page.evaluate(async (wanted) => {
+      for (let tries = 0; tries < 100; ++tries) {
+        const names = await caches.keys();
+        if (names.length === 1 && names[0] === wanted) return true;
+        await new Promise((resolve) => setTimeout(resolve, 100));
+      }
+      return false;
+    }, name);
+    assert.strictEqual(await onlyCache(`${cache}-next`), true, 'the new build\'s cache alone');
+    await page.reload();
+    await opened();
+    assert.strictEqual(await page.evaluate(() => window.sharikNextBuild), true, 'the new build');
+
+    step('the page runs offline');
+    await new Promise((resolve) => {
+      server.close(resolve);
+      server.closeAllConnections();
+    });
+    await page.reload();
+    await opened();
+    assert.strictEqual(await one('screen'), 'MainMenu');
+    assert.strictEqual(await page.evaluate(() => window.sharikNextBuild), true, 'the new build');
+    assert.strictEqual(await one('store R1BestAve'), record);
+
+    step('damaged saved values read as missing and the game starts');
+    await page.evaluate(() => {
+      localStorage.setItem('sharik.ExpBoostAchiev', 'i:seven');
+      localStorage.setItem('sharik.ReactGames', 'not ours');
+    });
+    await page.reload();
+    await opened();
+    // The main menu writes a missing value of its own key anew; the count stays missing.
+    assert.strictEqual(await one('store ExpBoostAchiev'), 'int 1');
+    assert.strictEqual(await one('store ReactGames'), 'missing');
+    assert.strictEqual(await one('store R1BestAve'), record);
+
+    step('quitting shows the closed state');
+    await page.waitForTimeout(1000);
+    await tap('/Quit');
+    await page.waitForSelector('#notice', {state: 'visible', timeout: 5000});
+    assert.match(await page.textContent('#notice'), /The game is closed/);
+    const frames = await page.evaluate(() => window.sharik.frames);
+    await page.waitForTimeout(300);
+    assert.strictEqual(
+        await page.evaluate(() => window.sharik.frames), frames, 'frames go on after quitting');
+
+    step('a browser without WebAssembly gets a short message');
+    const bare = await context.newPage();
+    await bare.addInitScript(() => delete globalThis.WebAssembly);
+    await bare.goto(url);
+    await bare.waitForSelector('#notice', {state: 'visible', timeout: 5000});
+    assert.match(await bare.textContent('#notice'), /needs a browser that runs WebAssembly/);
+    await bare.close();
+
+    assert.deepStrictEqual(errors, [], 'errors on the page');
+    console.log(`page test: passed (screenshots in ${shotsDir})`);
+  } finally {
+    await context.close();
+    server.close();
+    fs.rmSync(scratch, {recursive: true, force: true});
+  }
+}
+
+const guard = setTimeout(() => fail('gave up after three minutes'), 180000);
+main().then(() => clearTimeout(guard), (error) => fail(error.stack || error.message));
