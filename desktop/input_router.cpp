@@ -59,22 +59,10 @@ InputRouter::WindowAction InputRouter::Handle(const SDL_Event& event, const Poin
   return WindowAction::kNone;
 }
 
-InputRouter::Finger* InputRouter::Find(SDL_FingerID id) {
-  const auto found =
-      std::find_if(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.id == id; });
-  return found == fingers_.end() ? nullptr : &*found;
-}
-
 void InputRouter::FingerDown(const SDL_TouchFingerEvent& event, const PointerSpace& space,
                              Engine& engine) {
   const Point2 at = space.FromTouch(event.x, event.y);
-  if (Find(event.fingerId)) return;  // a second down without an up: not a new finger
-  int index = 0;
-  while (std::any_of(fingers_.begin(), fingers_.end(),
-                     [index](const Finger& f) { return f.index == index; })) {
-    ++index;
-  }
-  fingers_.push_back({event.fingerId, index, TouchPhase::kBegan, false, at});
+  if (!fingers_.Down(static_cast<long>(event.fingerId), at)) return;  // not a new finger
   // Every finger presses what it lands on; the first of them is also the pointer that holds
   // and clicks buttons, as the mouse does.
   if (pointer_finger_down_) {
@@ -87,39 +75,20 @@ void InputRouter::FingerDown(const SDL_TouchFingerEvent& event, const PointerSpa
 }
 
 void InputRouter::FingerMoved(const SDL_TouchFingerEvent& event, const PointerSpace& space) {
-  Finger* finger = Find(event.fingerId);
-  if (!finger) return;
-  finger->at = space.FromTouch(event.x, event.y);
-  if (finger->phase == TouchPhase::kStationary) finger->phase = TouchPhase::kMoved;
+  fingers_.Move(static_cast<long>(event.fingerId), space.FromTouch(event.x, event.y));
 }
 
 void InputRouter::FingerUp(const SDL_TouchFingerEvent& event, const PointerSpace& space,
                            Engine& engine) {
-  Finger* finger = Find(event.fingerId);
-  if (!finger) return;
-  finger->at = space.FromTouch(event.x, event.y);
-  if (finger->phase == TouchPhase::kBegan) {
-    finger->lifted = true;
-  } else {
-    finger->phase = TouchPhase::kEnded;
-  }
+  const Point2 at = space.FromTouch(event.x, event.y);
+  fingers_.Up(static_cast<long>(event.fingerId), at, false);
   if (pointer_finger_down_ && pointer_finger_ == event.fingerId) {
     pointer_finger_down_ = false;
-    engine.QueuePointerUp(finger->at.x, finger->at.y);
+    engine.QueuePointerUp(at.x, at.y);
   }
 }
 
 void InputRouter::QueueTouches(Engine& engine) {
   if (fingers_.empty()) return;
-  std::vector<Touch> touches;
-  touches.reserve(fingers_.size());
-  for (const Finger& finger : fingers_) {
-    touches.push_back({finger.phase, finger.at.x, finger.at.y, finger.index});
-  }
-  engine.QueueTouches(std::move(touches));
-  // What the next frame sees of the same fingers.
-  std::erase_if(fingers_, [](const Finger& f) { return f.phase == TouchPhase::kEnded; });
-  for (Finger& finger : fingers_) {
-    finger.phase = finger.lifted ? TouchPhase::kEnded : TouchPhase::kStationary;
-  }
+  engine.QueueTouches(fingers_.TakeFrame());
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "desktop/pointer_space.h"
+#include "platform/fingers.h"
 #include "platform/input.h"
 
 class Engine;
@@ -24,19 +25,11 @@ class InputRouter {
   void QueueTouches(Engine& engine);
 
  private:
-  struct Finger {
-    SDL_FingerID id;
-    int index;  // the engine's finger number: the smallest one free when it went down
-    TouchPhase phase;
-    bool lifted;  // came up in the frame it went down: it ends in the next frame
-    Point2 at;
-  };
-  Finger* Find(SDL_FingerID id);
   void FingerDown(const SDL_TouchFingerEvent& event, const PointerSpace& space, Engine& engine);
   void FingerMoved(const SDL_TouchFingerEvent& event, const PointerSpace& space);
   void FingerUp(const SDL_TouchFingerEvent& event, const PointerSpace& space, Engine& engine);
 
-  std::vector<Finger> fingers_;
+  Fingers fingers_;
   // The first finger down, while it stays down: its lifting is the pointer's release.
   bool pointer_finger_down_ = false;
   SDL_FingerID pointer_finger_ = 0;

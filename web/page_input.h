@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "draw/viewport.h"
-#include "web/fingers.h"
+#include "platform/fingers.h"
 
 class Engine;
 

@@ -1,4 +1,4 @@
-#include "web/fingers.h"
+#include "platform/fingers.h"
 
 #include <algorithm>
 
@@ -16,14 +16,15 @@ Fingers::Finger* Fingers::Find(long id) {
   return found == fingers_.end() ? nullptr : &*found;
 }
 
-void Fingers::Down(long id, Point2 at) {
-  if (Find(id)) return;
+bool Fingers::Down(long id, Point2 at) {
+  if (Find(id)) return false;
   int number = 0;
   while (std::any_of(fingers_.begin(), fingers_.end(),
                      [number](const Finger& finger) { return finger.number == number; })) {
     ++number;
   }
   fingers_.push_back({id, number, TouchPhase::kBegan, std::nullopt, at});
+  return true;
 }
 
 void Fingers::Move(long id, Point2 at) {
