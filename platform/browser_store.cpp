@@ -104,53 +104,33 @@ BrowserStore::BrowserStore() {
   if (count < 0) {
     ConsoleWarn(
         "sharik: the browser's storage cannot be read; progress is kept for this visit only");
-    failure_reported_ = true;
+    FailureAlreadyReported();
   }
   for (int i = 0; i < count; ++i) {
     const std::string key = Take(StorageGathered(i, 0));
     const std::optional<Value> value = Decode(Take(StorageGathered(i, 1)));
-    if (value) memory_.Set(key.substr(kPrefix.size()), *value);
+    if (value) memory().Set(key.substr(kPrefix.size()), *value);
   }
 }
 
-void BrowserStore::Set(std::string_view key, Value value) {
-  memory_.Set(key, value);
-  pending_.insert_or_assign(std::string(key), std::move(value));
-  Flush();
-}
-
-void BrowserStore::Delete(std::string_view key) {
-  memory_.Delete(key);
-  pending_.insert_or_assign(std::string(key), std::nullopt);
-  Flush();
-}
-
-void BrowserStore::DeleteAll() {
-  memory_.DeleteAll();
-  pending_.clear();
-  pending_delete_all_ = true;
-  Flush();
-}
-
-void BrowserStore::Flush() {
-  bool ok = true;
-  if (pending_delete_all_) {
+bool BrowserStore::Write(bool delete_all, const Changes& changes) {
+  if (delete_all) {
     const int count = StorageGather(std::string(kPrefix).c_str());
-    ok = count >= 0;
-    for (int i = 0; ok && i < count; ++i) ok = StorageRemove(Take(StorageGathered(i, 0)).c_str());
-    if (ok) pending_delete_all_ = false;
+    if (count < 0) return false;
+    for (int i = 0; i < count; ++i) {
+      if (!StorageRemove(Take(StorageGathered(i, 0)).c_str())) return false;
+    }
   }
-  for (auto change = pending_.begin(); ok && change != pending_.end();) {
-    const std::string stored = std::string(kPrefix) + change->first;
-    ok = change->second ? StorageSet(stored.c_str(), Encode(*change->second).c_str())
-                        : StorageRemove(stored.c_str());
-    if (ok) change = pending_.erase(change);
+  for (const auto& [key, value] : changes) {
+    const std::string stored = std::string(kPrefix) + key;
+    const bool ok =
+        value ? StorageSet(stored.c_str(), Encode(*value).c_str()) : StorageRemove(stored.c_str());
+    if (!ok) return false;
   }
-  if (ok) {
-    failure_reported_ = false;
-  } else if (!failure_reported_) {
-    failure_reported_ = true;
-    ConsoleWarn(
-        "sharik: the browser refused to save; progress is kept in memory and saved again later");
-  }
+  return true;
+}
+
+void BrowserStore::ReportFailure() {
+  ConsoleWarn(
+      "sharik: the browser refused to save; progress is kept in memory and saved again later");
 }

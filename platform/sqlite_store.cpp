@@ -33,14 +33,14 @@ SqliteStore::SqliteStore(std::string path, std::ostream& messages)
   if (result == OpenResult::kDamaged) {
     Close();
     MoveAside(problem);
-    memory_.DeleteAll();
+    memory().DeleteAll();
     result = OpenFile(&problem);
   }
   if (result != OpenResult::kOpened) {
     Close();
     messages_ << "sharik: cannot open the store " << path_ << " (" << problem
               << "); settings are kept in memory only\n";
-    failure_reported_ = true;
+    FailureAlreadyReported();
   }
 }
 
@@ -130,18 +130,18 @@ SqliteStore::OpenResult SqliteStore::LoadRows(std::string* problem) {
     switch (sqlite3_column_int(rows, 1)) {
       case kInt:
         if (column_type == SQLITE_INTEGER) {
-          memory_.Set(key, static_cast<std::int32_t>(sqlite3_column_int(rows, 2)));
+          memory().Set(key, static_cast<std::int32_t>(sqlite3_column_int(rows, 2)));
         }
         break;
       case kFloat:
         if (column_type == SQLITE_FLOAT || column_type == SQLITE_INTEGER) {
-          memory_.Set(key, static_cast<float>(sqlite3_column_double(rows, 2)));
+          memory().Set(key, static_cast<float>(sqlite3_column_double(rows, 2)));
         }
         break;
       case kString:
         if (column_type == SQLITE_TEXT) {
-          memory_.Set(key, std::string(reinterpret_cast<const char*>(sqlite3_column_text(rows, 2)),
-                                       static_cast<std::size_t>(sqlite3_column_bytes(rows, 2))));
+          memory().Set(key, std::string(reinterpret_cast<const char*>(sqlite3_column_text(rows, 2)),
+                                        static_cast<std::size_t>(sqlite3_column_bytes(rows, 2))));
         }
         break;
       default:
@@ -192,25 +192,6 @@ bool SqliteStore::Execute(const char* sql) {
   return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-void SqliteStore::Set(std::string_view key, Value value) {
-  memory_.Set(key, value);
-  pending_.insert_or_assign(std::string(key), std::move(value));
-  Flush();
-}
-
-void SqliteStore::Delete(std::string_view key) {
-  memory_.Delete(key);
-  pending_.insert_or_assign(std::string(key), std::nullopt);
-  Flush();
-}
-
-void SqliteStore::DeleteAll() {
-  memory_.DeleteAll();
-  pending_.clear();
-  pending_delete_all_ = true;
-  Flush();
-}
-
 bool SqliteStore::WriteChange(const std::string& key, const std::optional<Value>& value) {
   sqlite3_stmt* statement = value ? upsert_ : delete_;
   sqlite3_reset(statement);
@@ -234,31 +215,21 @@ bool SqliteStore::WriteChange(const std::string& key, const std::optional<Value>
   return done;
 }
 
-bool SqliteStore::Flush() {
-  if (!pending_delete_all_ && pending_.empty()) return true;
+bool SqliteStore::Write(bool delete_all, const Changes& changes) {
   if (!db_) return false;
   // A single change commits on its own; a backlog left by a failure commits as one.
-  const bool batch = pending_delete_all_ || pending_.size() > 1;
+  const bool batch = delete_all || changes.size() > 1;
   bool ok = !batch || Execute("BEGIN IMMEDIATE");
-  if (ok && pending_delete_all_) ok = Execute("DELETE FROM prefs");
-  for (auto change = pending_.begin(); ok && change != pending_.end(); ++change) {
+  if (ok && delete_all) ok = Execute("DELETE FROM prefs");
+  for (auto change = changes.begin(); ok && change != changes.end(); ++change) {
     ok = WriteChange(change->first, change->second);
   }
   if (ok && batch) ok = Execute("COMMIT");
-  if (!ok) {
-    if (batch) Execute("ROLLBACK");
-    ReportFailure();
-    return false;
-  }
-  pending_.clear();
-  pending_delete_all_ = false;
-  failure_reported_ = false;
-  return true;
+  if (!ok && batch) Execute("ROLLBACK");
+  return ok;
 }
 
 void SqliteStore::ReportFailure() {
-  if (failure_reported_) return;
-  failure_reported_ = true;
   messages_ << "sharik: cannot save to " << path_ << " (" << sqlite3_errmsg(db_)
             << "); keeping the values in memory and trying again later\n";
 }

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <iosfwd>
-#include <map>
 #include <optional>
 #include <string>
 
-#include "platform/memory_store.h"
+#include "platform/persistent_store.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -17,7 +16,7 @@ struct sqlite3_stmt;
 // message, and the game goes on with a fresh store: nothing is overwritten in place. A write
 // that fails (read-only folder, full disk) is reported once; the value stays in memory and is
 // written again with the next change and when the store closes.
-class SqliteStore : public Store {
+class SqliteStore : public PersistentStore {
  public:
   // Messages (one line each) go to `messages`.
   SqliteStore(std::string path, std::ostream& messages);
@@ -25,18 +24,11 @@ class SqliteStore : public Store {
   SqliteStore(const SqliteStore&) = delete;
   SqliteStore& operator=(const SqliteStore&) = delete;
 
-  bool Has(std::string_view key) const override { return memory_.Has(key); }
-  const Value* Find(std::string_view key) const override { return memory_.Find(key); }
-  void Set(std::string_view key, Value value) override;
-  void Delete(std::string_view key) override;
-  void DeleteAll() override;
-  std::vector<Entry> Entries() const override { return memory_.Entries(); }
-
-  // Writes whatever an earlier failure left unwritten; true when nothing is left.
-  bool Flush();
   const std::string& path() const { return path_; }
 
  private:
+  bool Write(bool delete_all, const Changes& changes) override;
+  void ReportFailure() override;
   enum class OpenResult { kOpened, kDamaged, kUnavailable };
   OpenResult OpenFile(std::string* problem);
   OpenResult LoadRows(std::string* problem);
@@ -44,16 +36,10 @@ class SqliteStore : public Store {
   void Close();
   bool WriteChange(const std::string& key, const std::optional<Value>& value);
   bool Execute(const char* sql);
-  void ReportFailure();
 
   std::string path_;
   std::ostream& messages_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
-  MemoryStore memory_;
-  // Changes not yet committed because a write failed: a value to write, or nullopt to delete.
-  bool pending_delete_all_ = false;
-  std::map<std::string, std::optional<Value>, std::less<>> pending_;
-  bool failure_reported_ = false;
 };
