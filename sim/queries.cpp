@@ -36,6 +36,11 @@ bool IsLinesQuery(const Token& word) {
                           word.text == "opened");
 }
 
+// The path of the button that the keyboard's focus is on; no line when there is none.
+void FocusQuery(const Engine& engine, std::vector<std::string>* lines) {
+  if (const Object* button = engine.focused()) lines->push_back(button->Path());
+}
+
 }  // namespace
 
 bool RunQuery(const ScriptWorld& world, const std::vector<Token>& words, std::size_t* at,
@@ -171,6 +176,8 @@ bool RunQuery(const ScriptWorld& world, const std::vector<Token>& words, std::si
     *lines = world.recorder->messages();
   } else if (name == "opened") {
     *lines = world.recorder->opened();
+  } else if (name == "focus") {
+    FocusQuery(engine, lines);
   } else if (name == "quit") {
     lines->push_back(world.recorder->quit() ? "true" : "false");
   } else {
