@@ -17,6 +17,7 @@
 #include "desktop/png_writer.h"
 #include "desktop/url_opener.h"
 #include "draw/display_list_builder.h"
+#include "draw/focus_ring.h"
 #include "sim/session.h"
 
 namespace {
@@ -48,6 +49,8 @@ class FrameRunner {
     session_.engine().Step(frame_time);
     if (stopped()) return;
     BuildDisplayList(session_.engine().DrawOrder(), window_.viewport(), &list_);
+    if (const Object* focused = session_.engine().focused())
+      AddFocusRing(*focused, window_.viewport(), &list_);
     window_.Draw(list_);
     window_.Present();
     presented_ = true;

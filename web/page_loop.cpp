@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "draw/display_list_builder.h"
+#include "draw/focus_ring.h"
 #include "sim/session.h"
 #include "web/canvas_painter.h"
 #include "web/page_input.h"
@@ -85,6 +86,7 @@ bool PageLoop::Frame(double now_ms) {
   TrimRecord(game_);
   if (drawable) {
     BuildDisplayList(engine.DrawOrder(), viewport_, &list_);
+    if (const Object* focused = engine.focused()) AddFocusRing(*focused, viewport_, &list_);
     PaintCanvas(list_, viewport_.width(), viewport_.height());
     ReportFrame(emscripten_get_now() - started);
   }
