@@ -10,6 +10,7 @@
 #include "sim/session.h"
 #include "web/canvas_painter.h"
 #include "web/page_input.h"
+#include "web/page_speech.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ bool PageLoop::Frame(double now_ms) {
     return false;
   }
   TrimRecord(game_);
+  speech_.Frame();
   if (drawable) {
     BuildDisplayList(engine.DrawOrder(), viewport_, &list_);
     if (const Object* focused = engine.focused()) AddFocusRing(*focused, viewport_, &list_);
