@@ -59,7 +59,8 @@ std::vector<std::string> LiveLines::Take(const Engine& engine) {
     const auto before = heard_.find(object);
     if (before != heard_.end() && before->second == text) continue;
     std::string line = RowLine(*object);
-    if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(std::move(line));
+    if (std::find(lines.begin(), lines.end(), line) == lines.end())
+      lines.push_back(std::move(line));
   }
   heard_.swap(now);
   return lines;

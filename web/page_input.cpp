@@ -12,8 +12,8 @@ constexpr float kNowhere = 1.0e6f;
 // The game's key for a browser's key name; kKeyNone for the keys the page leaves alone.
 Key KeyOf(const EmscriptenKeyboardEvent& event) {
   static constexpr std::pair<const char*, Key> kKeys[] = {
-      {"Tab", kKeyTab},         {"Enter", kKeyEnter},       {" ", kKeySpace},
-      {"ArrowLeft", kKeyLeft},  {"ArrowRight", kKeyRight},  {"ArrowUp", kKeyUp},
+      {"Tab", kKeyTab},        {"Enter", kKeyEnter},      {" ", kKeySpace},
+      {"ArrowLeft", kKeyLeft}, {"ArrowRight", kKeyRight}, {"ArrowUp", kKeyUp},
       {"ArrowDown", kKeyDown}};
   for (const auto& [name, key] : kKeys) {
     if (std::strcmp(event.key, name) != 0) continue;
