@@ -49,15 +49,18 @@ build_web() {  # the page in build-web/page; emscripten's tools find their modul
   cmake --build build-web
 }
 
-# playwright-core, from the committed lock file, into build-web/node.
-install_test_modules() {
-  local dir=build-web/node
-  if ! cmp -s web/test/package-lock.json "$dir/package-lock.json" || [ ! -d "$dir/node_modules" ]; then
+# npm packages from a committed lock file: install_modules FROM_DIR INTO_DIR.
+install_modules() {
+  local from=$1 dir=$2
+  if ! cmp -s "$from/package-lock.json" "$dir/package-lock.json" || [ ! -d "$dir/node_modules" ]; then
     mkdir -p "$dir"
-    cp web/test/package.json web/test/package-lock.json "$dir/"
+    cp "$from/package.json" "$from/package-lock.json" "$dir/"
     (cd "$dir" && npm ci --no-audit --no-fund)
   fi
 }
+
+# playwright-core into build-web/node.
+install_test_modules() { install_modules web/test build-web/node; }
 
 build() {  # build DIR [cmake options...]
   local dir=$1
@@ -107,6 +110,8 @@ case "$command" in
     build_web
     cmake --build build-web --target sharik-bench-page_files
     install_test_modules
+    # Lighthouse, for the page's accessibility audit, into build-web/lighthouse.
+    install_modules bench/lighthouse build-web/lighthouse
     bench/run-all.sh build-bench build-web
     ;;
   build)

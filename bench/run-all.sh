@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every benchmark of a build folder and prints medians: ./bench/run-all.sh BUILD_DIR
-# [WEB_BUILD_DIR] (the browser build, with its benchmark page and playwright-core in node/)
+# [WEB_BUILD_DIR] (the browser build, with its benchmark page, playwright-core in node/ and
+# Lighthouse in lighthouse/)
 set -euo pipefail
 build=${1:-build-bench}
 web=${2:-}
@@ -31,4 +32,8 @@ fi
 if [ -n "$web" ]; then
   echo "== the browser page (headless Chromium, phone-like, 127.0.0.1)"
   NODE_PATH="$web/node/node_modules" node "$here/web_page_bench.js" "$web"
+  if [ -d "$web/lighthouse/node_modules" ]; then
+    echo "== the page's accessibility (Lighthouse, headless Chromium as a phone)"
+    node "$here/page_audit.mjs" "$web"
+  fi
 fi
