@@ -1,6 +1,7 @@
 #include "draw/focus_ring.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "draw/looks.h"
 #include "platform/object.h"
@@ -25,8 +26,8 @@ void AddFocusRing(const Object& button, const Viewport& viewport, DisplayList* l
   const PixelPoint centre = viewport.ToPixels({at.x, at.y});
   const float gap = viewport.ToPixels(kFocusGap);
   // At least a pixel each, however small the window.
-  const float ring = std::max(viewport.ToPixels(kFocusRingWidth), 2.0f);
-  const float edge = std::max(ring * 0.35f, 1.0f);
+  const float ring = std::max(std::round(viewport.ToPixels(kFocusRingWidth)), 2.0f);
+  const float edge = std::max(std::round(ring * 0.35f), 1.0f);
   const Rgba8 light = FinalColour(kFocusRingColour);
   const Rgba8 dark = FinalColour(kFocusEdgeColour);
   if (button.sprite() && button.sprite()->shape == SpriteShape::kCircle) {
@@ -35,9 +36,10 @@ void AddFocusRing(const Object& button, const Viewport& viewport, DisplayList* l
     AppendPrimitive(&list->items, Ring{centre, radius + edge + ring * 0.5f, ring, light});
     return;
   }
-  const float w = viewport.ToPixels(button.size().x) + 2.0f * gap;
-  const float h = viewport.ToPixels(button.size().y) + 2.0f * gap;
-  const PixelRect inner{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+  // On whole pixels, so that the bars meet crisply at the corners.
+  const float w = std::round(viewport.ToPixels(button.size().x) + 2.0f * gap);
+  const float h = std::round(viewport.ToPixels(button.size().y) + 2.0f * gap);
+  const PixelRect inner{std::round(centre.x - w * 0.5f), std::round(centre.y - h * 0.5f), w, h};
   AddFrame(inner, edge, dark, &list->items);
   const PixelRect edged{inner.x - edge, inner.y - edge, inner.w + 2.0f * edge,
                         inner.h + 2.0f * edge};
