@@ -18,46 +18,11 @@
 #include <sstream>
 
 #include "platform/sqlite_store.h"
+#include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-class Folder {
- public:
-  Folder() {
-    std::random_device seed;
-    path_ = fs::temp_directory_path() /
-            ("sharik-store-damage-" + std::to_string(getpid()) + "-" + std::to_string(seed()));
-    fs::create_directories(path_);
-  }
-  ~Folder() {
-    std::error_code error;
-    for (const auto& entry : fs::recursive_directory_iterator(path_, error)) {
-      fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, error);
-    }
-    fs::remove_all(path_, error);
-  }
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(path_)) {
-      names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
- private:
-  fs::path path_;
-};
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 void Sql(const std::string& path, const std::string& sql) {
   sqlite3* db = nullptr;
@@ -105,7 +70,7 @@ TEST(SqliteStore, AnUnreadableValueIsThereWithoutAValueAndNothingElseIsTouched) 
   };
   for (const auto& [what, damage] : damages) {
     SCOPED_TRACE(what);
-    Folder folder;
+    TempDir folder;
     const std::string path = folder.File("prefs.sqlite3");
     std::ostringstream messages;
     {
@@ -148,7 +113,7 @@ TEST(SqliteStore, APrefsTableThatIsNotOursIsMovedAside) {
   };
   for (const auto& [what, sql] : foreign) {
     SCOPED_TRACE(what);
-    Folder folder;
+    TempDir folder;
     const std::string path = folder.File("prefs.sqlite3");
     Sql(path, sql);
     const std::string bytes = ReadAll(path);
@@ -162,10 +127,11 @@ TEST(SqliteStore, APrefsTableThatIsNotOursIsMovedAside) {
     EXPECT_EQ(Lines(said), 1) << said;
     EXPECT_NE(said.find("is not a valid store"), std::string::npos) << said;
     std::string aside;
-    for (const std::string& name : folder.Names()) {
+    for (const fs::path& entry : folder.Entries()) {
+      const std::string name = entry.filename().string();
       if (name.rfind("prefs.sqlite3.damaged-", 0) == 0 && name.find("-wal") == std::string::npos &&
           name.find("-shm") == std::string::npos) {
-        aside = folder.File(name);
+        aside = entry.string();
       }
     }
     ASSERT_FALSE(aside.empty()) << said;
@@ -178,7 +144,7 @@ TEST(SqliteStore, APrefsTableThatIsNotOursIsMovedAside) {
 }
 
 TEST(SqliteStore, AStoreThatCouldNotBeOpenedIsWrittenOnceItCanBe) {
-  Folder folder;
+  TempDir folder;
   const std::string path = folder.File("prefs.sqlite3");
   InChild(
       [&](std::ostream& report) {
@@ -213,7 +179,7 @@ TEST(SqliteStore, AStoreThatCouldNotBeOpenedIsWrittenOnceItCanBe) {
 TEST(SqliteStore, TwoCopiesStartedTogetherOnANewFileBothKeepTheirWrites) {
   for (int trial = 0; trial < 40; ++trial) {
     SCOPED_TRACE(trial);
-    Folder folder;
+    TempDir folder;
     const std::string path = folder.File("prefs.sqlite3");
     int go[2];
     ASSERT_EQ(pipe(go), 0);
@@ -254,7 +220,7 @@ TEST(SqliteStore, TwoCopiesStartedTogetherOnANewFileBothKeepTheirWrites) {
 }
 
 TEST(SqliteStore, AReadOnlyFolderWithAJournalIsPlayedFromAsItIs) {
-  Folder folder;
+  TempDir folder;
   const std::string kept = folder.File("prefs.sqlite3");
   std::ostringstream messages;
   {
@@ -317,7 +283,7 @@ TEST(SqliteStore, AReadOnlyFolderWithAJournalIsPlayedFromAsItIs) {
 }
 
 TEST(SqliteStore, ATimeBeyondAFloatReadsAsInfinityWhichIsNoRecord) {
-  Folder folder;
+  TempDir folder;
   const std::string path = folder.File("prefs.sqlite3");
   std::ostringstream messages;
   {
