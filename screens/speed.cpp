@@ -4,10 +4,8 @@
 #include "reaction/ball_colours.h"
 #include "screens/builders.h"
 #include "screens/layout.h"
-#include "screens/results_panel.h"
 #include "screens/speed_screen.h"
 #include "speed/speed_game_all.h"
-#include "texts/screen_texts.h"
 
 using namespace layout;
 
@@ -67,10 +65,7 @@ void BuildSpeed(Object& root, std::string_view name) {
   Object& left_up = Holder(field, "LeftUp", {-5.5f, 3.2f});
   Object& right_down = Holder(field, "RightDown", {5.5f, -3.5f});
 
-  SpeedResultPanelLang& captions = Holder(root, "PanelTexts").Add<SpeedResultPanelLang>();
-  const ResultsPanel results =
-      BuildResultsPanel(root, *screen.navigation, name, TrainedSkill::kSpeed, captions,
-                        {"points_text", "record_text", "exp_received_text"});
+  const ResultsPanel results = BuildSpeedResultsPanel(root, screen, name);
 
   for (int i = 0; i < look->ordinary + look->evil; ++i) {
     const bool evil = i >= look->ordinary;

@@ -32,3 +32,10 @@ SpeedScreen BuildSpeedScreen(Object& root) {
   Bind(countdown, "points_exp", points);
   return built;
 }
+
+ResultsPanel BuildSpeedResultsPanel(Object& root, const SpeedScreen& screen,
+                                    std::string_view name) {
+  SpeedResultPanelLang& captions = Holder(root, "PanelTexts").Add<SpeedResultPanelLang>();
+  return BuildResultsPanel(root, *screen.navigation, name, TrainedSkill::kSpeed, captions,
+                           {"points_text", "record_text", "exp_received_text"});
+}

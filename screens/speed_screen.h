@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string_view>
+
+#include "screens/results_panel.h"
+
 class Object;
 class SceneUrlController;
 
@@ -13,3 +17,7 @@ struct SpeedScreen {
 };
 
 SpeedScreen BuildSpeedScreen(Object& root);
+
+// A speed screen's result panel: this training's points, the record, the experience received.
+ResultsPanel BuildSpeedResultsPanel(Object& root, const SpeedScreen& screen,
+                                    std::string_view name);
