@@ -19,5 +19,4 @@ struct SpeedScreen {
 SpeedScreen BuildSpeedScreen(Object& root);
 
 // A speed screen's result panel: this training's points, the record, the experience received.
-ResultsPanel BuildSpeedResultsPanel(Object& root, const SpeedScreen& screen,
-                                    std::string_view name);
+ResultsPanel BuildSpeedResultsPanel(Object& root, const SpeedScreen& screen, std::string_view name);

@@ -112,7 +112,8 @@ void SpeedRegime6::Slide(float frame_time) {
   if (slide_time >= kSlideTime) {
     // Arrived: on to the next place, with what is left of the frame.
     const float left = std::min(slide_time - kSlideTime, kSlideTime);
-    if (Object* ball = ChosenBall()) ball->SetPosition({rand_pos_x, rand_pos_y, ball->position().z});
+    if (Object* ball = ChosenBall())
+      ball->SetPosition({rand_pos_x, rand_pos_y, ball->position().z});
     BeginSlide(left);
     return;
   }

@@ -17,8 +17,8 @@
 class SpeedRegime6 : public Behaviour<SpeedRegime6> {
  public:
   static constexpr const char* kClassName = "SpeedRegime6";
-  static constexpr int kChoices = 6;           // the ball to move is one of the first six
-  static constexpr float kSlideTime = 1.0f;    // seconds from one place to the next
+  static constexpr int kChoices = 6;         // the ball to move is one of the first six
+  static constexpr float kSlideTime = 1.0f;  // seconds from one place to the next
   static constexpr std::int32_t kMovingPress = 1;
   static constexpr std::int32_t kStandingPress = -1;
 
