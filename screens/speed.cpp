@@ -75,14 +75,7 @@ void BuildSpeed(Object& root, std::string_view name) {
     if (evil) ball.image() = Image{EvilMark()};
     SpeedGameAll& game = ball.Add<SpeedGameAll>();
     game.ball_is_evil = evil;
-    Bind(game, "points_text", *screen.points);
-    Bind(game, "timer_text", *screen.timer);
     Bind(game, "start_pos", resting_place);
-    Bind(game, "left_up_pos", left_up);
-    Bind(game, "right_down_pos", right_down);
-    Bind(game, "result_panel", *results.panel);
-    Bind(game, "res_points_text", *results.values[0]);
-    Bind(game, "best_points_text", *results.values[1]);
-    Bind(game, "exp_text", *results.values[2]);
+    WireSpeedTraining(game, screen, left_up, right_down, results);
   }
 }

@@ -30,14 +30,7 @@ void BuildSpeed6(Object& root) {
     balls.push_back(&ball);
   }
   const ResultsPanel results = BuildSpeedResultsPanel(root, screen, "Speed_6");
-  Bind(regime, "points_text", *screen.points);
-  Bind(regime, "timer_text", *screen.timer);
+  WireSpeedTraining(regime, screen, left_up, right_down, results);
   Bind(regime, "balls", balls);
   regime.start_poses.resize(balls.size());
-  Bind(regime, "left_up_pos", left_up);
-  Bind(regime, "right_down_pos", right_down);
-  Bind(regime, "result_panel", *results.panel);
-  Bind(regime, "res_points_text", *results.values[0]);
-  Bind(regime, "best_points_text", *results.values[1]);
-  Bind(regime, "exp_text", *results.values[2]);
 }
