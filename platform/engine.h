@@ -169,6 +169,15 @@ class Engine {
     float y;
   };
 
+  // Every object of the screen, then of the overlay, back to front, shown or not: kept
+  // between changes of the trees or of a z, so that a hit test only walks it.
+  struct Layers {
+    std::vector<const Object*> screen;
+    std::vector<const Object*> overlay;
+  };
+  void OrderChanged() { order_stale_ = true; }
+  const Layers& Order() const;
+
   void Register(Object& object, std::unique_ptr<Component> component, bool has_update);
   bool Paused(const Object& object) const { return screen_paused_ && !object.persistent_; }
   void WakeShown(const std::vector<Object*>& objects);
@@ -219,6 +228,8 @@ class Engine {
   std::vector<Posted> posted_;
   std::vector<Continuation> continuations_;
   std::function<void(const SentMessage&)> message_observer_;
+  mutable Layers order_;
+  mutable bool order_stale_ = true;
 };
 
 template <class T>

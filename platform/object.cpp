@@ -24,6 +24,11 @@ std::string Object::Path() const {
   return parent_->Path() + "/" + name_;
 }
 
+void Object::SetPosition(Vec3 position) {
+  if (position.z != position_.z) engine_->OrderChanged();
+  position_ = position;
+}
+
 void Object::SetShown(bool shown) {
   if (shown_ == shown) return;
   shown_ = shown;

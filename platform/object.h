@@ -98,7 +98,8 @@ class Object {
   void Hide() { SetShown(false); }
 
   Vec3 position() const { return position_; }
-  void SetPosition(Vec3 position) { position_ = position; }
+  // A change of z changes the drawing order, which the engine keeps between changes.
+  void SetPosition(Vec3 position);
   Point2 size() const { return size_; }
   void SetSize(Point2 size) { size_ = size; }
 
