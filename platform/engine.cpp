@@ -267,13 +267,40 @@ void SortForDrawing(const Object& root, std::vector<const Object*>* order) {
 
 }  // namespace
 
+Engine::HitShape Engine::ShapeOf(const Object& object) {
+  const Collider& collider = *object.collider();
+  const Vec3 position = object.position();
+  const bool in_range = collider.layer >= 0 && collider.layer <= 31;
+  return {{position.x, position.y},
+          {object.size().x * 0.5f, object.size().y * 0.5f},
+          in_range ? 1u << collider.layer : 0u,
+          collider.shape == Collider::Shape::kCircle,
+          object.shown(),
+          &object};
+}
+
 const Engine::Layers& Engine::Order() const {
   if (order_stale_) {
     SortForDrawing(*root_, &order_.screen);
     SortForDrawing(*overlay_, &order_.overlay);
+    hit_shapes_.clear();
+    for (const auto* layer : {&order_.overlay, &order_.screen}) {
+      for (auto it = layer->rbegin(); it != layer->rend(); ++it) {
+        Object& object = const_cast<Object&>(**it);
+        if (!object.collider_) continue;
+        object.hit_slot_ = static_cast<std::uint32_t>(hit_shapes_.size());
+        hit_shapes_.push_back(ShapeOf(object));
+      }
+    }
     order_stale_ = false;
   }
   return order_;
+}
+
+void Engine::HitShapeChanged(const Object& object) {
+  if (order_stale_ || object.hit_slot_ >= hit_shapes_.size()) return;
+  HitShape& shape = hit_shapes_[object.hit_slot_];
+  if (shape.object == &object) shape = ShapeOf(object);
 }
 
 std::vector<const Object*> Engine::DrawOrder() const {
@@ -289,14 +316,11 @@ std::vector<const Object*> Engine::DrawOrder() const {
 }
 
 Object* Engine::HitTest(float x, float y, std::uint32_t mask) const {
-  const Layers& layers = Order();
-  for (const auto* layer : {&layers.overlay, &layers.screen}) {
-    for (auto it = layer->rbegin(); it != layer->rend(); ++it) {
-      const Object* object = *it;
-      if (!object->active_ || !object->collider_) continue;
-      const int layer_bit = object->collider_->layer;
-      if (layer_bit < 0 || layer_bit > 31 || !(mask & (1u << layer_bit))) continue;
-      if (object->Contains(x, y)) return const_cast<Object*>(object);
+  Order();
+  for (const HitShape& shape : hit_shapes_) {
+    if (shape.shown && (mask & shape.layer_bit) &&
+        InsideShape(shape.circle, shape.centre, shape.half_size, x, y)) {
+      return const_cast<Object*>(shape.object);
     }
   }
   return nullptr;

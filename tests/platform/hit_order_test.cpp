@@ -1,6 +1,7 @@
-// The drawing order is kept between hit tests: every change that moves an object in it (a new
-// z, a new object, a copy, a destruction, showing or hiding, a new screen) is seen by the next
-// hit test and the next drawing order, as if the order were made afresh.
+// The drawing order and what a hit test reads of each object are kept between hit tests: every
+// change (a place, a size, a collider, a new z, a new object, a copy, a destruction, showing or
+// hiding, a new screen) is seen by the next hit test and the next drawing order, as if they
+// were made afresh.
 
 #include <gtest/gtest.h>
 
@@ -40,16 +41,45 @@ TEST(HitOrder, EveryChangeReachesTheNextHitTestAndDrawingOrder) {
   const std::vector<Change> changes = {
       {"nothing", [](Engine&) {}, "front", {"back", "group", "front"}},
       {"the back ball comes forward",
-       [&](Engine& e) { find(e, "/back")->SetPosition({0.0f, 0.0f, -5.0f}); },
+       [&](Engine& e) {
+         find(e, "/back")->SetPosition({0.0f, 0.0f, -5.0f});
+       },
        "back",
        {"group", "front", "back"}},
-      {"a move in x and y only keeps the order",
-       [&](Engine& e) { find(e, "/front")->SetPosition({0.5f, 0.0f, 0.0f}); },
+      {"the front ball moved aside in x and y, its z kept",
+       [&](Engine& e) {
+         find(e, "/front")->SetPosition({3.0f, 3.0f, 0.0f});
+       },
+       "back",
+       {"back", "group", "front"}},
+      {"the front ball shrunk away from the point",
+       [&](Engine& e) {
+         find(e, "/front")->SetPosition({0.5f, 0.0f, 0.0f});
+         find(e, "/front")->SetSize({0.5f, 0.5f});
+       },
+       "back",
+       {"back", "group", "front"}},
+      {"the front ball's collider taken away",
+       [&](Engine& e) { find(e, "/front")->collider().reset(); },
+       "back",
+       {"back", "group", "front"}},
+      {"a collider given to the group",
+       [&](Engine& e) {
+         find(e, "/group")->collider() = Collider{Collider::Shape::kBox, 0};
+       },
        "front",
        {"back", "group", "front"}},
-      {"a new ball in front", [](Engine& e) { Ball(e, e.root(), "new", -1.0f); }, "new",
+      {"the front ball's collider moved to another layer",
+       [&](Engine& e) { find(e, "/front")->collider()->layer = 40; },
+       "back",
+       {"back", "group", "front"}},
+      {"a new ball in front",
+       [](Engine& e) { Ball(e, e.root(), "new", -1.0f); },
+       "new",
        {"back", "group", "front", "new"}},
-      {"the front ball hidden", [&](Engine& e) { find(e, "/front")->Hide(); }, "back",
+      {"the front ball hidden",
+       [&](Engine& e) { find(e, "/front")->Hide(); },
+       "back",
        {"back", "group"}},
       {"a hidden child shown and brought forward, its group hidden and shown meanwhile",
        [&](Engine& e) {
@@ -69,7 +99,9 @@ TEST(HitOrder, EveryChangeReachesTheNextHitTestAndDrawingOrder) {
        "back",
        {"back", "group"}},
       {"a copy of the back ball",
-       [&](Engine& e) { e.Instantiate(*find(e, "/back"), {0.0f, 0.0f, -3.0f}); },
+       [&](Engine& e) {
+         e.Instantiate(*find(e, "/back"), {0.0f, 0.0f, -3.0f});
+       },
        "back",
        {"back", "group", "front", "back"}},
       {"a new screen", [](Engine& e) { e.LoadNow("Other"); }, "", {"lone"}},
