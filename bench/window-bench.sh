@@ -60,6 +60,10 @@ echo "Attention_3, 90 balls:   $balls ms   ratio to the floor $(ratio "$balls" "
 echo "Attention_3, countdown:  $countdown ms   over a bare clear and present" \
   "$(awk -v a="$countdown" -v b="$bare" 'BEGIN {printf "%.3f", a - b}') ms   (goal: at most 1.5 ms)"
 
+echo "== input timing in the window: an event's time stamp to the start of the frame that handles it,"
+echo "   and the intervals between frames (\"Attention_3\", 600 frames)"
+"$build/bench/bench-input-timing"
+
 echo "== drawing a frame of 90 balls with their labels (CPU time of the drawing thread)"
 "$build/bench/sharik-draw-bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   --benchmark_display_aggregates_only=true 2>/dev/null | grep -E '_median|^Benchmark'
