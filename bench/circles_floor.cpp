@@ -11,23 +11,14 @@
 #include <vector>
 
 #include "bench/frame_cpu.h"
+#include "bench/sdl_window.h"
 
 int main(int argc, char** argv) {
   const int circles = argc > 1 ? std::atoi(argv[1]) : 90;
   const float radius = argc > 2 ? static_cast<float>(std::atof(argv[2])) : 23.4f;
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "bench-circles-floor: %s\n", SDL_GetError());
-    return 1;
-  }
-  SDL_Window* window = SDL_CreateWindow("sharik", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        1280, 720, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  SDL_Renderer* renderer =
-      window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)
-             : nullptr;
-  if (!renderer) {
-    std::fprintf(stderr, "bench-circles-floor: %s\n", SDL_GetError());
-    return 1;
-  }
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = OpenLikeTheGame("bench-circles-floor", &window);
+  if (!renderer) return 1;
   // Triangle fans of 32 sides, on a grid over the playing rectangle.
   constexpr int kSides = 32;
   std::vector<SDL_Vertex> vertices;

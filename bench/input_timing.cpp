@@ -19,8 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "desktop/font_finder.h"
-#include "desktop/game_window.h"
+#include "bench/bench_window.h"
 #include "draw/display_list_builder.h"
 #include "sim/session.h"
 
@@ -41,13 +40,7 @@ double Percentile(std::vector<double> values, double share) {
 
 int main() {
   std::string error;
-  const std::string font = FindFontFile("DejaVu Sans", &error);
-  GameWindow::Settings settings;
-  settings.width = 1280;
-  settings.height = 720;
-  settings.vsync = true;
-  std::unique_ptr<GameWindow> window =
-      font.empty() ? nullptr : GameWindow::Open(settings, font, &error);
+  std::unique_ptr<GameWindow> window = OpenBenchWindow(true, &error);
   if (!window) {
     std::cerr << "bench-input-timing: " << error << '\n';
     return 1;

@@ -12,9 +12,8 @@
 #include <string>
 
 #include "attention/attention_balls_create.h"
+#include "bench/bench_window.h"
 #include "bench/frame_cpu.h"
-#include "desktop/font_finder.h"
-#include "desktop/game_window.h"
 #include "draw/display_list_builder.h"
 #include "sim/session.h"
 
@@ -41,13 +40,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string error;
-  const std::string font = FindFontFile("DejaVu Sans", &error);
-  GameWindow::Settings settings;
-  settings.width = 1280;
-  settings.height = 720;
-  settings.vsync = false;
-  std::unique_ptr<GameWindow> window =
-      font.empty() ? nullptr : GameWindow::Open(settings, font, &error);
+  std::unique_ptr<GameWindow> window = OpenBenchWindow(false, &error);
   if (!window) {
     std::cerr << "bench-window-frames: " << error << '\n';
     return 1;
