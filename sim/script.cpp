@@ -70,8 +70,9 @@ int Script::Run(std::istream& in) {
       case LineRead::kEnd:
         return exit_code();
       case LineRead::kTooLong:
-        errors_ << "line " << line_number_ + 1 << ": cannot read the script: the line is longer than "
-                << kLongestScriptLine << " bytes (1 MB)\n";
+        errors_ << "line " << line_number_ + 1
+                << ": cannot read the script: the line is longer than " << kLongestScriptLine
+                << " bytes (1 MB)\n";
         return 2;
       case LineRead::kUnreadable:
         errors_ << "line " << line_number_ + 1 << ": cannot read the script\n";
@@ -229,8 +230,7 @@ bool Script::Tap(const std::vector<Token>& words, const std::string&, std::strin
   return true;
 }
 
-bool Script::TouchCommand(const std::vector<Token>& words, const std::string&,
-                          std::string* error) {
+bool Script::TouchCommand(const std::vector<Token>& words, const std::string&, std::string* error) {
   std::vector<Touch> touches;
   std::size_t at = 1;
   while (at < words.size()) {
@@ -328,8 +328,7 @@ bool Script::Point(const std::vector<Token>& words, std::size_t* at, float* x, f
   return true;
 }
 
-bool Script::StoreCommand(const std::vector<Token>& words, const std::string&,
-                          std::string* error) {
+bool Script::StoreCommand(const std::vector<Token>& words, const std::string&, std::string* error) {
   Store& store = *world_.store;
   const std::string sub = words.size() > 1 ? words[1].text : "";
   if (sub == "clear" && words.size() == 2) {

@@ -97,8 +97,7 @@ class Script {
   bool KeyCommand(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool Click(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool Call(const std::vector<Token>& words, const std::string& line, std::string* error);
-  bool RandomCommand(const std::vector<Token>& words, const std::string& line,
-                     std::string* error);
+  bool RandomCommand(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool Ads(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool StoreCommand(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool Mark(const std::vector<Token>& words, const std::string& line, std::string* error);

@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
       std::cerr << "script-fuzz: cannot read " << argv[i] << '\n';
       return 2;
     }
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string bytes((std::istreambuf_iterator<char>(file)),
+                            std::istreambuf_iterator<char>());
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
   }
   std::cout << "script-fuzz: " << argc - 1 << " inputs ran\n";
