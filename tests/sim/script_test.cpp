@@ -33,6 +33,18 @@ struct Case {
   const char* errors;
 };
 
+// Each case's script, run on a fresh game, ends as the case says.
+template <std::size_t N>
+void ExpectOutcomes(const Case (&cases)[N]) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Outcome outcome = RunScript(c.script);
+    EXPECT_EQ(outcome.status, c.status);
+    EXPECT_EQ(outcome.out, c.out);
+    EXPECT_EQ(outcome.errors, c.errors);
+  }
+}
+
 }  // namespace
 
 TEST(Script, ErrorsFailuresAndOutput) {
@@ -73,13 +85,7 @@ TEST(Script, ErrorsFailuresAndOutput) {
       {"a path", "load MainMenu\nprint text /Title\nprint shown /Title\n", 0, "\"sharik\"\ntrue\n",
        ""},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const Outcome outcome = RunScript(c.script);
-    EXPECT_EQ(outcome.status, c.status);
-    EXPECT_EQ(outcome.out, c.out);
-    EXPECT_EQ(outcome.errors, c.errors);
-  }
+  ExpectOutcomes(cases);
 }
 
 TEST(Script, NoCommandRunsMoreThanItsFrameLimit) {
@@ -99,13 +105,7 @@ TEST(Script, NoCommandRunsMoreThanItsFrameLimit) {
        "load MainMenu\nuntil screen = MainMenu max 100000000\nframe 0\n", 0, "", ""},
       {"a short wait at a small dt", "dt 0.0001\nwait 0.01\nexpect screen = \n", 0, "", ""},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const Outcome outcome = RunScript(c.script);
-    EXPECT_EQ(outcome.status, c.status);
-    EXPECT_EQ(outcome.out, c.out);
-    EXPECT_EQ(outcome.errors, c.errors);
-  }
+  ExpectOutcomes(cases);
 }
 
 TEST(Script, WaitRunsTheFramesItsTimeNeeds) {
