@@ -5,6 +5,7 @@
 #include "platform/store.h"
 #include "progress/experience.h"
 #include "progress/saved_keys.h"
+#include "progress/stored_values.h"
 #include "reaction/countdown.h"
 #include "speed/speed_points_controller.h"
 #include "speed/speed_table.h"
@@ -102,7 +103,8 @@ std::int32_t SpeedGameAll::ReturnBestPoints() {
   const SpeedScreenRow* row = FindSpeedScreen(ScreenName());
   if (!row) return points;
   // Higher is better; an equal total is written again.
-  if (store().GetInt(row->record_key) > points) return store().GetInt(row->record_key);
+  const std::int32_t record = ReadCount(store(), row->record_key);
+  if (record > points) return record;
   store().SetInt(row->record_key, points);
   return points;
 }
