@@ -6,7 +6,8 @@
 #          (port 8080, or the one after "web": ./run.sh web 9000)
 #   test   installs what is missing, builds, runs every test through CTest, the window's and
 #          the browser's included (--sanitize: the native tests under the address and
-#          undefined-behaviour sanitizers)
+#          undefined-behaviour sanitizers; --fuzz: a short libFuzzer run of the runner's
+#          interpreter, built with clang)
 #   bench  installs what is missing, builds with optimisation, runs the benchmarks
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -19,6 +20,8 @@ window_test_packages=(xvfb xdotool)
 # with npm's playwright-core.
 web_packages=(emscripten)
 web_test_packages=(chromium)
+# The fuzz run builds with clang and its libFuzzer.
+fuzz_packages=(clang libclang-rt-14-dev)
 
 install_missing() {
   local missing=()
@@ -86,7 +89,14 @@ case "$command" in
     ;;
   test)
     packages+=("${window_test_packages[@]}")
-    if [ "${2:-}" = "--sanitize" ]; then
+    if [ "${2:-}" = "--fuzz" ]; then
+      packages+=("${fuzz_packages[@]}")
+      install_missing
+      CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DSHARIK_FUZZ=ON -DSHARIK_BENCH=OFF \
+        >/dev/null
+      cmake --build build-fuzz --target script-fuzz
+      ctest --test-dir build-fuzz -R '^fuzz/' --output-on-failure
+    elif [ "${2:-}" = "--sanitize" ]; then
       install_missing
       build build-sanitize -DSHARIK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
       ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
@@ -119,7 +129,7 @@ case "$command" in
     build build
     ;;
   *)
-    echo "usage: ./run.sh play [OPTIONS] | web [PORT] | test [--sanitize] | bench | build" >&2
+    echo "usage: ./run.sh play [OPTIONS] | web [PORT] | test [--sanitize | --fuzz] | bench | build" >&2
     exit 2
     ;;
 esac

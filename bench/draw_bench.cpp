@@ -7,8 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "desktop/font_finder.h"
-#include "desktop/game_window.h"
+#include "bench/bench_window.h"
 #include "draw/display_list_builder.h"
 #include "platform/engine.h"
 #include "platform/memory_store.h"
@@ -79,13 +78,7 @@ BENCHMARK(BM_DisplayListOf90Balls);
 // is Mesa's software rasteriser, on this thread and its own). Presenting is not counted.
 void BM_DrawFrameOf90Balls(benchmark::State& state) {
   std::string error;
-  const std::string font = FindFontFile("DejaVu Sans", &error);
-  GameWindow::Settings settings;
-  settings.width = 1280;
-  settings.height = 720;
-  settings.vsync = false;
-  std::unique_ptr<GameWindow> window =
-      font.empty() ? nullptr : GameWindow::Open(settings, font, &error);
+  std::unique_ptr<GameWindow> window = OpenBenchWindow(false, &error);
   if (!window) {
     state.SkipWithError(error.c_str());
     return;

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iostream>
 #include <random>
-#include <thread>
 
 #include "desktop/data_dir.h"
 #include "desktop/file_log.h"
@@ -15,9 +14,11 @@
 #include "desktop/game_window.h"
 #include "desktop/input_router.h"
 #include "desktop/png_writer.h"
+#include "desktop/stop_signals.h"
 #include "desktop/url_opener.h"
 #include "draw/display_list_builder.h"
 #include "draw/focus_ring.h"
+#include "sim/script_source.h"
 #include "sim/session.h"
 
 namespace {
@@ -26,7 +27,7 @@ constexpr float kFirstFrameTime = 1.0f / 60.0f;
 // A stall (the window dragged, the machine asleep) must not throw the game far ahead.
 constexpr float kLongestFrameTime = 0.25f;
 // Without vsync, frames are spaced at least this far apart.
-constexpr auto kShortestFrame = std::chrono::microseconds(16'000);
+constexpr std::chrono::duration<double> kShortestFrame = std::chrono::microseconds(16'000);
 
 int Fail(const std::string& problem) {
   std::cerr << "sharik: " << problem << '\n';
@@ -39,7 +40,9 @@ class FrameRunner {
   FrameRunner(GameWindow& window, Session& session) : window_(window), session_(session) {}
 
   // Once the game has asked to quit, or the window was closed, no frame runs any more.
-  bool stopped() const { return closed_ || session_.recorder().quit(); }
+  bool stopped() const { return closed() || session_.recorder().quit(); }
+  // The window was closed, or the game told to stop by a signal.
+  bool closed() const { return closed_ || stop_signals::Received(); }
   void set_paced(bool paced) { paced_ = paced; }
 
   void Run(float frame_time) {
@@ -55,9 +58,9 @@ class FrameRunner {
     window_.Present();
     presented_ = true;
     if (paced_) {
-      std::this_thread::sleep_until(started + std::chrono::duration<float>(frame_time));
+      stop_signals::SleepFor(started, frame_time);
     } else if (!window_.vsync() && !scripted_) {
-      std::this_thread::sleep_until(started + kShortestFrame);
+      stop_signals::SleepFor(started, kShortestFrame.count());
     }
   }
 
@@ -113,15 +116,11 @@ void Play(FrameRunner& frames, Session& session) {
   }
 }
 
-int RunScript(const std::string& path, FrameRunner& frames, Session& session) {
-  std::ifstream file(path);
-  if (!file) {
-    std::cerr << "sharik: cannot read the script " << path << '\n';
-    return 2;
-  }
+int RunScript(std::istream& file, FrameRunner& frames, Session& session) {
   frames.set_scripted(true);
-  Script script(session.World([&frames](float frame_time) { frames.Run(frame_time); }), std::cout,
-                std::cerr);
+  ScriptWorld world = session.World([&frames](float frame_time) { frames.Run(frame_time); });
+  world.stopped = [&frames] { return frames.closed(); };
+  Script script(std::move(world), std::cout, std::cerr);
   script.AddCommand("screenshot", [&frames](const std::vector<Token>& words, std::string* error) {
     if (words.size() != 2) {
       *error = "usage: screenshot FILE.png";
@@ -143,6 +142,10 @@ int RunScript(const std::string& path, FrameRunner& frames, Session& session) {
   });
   const int status = script.Run(file);
   std::cout.flush();
+  if (status == Script::kStopped) {
+    std::cerr << "sharik: the window closed at line " << script.line_number()
+              << ", before the end of the script\n";
+  }
   return status;
 }
 
@@ -150,6 +153,13 @@ int RunScript(const std::string& path, FrameRunner& frames, Session& session) {
 
 int RunApp(const Options& options) {
   std::string error;
+  // A script that cannot be read is a bad argument, told before anything else is tried.
+  std::ifstream script_file;
+  const bool scripted = !options.script_file.empty();
+  if (scripted && !OpenScript(options.script_file, &script_file, &error)) {
+    std::cerr << "sharik: " << error << '\n';
+    return 2;
+  }
   const std::string data_dir =
       options.data_dir.empty() ? DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
                                : options.data_dir;
@@ -162,12 +172,12 @@ int RunApp(const Options& options) {
   const std::string font = FindFontFile("DejaVu Sans", &error);
   if (font.empty()) return Fail(error);
 
-  const bool scripted = !options.script_file.empty();
   GameWindow::Settings settings;
   settings.width = options.width;
   settings.height = options.height;
   settings.fullscreen = options.fullscreen;
   settings.vsync = !scripted;  // a script runs as fast as it can, unless it asks for pace
+  stop_signals::Install();
   std::unique_ptr<GameWindow> window = GameWindow::Open(settings, font, &error);
   if (!window) return Fail(error);
 
@@ -183,7 +193,7 @@ int RunApp(const Options& options) {
   session.recorder().SetUrlOpener(&opener);
 
   FrameRunner frames(*window, session);
-  if (scripted) return RunScript(options.script_file, frames, session);
+  if (scripted) return RunScript(script_file, frames, session);
   Play(frames, session);
   return 0;
 }

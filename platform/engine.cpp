@@ -67,6 +67,7 @@ void Engine::ReplaceScreen(const std::string& name) {
   objects_.push_back(std::make_unique<Object>(*this, "", nullptr, false));
   root_ = objects_.back().get();
   root_->active_ = true;
+  OrderChanged();
   screen_name_ = name;
   ++screen_loads_;
   building_ = true;
@@ -85,6 +86,7 @@ void Engine::ReplaceScreen(const std::string& name) {
 
 Object& Engine::CreateObject(std::string name, Object& parent) {
   objects_.push_back(std::make_unique<Object>(*this, std::move(name), &parent, parent.persistent_));
+  OrderChanged();
   Object& object = *objects_.back();
   object.active_ = parent.active_;
   return object;
@@ -206,6 +208,7 @@ void Engine::FlushDestroyed() {
   if (destroy_queue_.empty()) return;
   std::vector<Object*> queue;
   queue.swap(destroy_queue_);
+  OrderChanged();
   for (Object* object : queue) {
     if (object->parent_) std::erase(object->parent_->children_, object);
     object->parent_ = nullptr;
@@ -248,41 +251,79 @@ Object* Engine::FindPath(std::string_view path) const {
 
 namespace {
 
-void CollectShown(const Object& object, std::vector<const Object*>* out) {
+void CollectTree(const Object& object, std::vector<const Object*>* out) {
   for (const Object* child : object.children()) {
-    if (!child->shown()) continue;
     out->push_back(child);
-    CollectShown(*child, out);
+    CollectTree(*child, out);
   }
 }
 
 // Back to front: a larger z is farther away; among equal z the tree order holds.
-std::vector<const Object*> SortedForDrawing(const Object& root) {
-  std::vector<const Object*> order;
-  CollectShown(root, &order);
-  std::stable_sort(order.begin(), order.end(), [](const Object* a, const Object* b) {
+void SortForDrawing(const Object& root, std::vector<const Object*>* order) {
+  order->clear();
+  CollectTree(root, order);
+  std::stable_sort(order->begin(), order->end(), [](const Object* a, const Object* b) {
     return a->position().z > b->position().z;
   });
-  return order;
 }
 
 }  // namespace
 
+Engine::HitShape Engine::ShapeOf(const Object& object) {
+  const Collider& collider = *object.collider();
+  const Vec3 position = object.position();
+  const bool in_range = collider.layer >= 0 && collider.layer <= 31;
+  return {{position.x, position.y},
+          {object.size().x * 0.5f, object.size().y * 0.5f},
+          in_range ? 1u << collider.layer : 0u,
+          collider.shape == Collider::Shape::kCircle,
+          object.shown(),
+          &object};
+}
+
+const Engine::Layers& Engine::Order() const {
+  if (order_stale_) {
+    SortForDrawing(*root_, &order_.screen);
+    SortForDrawing(*overlay_, &order_.overlay);
+    hit_shapes_.clear();
+    for (const auto* layer : {&order_.overlay, &order_.screen}) {
+      for (auto it = layer->rbegin(); it != layer->rend(); ++it) {
+        Object& object = const_cast<Object&>(**it);
+        if (!object.collider_) continue;
+        object.hit_slot_ = static_cast<std::uint32_t>(hit_shapes_.size());
+        hit_shapes_.push_back(ShapeOf(object));
+      }
+    }
+    order_stale_ = false;
+  }
+  return order_;
+}
+
+void Engine::HitShapeChanged(const Object& object) {
+  if (order_stale_ || object.hit_slot_ >= hit_shapes_.size()) return;
+  HitShape& shape = hit_shapes_[object.hit_slot_];
+  if (shape.object == &object) shape = ShapeOf(object);
+}
+
 std::vector<const Object*> Engine::DrawOrder() const {
-  std::vector<const Object*> order = SortedForDrawing(*root_);
-  const std::vector<const Object*> above = SortedForDrawing(*overlay_);
-  order.insert(order.end(), above.begin(), above.end());
+  const Layers& layers = Order();
+  std::vector<const Object*> order;
+  order.reserve(layers.screen.size() + layers.overlay.size());
+  for (const auto* layer : {&layers.screen, &layers.overlay}) {
+    for (const Object* object : *layer) {
+      if (object->active_) order.push_back(object);
+    }
+  }
   return order;
 }
 
 Object* Engine::HitTest(float x, float y, std::uint32_t mask) const {
-  const std::vector<const Object*> order = DrawOrder();
-  for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    const Object* object = *it;
-    if (!object->collider_) continue;
-    const int layer = object->collider_->layer;
-    if (layer < 0 || layer > 31 || !(mask & (1u << layer))) continue;
-    if (object->Contains(x, y)) return const_cast<Object*>(object);
+  Order();
+  for (const HitShape& shape : hit_shapes_) {
+    if (shape.shown && (mask & shape.layer_bit) &&
+        InsideShape(shape.circle, shape.centre, shape.half_size, x, y)) {
+      return const_cast<Object*>(shape.object);
+    }
   }
   return nullptr;
 }

@@ -185,6 +185,28 @@ class Engine {
     float y;
   };
 
+  // Every object of the screen, then of the overlay, back to front, shown or not: kept
+  // between changes of the trees or of a z, so that a hit test only walks it.
+  struct Layers {
+    std::vector<const Object*> screen;
+    std::vector<const Object*> overlay;
+  };
+  // What a hit test reads of an object with a collider, side by side for all of them, front
+  // to back: the overlay's, then the screen's.
+  struct HitShape {
+    Point2 centre;
+    Point2 half_size;
+    std::uint32_t layer_bit;  // 0 for a layer outside 0 to 31: never hit
+    bool circle;
+    bool shown;
+    const Object* object;
+  };
+  static HitShape ShapeOf(const Object& object);
+  void OrderChanged() { order_stale_ = true; }
+  // A shown flag, a place or a size changed (not a z): the copy of it follows.
+  void HitShapeChanged(const Object& object);
+  const Layers& Order() const;
+
   void Register(Object& object, std::unique_ptr<Component> component, bool has_update);
   bool Paused(const Object& object) const { return screen_paused_ && !object.persistent_; }
   void WakeShown(const std::vector<Object*>& objects);
@@ -242,6 +264,9 @@ class Engine {
   std::vector<Posted> posted_;
   std::vector<Continuation> continuations_;
   std::function<void(const SentMessage&)> message_observer_;
+  mutable Layers order_;
+  mutable std::vector<HitShape> hit_shapes_;
+  mutable bool order_stale_ = true;
 };
 
 template <class T>

@@ -24,6 +24,26 @@ std::string Object::Path() const {
   return parent_->Path() + "/" + name_;
 }
 
+void Object::SetPosition(Vec3 position) {
+  const bool new_z = position.z != position_.z;
+  position_ = position;
+  if (new_z) {
+    engine_->OrderChanged();
+  } else {
+    engine_->HitShapeChanged(*this);
+  }
+}
+
+void Object::SetSize(Point2 size) {
+  size_ = size;
+  engine_->HitShapeChanged(*this);
+}
+
+std::optional<Collider>& Object::collider() {
+  engine_->OrderChanged();
+  return collider_;
+}
+
 void Object::SetShown(bool shown) {
   if (shown_ == shown) return;
   shown_ = shown;
@@ -36,18 +56,9 @@ void Object::UpdateActive(bool parent_active, std::vector<Object*>* woken) {
   const bool active = parent_active && shown_ && !destroyed_;
   if (active == active_) return;
   active_ = active;
+  engine_->HitShapeChanged(*this);
   if (active) woken->push_back(this);
   for (Object* child : children_) child->UpdateActive(active, woken);
-}
-
-bool Object::Contains(float x, float y) const {
-  const float dx = x - position_.x;
-  const float dy = y - position_.y;
-  if (collider_ && collider_->shape == Collider::Shape::kCircle) {
-    const float radius = size_.x * 0.5f;
-    return dx * dx + dy * dy <= radius * radius;
-  }
-  return std::abs(dx) <= size_.x * 0.5f && std::abs(dy) <= size_.y * 0.5f;
 }
 
 void SetText(Object* label, std::string text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -77,6 +78,14 @@ struct Collider {
   int layer = 0;                 // 0 to 31, for ray casts with a layer mask
 };
 
+// Whether the point lies inside a circle that fills the width of a box, or inside the box.
+inline bool InsideShape(bool circle, Point2 centre, Point2 half_size, float x, float y) {
+  const float dx = x - centre.x;
+  const float dy = y - centre.y;
+  if (circle) return dx * dx + dy * dy <= half_size.x * half_size.x;
+  return std::abs(dx) <= half_size.x && std::abs(dy) <= half_size.y;
+}
+
 // A named object of a screen. Positions are in world space; the tree groups objects for
 // showing and hiding: hiding an object hides its subtree.
 class Object {
@@ -101,15 +110,17 @@ class Object {
   void Hide() { SetShown(false); }
 
   Vec3 position() const { return position_; }
-  void SetPosition(Vec3 position) { position_ = position; }
+  // A change of z changes the drawing order, which the engine keeps between changes.
+  void SetPosition(Vec3 position);
   Point2 size() const { return size_; }
-  void SetSize(Point2 size) { size_ = size; }
+  void SetSize(Point2 size);
 
   std::optional<Sprite>& sprite() { return sprite_; }
   std::optional<Label>& label() { return label_; }
   std::optional<Image>& image() { return image_; }
   std::optional<Button>& button() { return button_; }
-  std::optional<Collider>& collider() { return collider_; }
+  // A collider given, changed or taken away is a change that the engine's hit test must see.
+  std::optional<Collider>& collider();
   const std::optional<Sprite>& sprite() const { return sprite_; }
   const std::optional<Label>& label() const { return label_; }
   const std::optional<Image>& image() const { return image_; }
@@ -131,7 +142,10 @@ class Object {
   bool destroyed() const { return destroyed_; }
   bool persistent() const { return persistent_; }
   // Whether the world point lies inside the object's collider (or its box, without one).
-  bool Contains(float x, float y) const;
+  bool Contains(float x, float y) const {
+    return InsideShape(collider_ && collider_->shape == Collider::Shape::kCircle,
+                       {position_.x, position_.y}, {size_.x * 0.5f, size_.y * 0.5f}, x, y);
+  }
 
  private:
   friend class Engine;
@@ -147,11 +161,12 @@ class Object {
   bool persistent_;
   Vec3 position_;
   Point2 size_{1.0f, 1.0f};
+  std::optional<Collider> collider_;
+  std::uint32_t hit_slot_ = 0;  // where the engine's hit test keeps its copy of the above
   std::optional<Sprite> sprite_;
   std::optional<Label> label_;
   std::optional<Image> image_;
   std::optional<Button> button_;
-  std::optional<Collider> collider_;
   std::vector<std::unique_ptr<Component>> components_;
 };
 
