@@ -135,14 +135,14 @@ Object& Engine::Instantiate(const Object& original, Vec3 position) {
       component->Declare(fields);
       for (const Field& field : fields.fields()) {
         if (field.class_wide) continue;
-        if (field.kind == FieldKind::kObject) {
-          auto& reference = *static_cast<Object**>(field.data);
-          if (auto found = copy_of.find(reference); found != copy_of.end())
-            reference = found->second;
-        } else if (field.kind == FieldKind::kObjects) {
-          for (Object*& reference : *static_cast<std::vector<Object*>*>(field.data)) {
-            if (auto found = copy_of.find(reference); found != copy_of.end()) {
-              reference = found->second;
+        if (Object** reference = field.As<Object*>()) {
+          if (auto found = copy_of.find(*reference); found != copy_of.end()) {
+            *reference = found->second;
+          }
+        } else if (std::vector<Object*>* references = field.As<std::vector<Object*>>()) {
+          for (Object*& entry : *references) {
+            if (auto found = copy_of.find(entry); found != copy_of.end()) {
+              entry = found->second;
             }
           }
         }
@@ -372,7 +372,13 @@ void Engine::SendMessage(Object& object, std::string_view name, Vec3 point) {
     if (!component.woken_ || component.destroyed_) continue;
     Fields fields;
     component.Declare(fields);
-    if (const Operation* operation = fields.FindOperation(name)) operation->run(Arg::None());
+    const Operation* operation = fields.FindOperation(name);
+    if (!operation) continue;
+    if (operation->takes == Arg::Kind::kPoint) {
+      operation->run(Arg::Point(point));
+    } else if (operation->takes == Arg::Kind::kNone) {
+      operation->run(Arg::None());
+    }
   }
 }
 

@@ -140,7 +140,7 @@ class Engine {
   // is paused, in the overlay).
   bool Click(Object& button);
   // Sends a touch message to every component of the object that has an operation of that
-  // name; nothing happens without a receiver.
+  // name taking the point or no argument; nothing happens without a receiver.
   void SendMessage(Object& object, std::string_view name, Vec3 point);
   void SetMessageObserver(std::function<void(const SentMessage&)> observer) {
     message_observer_ = std::move(observer);

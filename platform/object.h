@@ -9,15 +9,10 @@
 
 #include "platform/colour.h"
 #include "platform/fields.h"
+#include "platform/geometry.h"
 
 class Component;
 class Engine;
-
-struct Vec3 {
-  float x = 0.0f;
-  float y = 0.0f;
-  float z = 0.0f;
-};
 
 // A picture that the game draws itself: named shapes on a square from -0.5 to 0.5.
 struct PictureShape {

@@ -412,7 +412,7 @@ bool Script::CallCommand(const std::vector<Token>& words, std::string* error) {
     }
   }
   if (arg.kind != operation->takes) {
-    static constexpr const char* kKinds[] = {"no argument", "a string", "a number"};
+    static constexpr const char* kKinds[] = {"no argument", "a string", "a number", "a point"};
     *error = words[2].text + " takes " + kKinds[static_cast<int>(operation->takes)];
     return false;
   }

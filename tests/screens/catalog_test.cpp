@@ -36,7 +36,7 @@ TEST(Screens, EveryScreenLoadsRunsAndHasNoDeadButton) {
       Fields fields;
       component->Declare(fields);
       for (const Field& field : fields.fields()) {
-        if (field.kind == FieldKind::kObject) referenced.insert(*static_cast<Object**>(field.data));
+        if (Object** object = field.As<Object*>()) referenced.insert(*object);
       }
     }
     std::vector<const Object*> objects;
