@@ -99,7 +99,7 @@ void OnClick(Object& button, Component& target, std::string_view operation, Arg 
   if (!found || found->takes != arg.kind || !button.button()) {
     WiringFault(target, "operation for this button", operation);
   }
-  button.button()->bound.push_back([run = found->run, arg = std::move(arg)] { run(arg); });
+  button.button()->bound.push_back(Listener::Operation(target, operation, std::move(arg)));
 }
 
 }  // namespace layout
