@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "sim/session.h"
+#include "tests/support/class_wide_values.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ void Collect(const Object& object, std::vector<const Object*>* out) {
 }  // namespace
 
 TEST(Screens, EveryScreenLoadsRunsAndHasNoDeadButton) {
+  const KeepClassWideValues kept;
   std::ostringstream messages;
   Session session({}, messages);
   Engine& engine = session.engine();
