@@ -18,7 +18,9 @@ bool SetField(Component& component, std::string_view name, T value) {
 
 }  // namespace
 
-bool Component::Bind(std::string_view field, Object* value) { return SetField(*this, field, value); }
+bool Component::Bind(std::string_view field, Object* value) {
+  return SetField(*this, field, value);
+}
 
 bool Component::Bind(std::string_view field, std::vector<Object*> value) {
   return SetField(*this, field, std::move(value));

@@ -10,8 +10,8 @@ struct IsVector<std::vector<T>> : std::true_type {};
 }  // namespace
 
 bool Field::IsList() const {
-  return std::visit([](auto* value) { return IsVector<std::remove_pointer_t<decltype(value)>>::value; },
-                    place);
+  return std::visit(
+      [](auto* value) { return IsVector<std::remove_pointer_t<decltype(value)>>::value; }, place);
 }
 
 std::size_t Field::ListSize() const {

@@ -63,8 +63,8 @@ class Listener {
  public:
   // Work of no component (the engine's own cards, tests).
   template <class F>
-    requires std::invocable<F&> && (!std::same_as<std::decay_t<F>, Listener>)
-  Listener(F run) : run_(std::move(run)) {}
+  requires std::invocable<F&> &&(!std::same_as<std::decay_t<F>, Listener>)Listener(F run)
+      : run_(std::move(run)) {}
   // The operation of `target` named `operation`, called with `arg`.
   static Listener Operation(Component& target, std::string_view operation, Arg arg);
   // A member function of the target's class.

@@ -20,7 +20,9 @@ class KeepClassWideValues {
       entry.declare(fields);
       for (const Field& field : fields.fields()) {
         std::visit(
-            [this](auto* value) { restore_.push_back([value, saved = *value] { *value = saved; }); },
+            [this](auto* value) {
+              restore_.push_back([value, saved = *value] { *value = saved; });
+            },
             field.place);
       }
     }
