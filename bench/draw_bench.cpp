@@ -10,6 +10,7 @@
 #include "bench/bench_window.h"
 #include "draw/display_list_builder.h"
 #include "platform/engine.h"
+#include "platform/field.h"
 #include "platform/memory_store.h"
 #include "platform/random.h"
 
@@ -22,7 +23,7 @@ class BallsScreen : public ScreenCatalog {
   bool Build(std::string_view, Engine& engine, Object& root) const override {
     Object& backdrop = engine.CreateObject("Backdrop", root);
     backdrop.SetPosition({0.0f, 0.0f, 100.0f});
-    backdrop.SetSize({17.8f, 10.0f});
+    backdrop.SetSize(kFieldCover);
     backdrop.sprite() = Sprite{SpriteShape::kRect, {28.0f, 36.0f, 58.0f, 1.0f}};
     const Colour colours[] = {
         {255.0f, 0.0f, 0.0f, 1.0f}, {255.0f, 242.0f, 0.0f, 1.0f}, {0.0f, 206.0f, 255.0f, 1.0f}};

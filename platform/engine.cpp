@@ -1,6 +1,8 @@
 #include "platform/engine.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <unordered_map>
 
 #include "platform/store.h"
@@ -123,30 +125,67 @@ void Engine::WakeComponent(Component& component) {
   component.Wake();
 }
 
+namespace {
+
+// A listener of no component cannot be told to call the copy's components instead: copying
+// its button would make the template's work fire from the copy.
+void RefuseUnownedListeners(const Object& original) {
+  if (const auto& button = original.button()) {
+    for (const auto* listeners : {&button->bound, &button->added}) {
+      for (const Listener& listener : *listeners) {
+        if (listener.target()) continue;
+        std::fprintf(stderr,
+                     "Instantiate: the button %s has a listener of no component, which a copy "
+                     "cannot call its own\n",
+                     original.Path().c_str());
+        std::abort();
+      }
+    }
+  }
+  for (const Object* child : original.children()) {
+    if (!child->destroyed()) RefuseUnownedListeners(*child);
+  }
+}
+
+}  // namespace
+
 Object& Engine::Instantiate(const Object& original, Vec3 position) {
+  RefuseUnownedListeners(original);
   Object& parent = original.parent_ ? *original.parent_ : *root_;
-  std::vector<std::pair<const Object*, Object*>> copies;
+  Copies copies;
   const bool was_building = building_;
   building_ = true;  // the copy wakes once it is complete
   Object& copy = CopySubtree(original, parent, &copies);
   building_ = was_building;
   copy.position_ = position;
 
-  std::unordered_map<const Object*, Object*> copy_of(copies.begin(), copies.end());
-  for (const auto& [from, to] : copies) {
+  // A button's listeners call the copied components in place of the template's.
+  for (const auto& [from, to] : copies.objects) {
+    if (!to->button_) continue;
+    for (auto* listeners : {&to->button_->bound, &to->button_->added}) {
+      for (Listener& listener : *listeners) {
+        if (auto found = copies.components.find(listener.target());
+            found != copies.components.end()) {
+          listener.Rebind(*found->second);
+        }
+      }
+    }
+  }
+  std::unordered_map<const Object*, Object*> copy_of(copies.objects.begin(), copies.objects.end());
+  for (const auto& [from, to] : copies.objects) {
     for (const auto& component : to->components_) {
       Fields fields;
       component->Declare(fields);
       for (const Field& field : fields.fields()) {
         if (field.class_wide) continue;
-        if (field.kind == FieldKind::kObject) {
-          auto& reference = *static_cast<Object**>(field.data);
-          if (auto found = copy_of.find(reference); found != copy_of.end())
-            reference = found->second;
-        } else if (field.kind == FieldKind::kObjects) {
-          for (Object*& reference : *static_cast<std::vector<Object*>*>(field.data)) {
-            if (auto found = copy_of.find(reference); found != copy_of.end()) {
-              reference = found->second;
+        if (Object** reference = field.As<Object*>()) {
+          if (auto found = copy_of.find(*reference); found != copy_of.end()) {
+            *reference = found->second;
+          }
+        } else if (std::vector<Object*>* references = field.As<std::vector<Object*>>()) {
+          for (Object*& entry : *references) {
+            if (auto found = copy_of.find(entry); found != copy_of.end()) {
+              entry = found->second;
             }
           }
         }
@@ -159,10 +198,9 @@ Object& Engine::Instantiate(const Object& original, Vec3 position) {
   return copy;
 }
 
-Object& Engine::CopySubtree(const Object& original, Object& parent,
-                            std::vector<std::pair<const Object*, Object*>>* copies) {
+Object& Engine::CopySubtree(const Object& original, Object& parent, Copies* copies) {
   Object& copy = CreateObject(original.name_, parent);
-  copies->emplace_back(&original, &copy);
+  copies->objects.emplace_back(&original, &copy);
   copy.shown_ = original.shown_;
   copy.active_ = false;
   copy.position_ = original.position_;
@@ -174,7 +212,9 @@ Object& Engine::CopySubtree(const Object& original, Object& parent,
   copy.collider_ = original.collider_;
   for (const auto& component : original.components_) {
     if (component->destroyed_) continue;
-    Register(copy, component->Clone(), component->has_update_);
+    std::unique_ptr<Component> clone = component->Clone();
+    copies->components.emplace(component.get(), clone.get());
+    Register(copy, std::move(clone), component->has_update_);
   }
   for (const Object* child : original.children_) {
     if (!child->destroyed_) CopySubtree(*child, copy, copies);
@@ -402,7 +442,7 @@ bool Engine::Click(Object& button) {
     return false;
   }
   // Listeners may change the button's own lists: run copies.
-  std::vector<std::function<void()>> listeners = button.button_->bound;
+  std::vector<Listener> listeners = button.button_->bound;
   listeners.insert(listeners.end(), button.button_->added.begin(), button.button_->added.end());
   for (auto& listener : listeners) listener();
   return true;
@@ -415,7 +455,13 @@ void Engine::SendMessage(Object& object, std::string_view name, Vec3 point) {
     if (!component.woken_ || component.destroyed_) continue;
     Fields fields;
     component.Declare(fields);
-    if (const Operation* operation = fields.FindOperation(name)) operation->run(Arg::None());
+    const Operation* operation = fields.FindOperation(name);
+    if (!operation) continue;
+    if (operation->takes == Arg::Kind::kPoint) {
+      operation->run(Arg::Point(point));
+    } else if (operation->takes == Arg::Kind::kNone) {
+      operation->run(Arg::None());
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/component.h"
@@ -126,7 +127,9 @@ class Engine {
   T& AddComponent(Object& object);
   // A copy of `original` and its subtree, shown, under the same parent, at `position`; its
   // components wake at once. References to objects inside the copied subtree are redirected
-  // to their copies.
+  // to their copies, and a button's listeners that call components of the subtree call their
+  // copies. A button in the subtree with a listener of no component is a fault: the program
+  // stops with a line saying which button.
   Object& Instantiate(const Object& original, Vec3 position);
   // Destroyed at the end of the frame; from now on it gets no hooks. Destroying an object
   // that is already destroyed does nothing.
@@ -156,7 +159,7 @@ class Engine {
   // is paused, in the overlay).
   bool Click(Object& button);
   // Sends a touch message to every component of the object that has an operation of that
-  // name; nothing happens without a receiver.
+  // name taking the point or no argument; nothing happens without a receiver.
   void SendMessage(Object& object, std::string_view name, Vec3 point);
   void SetMessageObserver(std::function<void(const SentMessage&)> observer) {
     message_observer_ = std::move(observer);
@@ -224,8 +227,12 @@ class Engine {
   void DestroyComponents(Object& object);
   void DropDeadComponents();
   void ReplaceScreen(const std::string& name);
-  Object& CopySubtree(const Object& original, Object& parent,
-                      std::vector<std::pair<const Object*, Object*>>* copies);
+  // What a copy made: each object and component of the template with its copy.
+  struct Copies {
+    std::vector<std::pair<const Object*, Object*>> objects;
+    std::unordered_map<const Component*, Component*> components;
+  };
+  Object& CopySubtree(const Object& original, Object& parent, Copies* copies);
 
   const ScreenCatalog& screens_;
   Services services_;

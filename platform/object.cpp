@@ -5,6 +5,24 @@
 #include "platform/component.h"
 #include "platform/engine.h"
 
+Listener Listener::Operation(Component& target, std::string_view operation, Arg arg) {
+  // Looked up on the component that the listener calls when clicked: a rebound copy runs its
+  // own operation.
+  return Listener(target, [name = std::string(operation), arg = std::move(arg)](Component& self) {
+    Fields fields;
+    self.Declare(fields);
+    if (const ::Operation* found = fields.FindOperation(name)) found->run(arg);
+  });
+}
+
+void Listener::operator()() const {
+  if (target_) {
+    call_(*target_);
+  } else {
+    run_();
+  }
+}
+
 Object::Object(Engine& engine, std::string name, Object* parent, bool persistent)
     : engine_(&engine), name_(std::move(name)), parent_(parent), persistent_(persistent) {
   if (parent_) parent_->children_.push_back(this);

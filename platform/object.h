@@ -1,24 +1,22 @@
 #pragma once
 
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/colour.h"
 #include "platform/fields.h"
+#include "platform/geometry.h"
 
 class Component;
 class Engine;
-
-struct Vec3 {
-  float x = 0.0f;
-  float y = 0.0f;
-  float z = 0.0f;
-};
 
 // A picture that the game draws itself: named shapes on a square from -0.5 to 0.5.
 struct PictureShape {
@@ -62,13 +60,44 @@ struct Image {
   const Picture* picture = nullptr;
 };
 
+// What a click runs: an operation of a component, or work that belongs to no component. A
+// copy of a template calls its own components: the engine rebinds a listener whose component
+// is copied with the button, and refuses to copy a button with a listener of no component.
+class Listener {
+ public:
+  // Work of no component (the engine's own cards, tests).
+  template <class F>
+  requires std::invocable<F&> &&(!std::same_as<std::decay_t<F>, Listener>)Listener(F run)
+      : run_(std::move(run)) {}
+  // The operation of `target` named `operation`, called with `arg`.
+  static Listener Operation(Component& target, std::string_view operation, Arg arg);
+  // A member function of the target's class.
+  template <class T>
+  static Listener Method(T& target, void (T::*method)()) {
+    return Listener(target, [method](Component& self) { (static_cast<T&>(self).*method)(); });
+  }
+
+  void operator()() const;
+  Component* target() const { return target_; }
+  // The same call on `target`, a copy of the component it called: of the same class.
+  void Rebind(Component& target) { target_ = &target; }
+
+ private:
+  Listener(Component& target, std::function<void(Component&)> call)
+      : target_(&target), call_(std::move(call)) {}
+
+  Component* target_ = nullptr;
+  std::function<void(Component&)> call_;  // with a target
+  std::function<void()> run_;             // without
+};
+
 // A button acts on release inside it, and only while shown and enabled.
 struct Button {
   bool enabled = true;
   bool held = false;  // a pointer went down on it and has not come up yet: the pressed look
-  std::vector<std::function<void()>> bound;  // set up by the screen
-  std::vector<std::function<void()>> added;  // added at run time; RemoveAllListeners clears
-  void AddListener(std::function<void()> listener) { added.push_back(std::move(listener)); }
+  std::vector<Listener> bound;  // set up by the screen
+  std::vector<Listener> added;  // added at run time; RemoveAllListeners clears
+  void AddListener(Listener listener) { added.push_back(std::move(listener)); }
   void RemoveAllListeners() { added.clear(); }
 };
 

@@ -186,10 +186,11 @@ bool PictureQuery(const Query& q) {
   Target target;
   if (!FieldOf(q, &spec, &target)) return false;
   const Picture* picture = nullptr;
-  if (target.field->kind == FieldKind::kPicture && !target.index) {
-    picture = *static_cast<const Picture**>(target.field->data);
-  } else if (target.field->kind == FieldKind::kPictures && target.index) {
-    picture = (*static_cast<std::vector<const Picture*>*>(target.field->data))[*target.index];
+  const Field& field = *target.field;
+  if (const Picture** one = field.As<const Picture*>(); one && !target.index) {
+    picture = *one;
+  } else if (auto* list = field.As<std::vector<const Picture*>>(); list && target.index) {
+    picture = (*list)[*target.index];
   } else {
     *q.error = spec + " is not a picture";
     return false;

@@ -477,7 +477,7 @@ bool Script::Call(const std::vector<Token>& words, const std::string&, std::stri
     }
   }
   if (arg.kind != operation->takes) {
-    static constexpr const char* kKinds[] = {"no argument", "a string", "a number"};
+    static constexpr const char* kKinds[] = {"no argument", "a string", "a number", "a point"};
     *error = words[2].text + " takes " + kKinds[static_cast<int>(operation->takes)];
     return false;
   }

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "sim/session.h"
+#include "tests/support/class_wide_values.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ struct Outcome {
 };
 
 Outcome RunScript(const std::string& text) {
+  const KeepClassWideValues kept;
   std::ostringstream messages;
   Session session({}, messages);
   std::ostringstream out;
