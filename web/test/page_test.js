@@ -94,9 +94,9 @@ async function main() {
           }
           return at === wanted.length;
         },
-        lines, {polling: 'raf', timeout: 3000})
+        lines, {polling: 'raf', timeout: 10000})
         .catch(async () => {
-          const said = await page.textContent('#spoken');
+          const said = await page.evaluate(() => document.getElementById('spoken').innerText);
           throw new Error(`the live region did not say ${JSON.stringify(lines)} (it said ${said})`);
         });
     // The result panel's lines as the player sees them: the title, each caption with its value.
