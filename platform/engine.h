@@ -89,7 +89,7 @@ class Engine {
   // The focus starts on no button with each screen and holds no button that has stopped being
   // reachable (hidden, disabled, covered).
   Object* focused() const;
-  // Focuses that button if it is reachable (a page's own button for it took the focus).
+  // Focuses that button if it is reachable (a front end's own control for it took the focus).
   bool Focus(Object& button);
   // A key that presses an object of the screen (Space presses a training's one ball): while a
   // press at the object's middle would reach it, the key going down is such a press; otherwise
