@@ -3,7 +3,7 @@
 
 #include "menus/scene_url_controller.h"
 #include "progress/achievement_steps.h"
-#include "progress/achievements_controller.h"
+#include "statistics/achievements_controller.h"
 #include "screens/achievement_pictures.h"
 #include "screens/builders.h"
 #include "screens/icons.h"

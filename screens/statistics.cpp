@@ -2,7 +2,7 @@
 #include <string>
 
 #include "menus/scene_url_controller.h"
-#include "progress/stats_text_controller.h"
+#include "statistics/stats_text_controller.h"
 #include "screens/builders.h"
 #include "screens/layout.h"
 #include "screens/navigation.h"

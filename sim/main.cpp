@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "sim/session.h"
-#include "sim/tokens.h"
+#include "script/tokens.h"
 
 namespace {
 

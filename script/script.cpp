@@ -1,4 +1,4 @@
-#include "sim/script.h"
+#include "script/script.h"
 
 #include <cmath>
 #include <istream>
@@ -9,9 +9,9 @@
 #include "platform/house_ads.h"
 #include "platform/random.h"
 #include "platform/store.h"
-#include "sim/queries.h"
-#include "sim/recorder.h"
-#include "sim/targets.h"
+#include "script/queries.h"
+#include "game/recorder.h"
+#include "script/targets.h"
 
 namespace {
 

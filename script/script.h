@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/tokens.h"
+#include "script/tokens.h"
 
 class Engine;
 class HouseAds;
