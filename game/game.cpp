@@ -24,7 +24,8 @@ Game::Game(std::unique_ptr<Store> store, const Options& options)
 void Game::Attach(Recorder& recorder) {
   outlet_.recorder = &recorder;
   ads_.KeepCalls(true);
-  engine_->SetMessageObserver([&recorder](const SentMessage& message) { recorder.Message(message); });
+  engine_->SetMessageObserver(
+      [&recorder](const SentMessage& message) { recorder.Message(message); });
 }
 
 void Game::Outlet::Line(const std::string& line) {
