@@ -89,7 +89,7 @@ void WathVideo::AllBoostButton() {
 void WathVideo::OnAdLoaded(const std::string& placement) {
   Log("Ad Loaded: " + placement);
   if (placement != ad_unit_id_ || !_showAdButton || !_showAdButton->button()) return;
-  _showAdButton->button()->AddListener([this] { ShowAd(); });
+  _showAdButton->button()->AddListener(Listener::Method(*this, &WathVideo::ShowAd));
   SetEnabled(_showAdButton, true);
 }
 

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <thread>
 
 #include "desktop/data_dir.h"
 #include "desktop/file_log.h"
@@ -14,6 +13,7 @@
 #include "desktop/game_window.h"
 #include "desktop/input_router.h"
 #include "desktop/png_writer.h"
+#include "desktop/stop_signals.h"
 #include "desktop/url_opener.h"
 #include "desktop/window_game.h"
 #include "draw/display_list_builder.h"
@@ -21,11 +21,12 @@
 #include "game/game.h"
 #include "game/recorder.h"
 #include "script/game_world.h"
+#include "script/script_source.h"
 
 namespace {
 
 // Without vsync, frames are spaced at least this far apart.
-constexpr auto kShortestFrame = std::chrono::microseconds(16'000);
+constexpr std::chrono::duration<double> kShortestFrame = std::chrono::microseconds(16'000);
 
 int Fail(const std::string& problem) {
   std::cerr << "sharik: " << problem << '\n';
@@ -38,7 +39,9 @@ class FrameRunner {
   FrameRunner(GameWindow& window, Game& game) : window_(window), game_(game) {}
 
   // Once the game has asked to quit, or the window was closed, no frame runs any more.
-  bool stopped() const { return closed_ || game_.quit_requested(); }
+  bool stopped() const { return closed() || game_.quit_requested(); }
+  // The window was closed, or the game told to stop by a signal.
+  bool closed() const { return closed_ || stop_signals::Received(); }
   void set_paced(bool paced) { paced_ = paced; }
 
   void Run(float frame_time) {
@@ -52,9 +55,9 @@ class FrameRunner {
     window_.Present();
     presented_ = true;
     if (paced_) {
-      std::this_thread::sleep_until(started + std::chrono::duration<float>(frame_time));
+      stop_signals::SleepFor(started, frame_time);
     } else if (!window_.vsync() && !scripted_) {
-      std::this_thread::sleep_until(started + kShortestFrame);
+      stop_signals::SleepFor(started, kShortestFrame.count());
     }
   }
 
@@ -109,16 +112,13 @@ void Play(FrameRunner& frames, Game& game) {
 
 // A script reads what the game did: only here does the window keep a record, in `recorder`,
 // which outlives the game.
-int RunScript(const std::string& path, FrameRunner& frames, Game& game, Recorder& recorder) {
-  std::ifstream file(path);
-  if (!file) {
-    std::cerr << "sharik: cannot read the script " << path << '\n';
-    return 2;
-  }
+int RunScript(std::istream& file, FrameRunner& frames, Game& game, Recorder& recorder) {
   frames.set_scripted(true);
   game.Attach(recorder);
-  Script script(GameWorld(game, recorder, [&frames](float frame_time) { frames.Run(frame_time); }),
-                std::cout, std::cerr);
+  ScriptWorld world =
+      GameWorld(game, recorder, [&frames](float frame_time) { frames.Run(frame_time); });
+  world.stopped = [&frames] { return frames.closed(); };
+  Script script(std::move(world), std::cout, std::cerr);
   script.AddCommand("screenshot", [&frames](const std::vector<Token>& words, std::string* error) {
     if (words.size() != 2) {
       *error = "usage: screenshot FILE.png";
@@ -140,6 +140,10 @@ int RunScript(const std::string& path, FrameRunner& frames, Game& game, Recorder
   });
   const int status = script.Run(file);
   std::cout.flush();
+  if (status == Script::kStopped) {
+    std::cerr << "sharik: the window closed at line " << script.line_number()
+              << ", before the end of the script\n";
+  }
   return status;
 }
 
@@ -147,6 +151,13 @@ int RunScript(const std::string& path, FrameRunner& frames, Game& game, Recorder
 
 int RunApp(const Options& options) {
   std::string error;
+  // A script that cannot be read is a bad argument, told before anything else is tried.
+  std::ifstream script_file;
+  const bool scripted = !options.script_file.empty();
+  if (scripted && !OpenScript(options.script_file, &script_file, &error)) {
+    std::cerr << "sharik: " << error << '\n';
+    return 2;
+  }
   const std::string data_dir =
       options.data_dir.empty() ? DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
                                : options.data_dir;
@@ -159,12 +170,12 @@ int RunApp(const Options& options) {
   const std::string font = FindFontFile("DejaVu Sans", &error);
   if (font.empty()) return Fail(error);
 
-  const bool scripted = !options.script_file.empty();
   GameWindow::Settings settings;
   settings.width = options.width;
   settings.height = options.height;
   settings.fullscreen = options.fullscreen;
   settings.vsync = !scripted;  // a script runs as fast as it can, unless it asks for pace
+  stop_signals::Install();
   std::unique_ptr<GameWindow> window = GameWindow::Open(settings, font, &error);
   if (!window) return Fail(error);
 
@@ -174,7 +185,7 @@ int RunApp(const Options& options) {
       MakeWindowGame(options, data_dir, options.log_file.empty() ? nullptr : &log, &opener);
 
   FrameRunner frames(*window, *game);
-  if (scripted) return RunScript(options.script_file, frames, *game, recorder);
+  if (scripted) return RunScript(script_file, frames, *game, recorder);
   Play(frames, *game);
   return 0;
 }

@@ -32,8 +32,7 @@ void BuildAchievements(Object& root) {
   Achievements_Controller& controller = Holder(root, "Controller").Add<Achievements_Controller>();
 
   Bind(captions, "achievement_hint_text", Text(root, "Hint", {0.0f, 4.1f}, kHeading));
-  Object& back = ButtonBox(root, "Back", {-7.2f, -4.3f}, {2.6f, 0.8f});
-  OnClick(back, navigation, "OpenScene", Arg::String("MainMenu"));
+  Object& back = BackButton(root, navigation);
   Bind(captions, "back_text", back);
 
   // The achievements in a row, by number; each button shows the picture of its steps reached

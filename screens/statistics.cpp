@@ -16,8 +16,7 @@ void BuildStatistics(Object& root) {
   StatsLang& captions = Holder(root, "Texts").Add<StatsLang>();
   StatsTextController& values = Holder(root, "Values").Add<StatsTextController>();
 
-  Object& back = ButtonBox(root, "Back", {-7.2f, -4.3f}, {2.6f, 0.8f});
-  OnClick(back, navigation, "OpenScene", Arg::String("MainMenu"));
+  Object& back = BackButton(root, navigation);
   Bind(captions, "back_text", back);
 
   // One column per skill: its name, its level, its experience against the level's cost.

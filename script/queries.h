@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "script/script.h"
@@ -15,3 +16,6 @@ bool RunQuery(const ScriptWorld& world, const std::vector<Token>& words, std::si
 // The same for one whole query line.
 bool RunQuery(const ScriptWorld& world, const std::string& query, std::vector<std::string>* lines,
               std::string* error);
+
+// Every query, in the reference's order: its name and its forms, separated by " | ".
+std::vector<Script::Usage> Queries();

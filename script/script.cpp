@@ -1,5 +1,6 @@
 #include "script/script.h"
 
+#include <algorithm>
 #include <cmath>
 #include <istream>
 #include <limits>
@@ -9,38 +10,48 @@
 #include "platform/house_ads.h"
 #include "platform/random.h"
 #include "platform/store.h"
-#include "script/queries.h"
 #include "game/recorder.h"
+#include "script/conditions.h"
+#include "script/queries.h"
+#include "script/script_source.h"
 #include "script/targets.h"
 
 namespace {
 
-bool IsOperator(const std::string& word) { return word == "=" || word == "==" || word == "has"; }
-
-std::string JoinLines(const std::vector<std::string>& lines) {
-  if (lines.empty()) return "nothing";
-  std::string joined;
-  for (const std::string& line : lines) {
-    if (!joined.empty()) joined += " | ";
-    joined += line;
-  }
-  return joined;
-}
-
-std::string Trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-  return std::string(text);
-}
-
-bool WantWords(const std::vector<Token>& words, std::size_t count, const char* usage,
-               std::string* error) {
-  if (words.size() == count) return true;
-  *error = std::string("usage: ") + usage;
-  return false;
-}
+const std::string kMostFrames = std::to_string(kMostFramesOfACommand);
 
 }  // namespace
+
+// The commands in the reference's order; sim/README.md lists the same names and forms.
+const Script::Row Script::kRows[] = {
+    {"dt", "dt SECONDS", &Script::Dt},
+    {"frame", "frame [N]", &Script::Frame},
+    {"wait", "wait SECONDS", &Script::Wait},
+    {"until", "until QUERY OP VALUE [max N]", &Script::Until},
+    {"load", "load NAME", &Script::Load},
+    {"press", "press TARGET", &Script::Press},
+    {"tap", "tap X Y | tap at TARGET", &Script::Tap},
+    {"touch", "touch PHASE X Y [PHASE X Y ...]", &Script::TouchCommand},
+    {"key", "key K [K ...]", &Script::KeyCommand},
+    {"click", "click TARGET", &Script::Click},
+    {"call", "call TARGET OPERATION [ARG]", &Script::Call},
+    {"random", "random int A B V | random float A B V", &Script::RandomCommand},
+    {"ads",
+     "ads fill yes|no | ads end completed|skipped|unknown | ads showfail | ads rename PLACEMENT",
+     &Script::Ads},
+    {"store", "store clear | store set KEY int|float|string VALUE | store del KEY",
+     &Script::StoreCommand},
+    {"mark", "mark", &Script::Mark},
+    {"print", "print QUERY", &Script::Print},
+    {"expect", "expect QUERY = VALUE | expect QUERY == QUERY | expect QUERY has \"LINE\"",
+     &Script::Expect},
+};
+
+std::vector<Script::Usage> Script::Commands() {
+  std::vector<Usage> usages;
+  for (const Row& row : kRows) usages.push_back({row.name, row.usage});
+  return usages;
+}
 
 Script::Script(ScriptWorld world, std::ostream& out, std::ostream& errors)
     : world_(std::move(world)), out_(out), errors_(errors), frame_time_(1.0f / 60.0f) {}
@@ -51,27 +62,31 @@ void Script::AddCommand(std::string name, Command command) {
 
 int Script::Run(std::istream& in) {
   std::string line;
-  while (std::getline(in, line)) {
-    if (!RunLine(line)) return 2;
+  while (true) {
+    switch (ReadScriptLine(in, &line)) {
+      case LineRead::kLine:
+        if (!RunLine(line)) return stopped_ ? kStopped : 2;
+        break;
+      case LineRead::kEnd:
+        return exit_code();
+      case LineRead::kTooLong:
+        errors_ << "line " << line_number_ + 1
+                << ": cannot read the script: the line is longer than " << kLongestScriptLine
+                << " bytes (1 MB)\n";
+        return 2;
+      case LineRead::kUnreadable:
+        errors_ << "line " << line_number_ + 1 << ": cannot read the script\n";
+        return 2;
+    }
   }
-  return exit_code();
 }
 
 bool Script::RunLine(const std::string& line) {
   ++line_number_;
   std::string error;
   if (Execute(line, &error)) return true;
-  errors_ << "line " << line_number_ << ": " << error << '\n';
+  if (!stopped_) errors_ << "line " << line_number_ << ": " << error << '\n';
   return false;
-}
-
-bool Script::Frames(long long count, std::string* error) {
-  if (count < 0) {
-    *error = "a number of frames cannot be negative";
-    return false;
-  }
-  for (long long i = 0; i < count; ++i) world_.step(frame_time_);
-  return true;
 }
 
 bool Script::Execute(const std::string& line, std::string* error) {
@@ -79,147 +94,204 @@ bool Script::Execute(const std::string& line, std::string* error) {
   if (!Tokenize(line, &words, error)) return false;
   if (words.empty() || (!words[0].quoted && words[0].text.front() == '#')) return true;
   const std::string& command = words[0].text;
-  Engine& engine = *world_.engine;
-
-  if (command == "dt") {
-    if (!WantWords(words, 2, "dt SECONDS", error)) return false;
-    const auto seconds = ParseFloat(words[1].text);
-    if (!seconds || !(*seconds > 0.0f) || !std::isfinite(*seconds)) {
-      *error = "dt takes a number of seconds above 0, not " + words[1].text;
-      return false;
-    }
-    frame_time_ = *seconds;
-    return true;
-  }
-  if (command == "frame") {
-    if (words.size() > 2) return WantWords(words, 2, "frame [N]", error);
-    long long count = 1;
-    if (words.size() == 2) {
-      const auto parsed = ParseInteger(words[1].text);
-      if (!parsed || *parsed < 0) {
-        *error = "frame takes a whole number of frames, not " + words[1].text;
-        return false;
-      }
-      count = *parsed;
-    }
-    return Frames(count, error);
-  }
-  if (command == "wait") {
-    if (!WantWords(words, 2, "wait SECONDS", error)) return false;
-    const auto seconds = ParseDouble(words[1].text);
-    if (!seconds || *seconds < 0.0 || !std::isfinite(*seconds)) {
-      *error = "wait takes a number of seconds, not " + words[1].text;
-      return false;
-    }
-    double passed = 0.0;
-    while (passed < *seconds) {
-      world_.step(frame_time_);
-      passed += frame_time_;
-    }
-    return true;
-  }
-  if (command == "until") return Expect(words, 1, line, true, error);
-  if (command == "expect") return Expect(words, 1, line, false, error);
-  if (command == "load") {
-    if (!WantWords(words, 2, "load NAME", error)) return false;
-    if (!engine.LoadNow(words[1].text)) {
-      *error = "no screen named " + words[1].text;
-      return false;
-    }
-    return true;
-  }
-  if (command == "press") {
-    if (!WantWords(words, 2, "press TARGET", error)) return false;
-    Target target;
-    if (!ResolveTarget(engine, words[1].text, &target, error)) return false;
-    if (!target.object) {
-      *error = words[1].text + " names no object";
-      return false;
-    }
-    if (!target.object->shown() || !target.object->collider()) {
-      *error = words[1].text + (target.object->shown() ? " has no collider" : " is not shown");
-      return false;
-    }
-    engine.QueuePress(*target.object);
-    return true;
-  }
-  if (command == "tap") {
-    std::size_t at = 1;
-    float x = 0.0f;
-    float y = 0.0f;
-    if (!Point(words, &at, &x, &y, error)) return false;
-    if (at != words.size()) return WantWords(words, 0, "tap X Y | tap at TARGET", error);
-    engine.QueuePressAt(x, y);
-    return true;
-  }
-  if (command == "touch") {
-    std::vector<Touch> touches;
-    std::size_t at = 1;
-    while (at < words.size()) {
-      Touch touch;
-      if (!TouchPhaseFromName(words[at].text, &touch.phase)) {
-        *error = "not a touch phase: " + words[at].text +
-                 " (began, moved, stationary, ended or cancelled)";
-        return false;
-      }
-      ++at;
-      if (!Point(words, &at, &touch.x, &touch.y, error)) return false;
-      touch.finger = static_cast<int>(touches.size());
-      touches.push_back(touch);
-    }
-    if (touches.empty()) return WantWords(words, 0, "touch PHASE X Y [PHASE X Y ...]", error);
-    engine.QueueTouches(std::move(touches));
-    return true;
-  }
-  if (command == "key") {
-    if (words.size() < 2) return WantWords(words, 0, "key K [K ...]", error);
-    for (std::size_t i = 1; i < words.size(); ++i) {
-      const Key key = KeyFromName(words[i].text);
-      if (key == kKeyNone) {
-        *error = "not a key: " + words[i].text;
-        return false;
-      }
-      engine.QueueKey(key);
-    }
-    return true;
-  }
-  if (command == "click") {
-    if (!WantWords(words, 2, "click TARGET", error)) return false;
-    Target target;
-    if (!ResolveTarget(engine, words[1].text, &target, error)) return false;
-    if (!target.object || !target.object->button()) {
-      *error = words[1].text + " is not a button";
-      return false;
-    }
-    engine.Click(*target.object);
-    return true;
-  }
-  if (command == "call") return CallCommand(words, error);
-  if (command == "random") return RandomCommand(words, error);
-  if (command == "ads") return AdsCommand(words, error);
-  if (command == "store") return StoreCommand(words, error);
-  if (command == "mark") {
-    if (!WantWords(words, 1, "mark", error)) return false;
-    world_.recorder->Mark();
-    if (world_.ads) world_.ads->ForgetCalls();
-    return true;
-  }
-  if (command == "print") {
-    std::size_t at = 1;
-    std::vector<std::string> lines;
-    if (!RunQuery(world_, words, &at, &lines, error)) return false;
-    if (at != words.size()) {
-      *error = "unexpected " + words[at].text + " after the query";
-      return false;
-    }
-    for (const std::string& printed : lines) out_ << printed << '\n';
-    return true;
+  for (const Row& row : kRows) {
+    if (row.name != command) continue;
+    running_ = &row;
+    return (this->*row.handler)(words, line, error);
   }
   if (const auto extra = extra_.find(command); extra != extra_.end()) {
     return extra->second(words, error);
   }
   *error = "unknown command " + command;
   return false;
+}
+
+bool Script::UsageError(std::string* error) const {
+  *error = "usage: " + std::string(running_->usage);
+  return false;
+}
+
+bool Script::WantWords(const std::vector<Token>& words, std::size_t count,
+                       std::string* error) const {
+  return words.size() == count || UsageError(error);
+}
+
+bool Script::Step() {
+  world_.step(frame_time_);
+  if (world_.stopped && world_.stopped()) stopped_ = true;
+  return !stopped_;
+}
+
+bool Script::Frames(long long count, std::string* error) {
+  if (count < 0) {
+    *error = "a number of frames cannot be negative";
+    return false;
+  }
+  for (long long i = 0; i < count; ++i) {
+    if (!Step()) return false;
+  }
+  return true;
+}
+
+bool Script::Dt(const std::vector<Token>& words, const std::string&, std::string* error) {
+  if (!WantWords(words, 2, error)) return false;
+  const auto seconds = ParseFloat(words[1].text);
+  if (!seconds || !(*seconds > 0.0f) || !std::isfinite(*seconds)) {
+    *error = "dt takes a number of seconds above 0, not " + words[1].text;
+    return false;
+  }
+  frame_time_ = *seconds;
+  return true;
+}
+
+bool Script::Frame(const std::vector<Token>& words, const std::string&, std::string* error) {
+  if (words.size() > 2) return WantWords(words, 2, error);
+  long long count = 1;
+  if (words.size() == 2) {
+    const auto parsed = ParseInteger(words[1].text);
+    if (!parsed || *parsed < 0) {
+      *error = "frame takes a whole number of frames, not " + words[1].text;
+      return false;
+    }
+    if (*parsed > kMostFramesOfACommand) {
+      *error = "frame takes at most " + kMostFrames + " frames, not " + words[1].text;
+      return false;
+    }
+    count = *parsed;
+  }
+  return Frames(count, error);
+}
+
+bool Script::Wait(const std::vector<Token>& words, const std::string&, std::string* error) {
+  if (!WantWords(words, 2, error)) return false;
+  const auto seconds = ParseDouble(words[1].text);
+  if (!seconds || *seconds < 0.0 || !std::isfinite(*seconds)) {
+    *error = "wait takes a number of seconds, not " + words[1].text;
+    return false;
+  }
+  // The frames are counted first, as their times add up, so that a wait that would not end
+  // (a tiny dt) is refused before it runs.
+  const std::string too_long = "wait " + words[1].text + " takes more than " + kMostFrames +
+                               " frames of the frame time that dt set";
+  if (*seconds / frame_time_ > static_cast<double>(kMostFramesOfACommand) + 1.0) {
+    *error = too_long;
+    return false;
+  }
+  long long count = 0;
+  for (double passed = 0.0; passed < *seconds; passed += frame_time_) {
+    if (++count > kMostFramesOfACommand) {
+      *error = too_long;
+      return false;
+    }
+  }
+  return Frames(count, error);
+}
+
+bool Script::Until(const std::vector<Token>& words, const std::string& line, std::string* error) {
+  return Condition(words, line, true, error);
+}
+
+bool Script::Expect(const std::vector<Token>& words, const std::string& line, std::string* error) {
+  return Condition(words, line, false, error);
+}
+
+bool Script::Load(const std::vector<Token>& words, const std::string&, std::string* error) {
+  if (!WantWords(words, 2, error)) return false;
+  if (!world_.engine->LoadNow(words[1].text)) {
+    *error = "no screen named " + words[1].text;
+    return false;
+  }
+  return true;
+}
+
+bool Script::Press(const std::vector<Token>& words, const std::string&, std::string* error) {
+  if (!WantWords(words, 2, error)) return false;
+  Target target;
+  if (!ResolveTarget(*world_.engine, words[1].text, &target, error)) return false;
+  if (!target.object) {
+    *error = words[1].text + " names no object";
+    return false;
+  }
+  if (!target.object->shown() || !target.object->collider()) {
+    *error = words[1].text + (target.object->shown() ? " has no collider" : " is not shown");
+    return false;
+  }
+  world_.engine->QueuePress(*target.object);
+  return true;
+}
+
+bool Script::Tap(const std::vector<Token>& words, const std::string&, std::string* error) {
+  std::size_t at = 1;
+  float x = 0.0f;
+  float y = 0.0f;
+  if (!Point(words, &at, &x, &y, error)) return false;
+  if (at != words.size()) return UsageError(error);
+  world_.engine->QueuePressAt(x, y);
+  return true;
+}
+
+bool Script::TouchCommand(const std::vector<Token>& words, const std::string&, std::string* error) {
+  std::vector<Touch> touches;
+  std::size_t at = 1;
+  while (at < words.size()) {
+    Touch touch;
+    if (!TouchPhaseFromName(words[at].text, &touch.phase)) {
+      *error = "not a touch phase: " + words[at].text +
+               " (began, moved, stationary, ended or cancelled)";
+      return false;
+    }
+    ++at;
+    if (!Point(words, &at, &touch.x, &touch.y, error)) return false;
+    touch.finger = static_cast<int>(touches.size());
+    touches.push_back(touch);
+  }
+  if (touches.empty()) return UsageError(error);
+  world_.engine->QueueTouches(std::move(touches));
+  return true;
+}
+
+bool Script::KeyCommand(const std::vector<Token>& words, const std::string&, std::string* error) {
+  if (words.size() < 2) return UsageError(error);
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    const Key key = KeyFromName(words[i].text);
+    if (key == kKeyNone) {
+      *error = "not a key: " + words[i].text;
+      return false;
+    }
+    world_.engine->QueueKey(key);
+  }
+  return true;
+}
+
+bool Script::Click(const std::vector<Token>& words, const std::string&, std::string* error) {
+  if (!WantWords(words, 2, error)) return false;
+  Target target;
+  if (!ResolveTarget(*world_.engine, words[1].text, &target, error)) return false;
+  if (!target.object || !target.object->button()) {
+    *error = words[1].text + " is not a button";
+    return false;
+  }
+  world_.engine->Click(*target.object);
+  return true;
+}
+
+bool Script::Mark(const std::vector<Token>& words, const std::string&, std::string* error) {
+  if (!WantWords(words, 1, error)) return false;
+  world_.recorder->Mark();
+  if (world_.ads) world_.ads->ForgetCalls();
+  return true;
+}
+
+bool Script::Print(const std::vector<Token>& words, const std::string&, std::string* error) {
+  std::size_t at = 1;
+  std::vector<std::string> lines;
+  if (!RunQuery(world_, words, &at, &lines, error)) return false;
+  if (at != words.size()) {
+    *error = "unexpected " + words[at].text + " after the query";
+    return false;
+  }
+  for (const std::string& printed : lines) out_ << printed << '\n';
+  return true;
 }
 
 bool Script::Point(const std::vector<Token>& words, std::size_t* at, float* x, float* y,
@@ -256,7 +328,7 @@ bool Script::Point(const std::vector<Token>& words, std::size_t* at, float* x, f
   return true;
 }
 
-bool Script::StoreCommand(const std::vector<Token>& words, std::string* error) {
+bool Script::StoreCommand(const std::vector<Token>& words, const std::string&, std::string* error) {
   Store& store = *world_.store;
   const std::string sub = words.size() > 1 ? words[1].text : "";
   if (sub == "clear" && words.size() == 2) {
@@ -297,11 +369,10 @@ bool Script::StoreCommand(const std::vector<Token>& words, std::string* error) {
     *error = "a stored value is int, float or string, not " + kind;
     return false;
   }
-  *error = "usage: store clear | store set KEY int|float|string VALUE | store del KEY";
-  return false;
+  return UsageError(error);
 }
 
-bool Script::AdsCommand(const std::vector<Token>& words, std::string* error) {
+bool Script::Ads(const std::vector<Token>& words, const std::string&, std::string* error) {
   HouseAds* ads = world_.ads;
   const std::string sub = words.size() > 1 ? words[1].text : "";
   const std::string arg = words.size() > 2 ? words[2].text : "";
@@ -339,16 +410,13 @@ bool Script::AdsCommand(const std::vector<Token>& words, std::string* error) {
     }
     return true;
   }
-  *error =
-      "usage: ads fill yes|no | ads end completed|skipped|unknown | ads showfail | "
-      "ads rename PLACEMENT";
-  return false;
+  return UsageError(error);
 }
 
-bool Script::RandomCommand(const std::vector<Token>& words, std::string* error) {
+bool Script::RandomCommand(const std::vector<Token>& words, const std::string&,
+                           std::string* error) {
   if (words.size() != 5 || (words[1].text != "int" && words[1].text != "float")) {
-    *error = "usage: random int A B V | random float A B V";
-    return false;
+    return UsageError(error);
   }
   if (words[1].text == "int") {
     const auto from = ParseInteger(words[2].text);
@@ -382,11 +450,8 @@ bool Script::RandomCommand(const std::vector<Token>& words, std::string* error) 
   return true;
 }
 
-bool Script::CallCommand(const std::vector<Token>& words, std::string* error) {
-  if (words.size() != 3 && words.size() != 4) {
-    *error = "usage: call TARGET OPERATION [ARG]";
-    return false;
-  }
+bool Script::Call(const std::vector<Token>& words, const std::string&, std::string* error) {
+  if (words.size() != 3 && words.size() != 4) return UsageError(error);
   Target target;
   if (!ResolveTarget(*world_.engine, words[1].text, &target, error)) return false;
   if (!target.component || target.field) {
@@ -412,7 +477,7 @@ bool Script::CallCommand(const std::vector<Token>& words, std::string* error) {
     }
   }
   if (arg.kind != operation->takes) {
-    static constexpr const char* kKinds[] = {"no argument", "a string", "a number"};
+    static constexpr const char* kKinds[] = {"no argument", "a string", "a number", "a point"};
     *error = words[2].text + " takes " + kKinds[static_cast<int>(operation->takes)];
     return false;
   }
@@ -420,8 +485,9 @@ bool Script::CallCommand(const std::vector<Token>& words, std::string* error) {
   return true;
 }
 
-bool Script::Expect(const std::vector<Token>& words, std::size_t at, const std::string& line,
-                    bool until, std::string* error) {
+bool Script::Condition(const std::vector<Token>& words, const std::string& line, bool until,
+                       std::string* error) {
+  const std::size_t at = 1;
   std::vector<Token> condition = words;
   std::string text = line;
   long long limit = 10000;
@@ -432,67 +498,27 @@ bool Script::Expect(const std::vector<Token>& words, std::size_t at, const std::
       *error = "max takes a whole number of frames, not " + condition.back().text;
       return false;
     }
+    if (*parsed > kMostFramesOfACommand) {
+      *error = "max takes at most " + kMostFrames + " frames, not " + condition.back().text;
+      return false;
+    }
     limit = *parsed;
     text = line.substr(0, condition[condition.size() - 3].end);
     condition.resize(condition.size() - 2);
   }
-  bool holds = false;
-  std::string expected;
-  std::string got;
-  if (!Check(condition, at, text, &holds, &expected, &got, error)) return false;
+  ConditionOutcome outcome;
+  if (!CheckCondition(world_, condition, at, text, &outcome, error)) return false;
   if (until) {
-    for (long long frames = 0; !holds && frames < limit; ++frames) {
-      world_.step(frame_time_);
-      if (!Check(condition, at, text, &holds, &expected, &got, error)) return false;
+    for (long long frames = 0; !outcome.holds && frames < limit; ++frames) {
+      if (!Step()) return false;
+      if (!CheckCondition(world_, condition, at, text, &outcome, error)) return false;
     }
-    if (!holds) expected += " within " + std::to_string(limit) + " frames";
+    if (!outcome.holds) outcome.expected += " within " + std::to_string(limit) + " frames";
   }
-  if (!holds) {
+  if (!outcome.holds) {
     failed_ = true;
-    out_ << "line " << line_number_ << ": expected " << expected << ", got " << got << '\n';
+    out_ << "line " << line_number_ << ": expected " << outcome.expected << ", got " << outcome.got
+         << '\n';
   }
-  return true;
-}
-
-bool Script::Check(const std::vector<Token>& words, std::size_t at, const std::string& line,
-                   bool* holds, std::string* expected, std::string* got, std::string* error) {
-  std::vector<std::string> lines;
-  if (!RunQuery(world_, words, &at, &lines, error)) return false;
-  if (at >= words.size() || !IsOperator(words[at].text)) {
-    *error = "a condition is QUERY = VALUE, QUERY == QUERY or QUERY has \"LINE\"";
-    return false;
-  }
-  const std::string op = words[at].text;
-  const std::size_t op_end = words[at].end;
-  ++at;
-  if (op == "=") {
-    // Several lines compare as one, joined by " | "; no lines compare as the empty text.
-    std::string printed;
-    for (std::size_t i = 0; i < lines.size(); ++i) printed += (i ? " | " : "") + lines[i];
-    *expected = Trimmed(std::string_view(line).substr(op_end));
-    *holds = printed == *expected;
-    *got = lines.empty() ? "nothing" : printed;
-    return true;
-  }
-  if (op == "==") {
-    std::vector<std::string> other;
-    if (!RunQuery(world_, words, &at, &other, error)) return false;
-    if (at != words.size()) {
-      *error = "unexpected " + words[at].text + " after the query";
-      return false;
-    }
-    *holds = lines == other;
-    *expected = JoinLines(other);
-    *got = JoinLines(lines);
-    return true;
-  }
-  if (at + 1 != words.size() || !words[at].quoted) {
-    *error = "has takes one quoted line";
-    return false;
-  }
-  *holds = false;
-  for (const std::string& printed_line : lines) *holds = *holds || printed_line == words[at].text;
-  *expected = "a line " + Quote(words[at].text);
-  *got = JoinLines(lines);
   return true;
 }
