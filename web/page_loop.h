@@ -2,14 +2,13 @@
 
 #include <emscripten/html5.h>
 
-#include <optional>
-
 #include "draw/display_list.h"
 #include "draw/viewport.h"
+#include "game/frame_clock.h"
 
+class Game;
 class PageInput;
 class PageSpeech;
-class Session;
 
 // The page's one frame loop, on the browser's animation frames: the canvas fitted to the
 // window at the device's pixel ratio, this frame's input, one step of the engine with the
@@ -18,7 +17,7 @@ class Session;
 // loop ends and the page shows its closed state.
 class PageLoop {
  public:
-  PageLoop(Session& game, PageInput& input, PageSpeech& speech)
+  PageLoop(Game& game, PageInput& input, PageSpeech& speech)
       : game_(game), input_(input), speech_(speech) {}
   PageLoop(const PageLoop&) = delete;
   PageLoop& operator=(const PageLoop&) = delete;
@@ -31,10 +30,10 @@ class PageLoop {
   // False while the canvas has no size (the page is not laid out).
   bool FitCanvas();
 
-  Session& game_;
+  Game& game_;
   PageInput& input_;
   PageSpeech& speech_;
   Viewport viewport_{1, 1};
   DisplayList list_;
-  std::optional<double> last_frame_ms_;
+  FrameClock clock_;
 };

@@ -4,7 +4,7 @@
 
 #include "platform/focus.h"
 #include "screens/spoken_names.h"
-#include "sim/session.h"
+#include "game/game.h"
 
 extern "C" {
 // web/speech.js

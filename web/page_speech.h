@@ -6,7 +6,7 @@
 
 #include "draw/live_lines.h"
 
-class Session;
+class Game;
 
 // What the page tells a screen reader, once a frame after the engine's step: the title of a
 // screen that opens, the lines of the live labels (draw/live_lines.h), and the page buttons
@@ -14,7 +14,7 @@ class Session;
 // with them and with the game's focus (web/speech.js). Everything in the player's language.
 class PageSpeech {
  public:
-  explicit PageSpeech(Session& game) : game_(game) {}
+  explicit PageSpeech(Game& game) : game_(game) {}
   PageSpeech(const PageSpeech&) = delete;
   PageSpeech& operator=(const PageSpeech&) = delete;
 
@@ -28,7 +28,7 @@ class PageSpeech {
  private:
   Object* Mirrored(std::size_t index) const;
 
-  Session& game_;
+  Game& game_;
   LiveLines live_;
   std::uint64_t screen_ = 0;
   std::vector<std::string> paths_;  // of the buttons last handed to the page

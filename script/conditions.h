@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "sim/script.h"
-#include "sim/tokens.h"
+#include "script/script.h"
+#include "script/tokens.h"
 
 // The conditions that `expect` and `until` check: QUERY = VALUE, QUERY == QUERY and
 // QUERY has "LINE".

@@ -1,4 +1,4 @@
-#include "sim/script_source.h"
+#include "script/script_source.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,6 +1,6 @@
 // The runner's queries: what `print`, `expect` and `until` ask about.
 
-#include "sim/queries.h"
+#include "script/queries.h"
 
 #include <algorithm>
 
@@ -9,10 +9,10 @@
 #include "platform/numbers.h"
 #include "platform/store.h"
 #include "reaction/ball_colours.h"
-#include "sim/conditions.h"
-#include "sim/recorder.h"
-#include "sim/script.h"
-#include "sim/targets.h"
+#include "game/recorder.h"
+#include "script/conditions.h"
+#include "script/script.h"
+#include "script/targets.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sim/tokens.h"
+#include "script/tokens.h"
 
 class Engine;
 class HouseAds;

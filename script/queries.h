@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "sim/script.h"
-#include "sim/tokens.h"
+#include "script/script.h"
+#include "script/tokens.h"
 
 // The runner's queries (`screen`, `store KEY`, `text TARGET`, ...), which only read the game.
 // Reads the query that starts at words[*at] and moves *at past it; false with `error` for a

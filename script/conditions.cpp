@@ -1,6 +1,6 @@
-#include "sim/conditions.h"
+#include "script/conditions.h"
 
-#include "sim/queries.h"
+#include "script/queries.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "sim/script.h"
+#include "script/script.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,11 +10,11 @@
 #include "platform/house_ads.h"
 #include "platform/random.h"
 #include "platform/store.h"
-#include "sim/conditions.h"
-#include "sim/queries.h"
-#include "sim/recorder.h"
-#include "sim/script_source.h"
-#include "sim/targets.h"
+#include "game/recorder.h"
+#include "script/conditions.h"
+#include "script/queries.h"
+#include "script/script_source.h"
+#include "script/targets.h"
 
 namespace {
 

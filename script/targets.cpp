@@ -1,10 +1,10 @@
-#include "sim/targets.h"
+#include "script/targets.h"
 
 #include <cctype>
 
 #include "platform/numbers.h"
 #include "screens/component_classes.h"
-#include "sim/tokens.h"
+#include "script/tokens.h"
 
 namespace {
 
