@@ -32,7 +32,8 @@ function startPage() {
     workers.addEventListener('controllerchange', () => {
       if (kept && !played) location.reload();
     });
-    workers.register('sw.js').then((registration) => registration.update()).catch(() => {});
+    // A first visit's worker is the newest one already.
+    workers.register('sw.js').then((registration) => kept && registration.update()).catch(() => {});
   }
 
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {

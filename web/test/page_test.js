@@ -41,7 +41,8 @@ function toPage(x, y) {
 
 // The service workers' own state changes, as the browser reports them: ids() gives the
 // workers seen so far, activated(which) resolves once a worker whose id `which` accepts is
-// activated, and fails when it becomes redundant or after 30 s.
+// activated, and fails when it becomes redundant or after 90 s (a headless browser drawing the
+// page in software can leave the first check after an install waiting for a minute).
 async function watchWorkers(cdp) {
   const statuses = new Map();
   const waiting = new Set();
@@ -55,7 +56,7 @@ async function watchWorkers(cdp) {
     activated: (which) => new Promise((resolve, reject) => {
       const describe = () => JSON.stringify(Object.fromEntries(statuses));
       const guard =
-          setTimeout(() => finish(new Error(`no new worker took over: ${describe()}`)), 30000);
+          setTimeout(() => finish(new Error(`no new worker took over: ${describe()}`)), 90000);
       const finish = (error) => {
         waiting.delete(check);
         clearTimeout(guard);
