@@ -6,19 +6,22 @@
 #          npm's serve-static (port 8080, or the one after "web": ./run.sh web 9000)
 #   test   installs what is missing, builds, runs every test through CTest, the window's and
 #          the browser's included (--sanitize: the native tests under the address and
-#          undefined-behaviour sanitizers)
+#          undefined-behaviour sanitizers; --fuzz: a short libFuzzer run of the runner's
+#          interpreter, built with clang)
 #   bench  installs what is missing, builds with optimisation, runs the benchmarks
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(g++ cmake ninja-build pkg-config libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-dejavu-core)
+  libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libpng-dev fonts-dejavu-core)
 # The window's tests and benchmarks run it under an X server of their own and click in it.
 window_test_packages=(xvfb xdotool)
 # The browser build needs emscripten (which needs Node); its test and benchmark drive Chromium
 # with npm's playwright-core.
 web_packages=(emscripten)
 web_test_packages=(chromium)
+# The fuzz run builds with clang and its libFuzzer.
+fuzz_packages=(clang libclang-rt-14-dev)
 
 install_missing() {
   local missing=()
@@ -96,7 +99,14 @@ case "$command" in
     ;;
   test)
     packages+=("${window_test_packages[@]}")
-    if [ "${2:-}" = "--sanitize" ]; then
+    if [ "${2:-}" = "--fuzz" ]; then
+      packages+=("${fuzz_packages[@]}")
+      install_missing
+      CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DSHARIK_FUZZ=ON -DSHARIK_BENCH=OFF \
+        >/dev/null
+      cmake --build build-fuzz --target script-fuzz
+      ctest --test-dir build-fuzz -R '^fuzz/' --output-on-failure
+    elif [ "${2:-}" = "--sanitize" ]; then
       install_missing
       build build-sanitize -DSHARIK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
       ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
@@ -127,7 +137,7 @@ case "$command" in
     build build
     ;;
   *)
-    echo "usage: ./run.sh play [OPTIONS] | web [PORT] | test [--sanitize] | bench | build" >&2
+    echo "usage: ./run.sh play [OPTIONS] | web [PORT] | test [--sanitize | --fuzz] | bench | build" >&2
     exit 2
     ;;
 esac

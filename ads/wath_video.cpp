@@ -6,6 +6,7 @@
 #include "platform/random.h"
 #include "platform/store.h"
 #include "progress/saved_keys.h"
+#include "progress/stored_values.h"
 
 namespace {
 
@@ -39,8 +40,8 @@ void WathVideo::Wake() {
 }
 
 void WathVideo::Start() {
-  SetText(exp_boost_num, " " + FormatNumber(store().GetInt(keys::kExpBoost)));
-  SetText(all_boost_num, " " + FormatNumber(store().GetInt(keys::kAllBoost)));
+  SetText(exp_boost_num, " " + FormatNumber(ReadCount(store(), keys::kExpBoost)));
+  SetText(all_boost_num, " " + FormatNumber(ReadCount(store(), keys::kAllBoost)));
   if (all_boost_active) all_boost_active->Hide();
   if (exp_boost_active) exp_boost_active->Hide();
   LoadAd();
@@ -66,7 +67,7 @@ void WathVideo::ShowAd() {
 // shows the new count without the leading blank of the start hook.
 bool WathVideo::UseBooster(std::string_view count_key, std::string_view running_key,
                            Object* label) {
-  const std::int32_t owned = store().GetInt(count_key);
+  const std::int32_t owned = ReadCount(store(), count_key);
   if (owned < 1 || store().GetString(running_key) != "no") return false;
   store().SetInt(count_key, owned - 1);
   SetText(label, FormatNumber(owned - 1));
@@ -88,18 +89,13 @@ void WathVideo::AllBoostButton() {
 void WathVideo::OnAdLoaded(const std::string& placement) {
   Log("Ad Loaded: " + placement);
   if (placement != ad_unit_id_ || !_showAdButton || !_showAdButton->button()) return;
-  _showAdButton->button()->AddListener([this] { ShowAd(); });
+  _showAdButton->button()->AddListener(Listener::Method(*this, &WathVideo::ShowAd));
   SetEnabled(_showAdButton, true);
 }
 
 void WathVideo::OnAdLoadFailed(const std::string& placement, AdLoadError error,
                                const std::string& message) {
   Log("Error loading Ad Unit " + placement + ": " + AdLoadErrorName(error) + " - " + message);
-}
-
-void WathVideo::OnShowFailed(const std::string& placement, AdShowError error,
-                             const std::string& message) {
-  Log(ShowFailedLine(placement, error, message));
 }
 
 // Only a video of this panel's placement watched to the end grants anything.
@@ -113,10 +109,10 @@ void WathVideo::OnShowComplete(const std::string& placement, AdCompletion comple
 
 void WathVideo::GrantBoosters() {
   const std::string_view kind = random().Int(0, 2) == 0 ? keys::kExpBoost : keys::kAllBoost;
-  store().SetInt(kind, store().GetInt(kind) + store().GetInt(keys::kBoostBoostAchiev));
-  store().SetInt(keys::kBoostsReceived,
-                 store().GetInt(keys::kBoostsReceived) + store().GetInt(keys::kBoostBoostAchiev));
-  if (store().GetInt(keys::kBoostsReceived) >= kBoostersForTripleGrant) {
+  const std::int32_t granted = ReadCount(store(), keys::kBoostBoostAchiev);
+  AddToCount(store(), kind, granted);
+  AddToCount(store(), keys::kBoostsReceived, granted);
+  if (ReadCount(store(), keys::kBoostsReceived) >= kBoostersForTripleGrant) {
     store().SetInt(keys::kBoostBoostAchiev, 3);
   }
 }

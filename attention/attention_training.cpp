@@ -8,6 +8,7 @@
 #include "platform/store.h"
 #include "progress/experience.h"
 #include "progress/saved_keys.h"
+#include "progress/stored_values.h"
 #include "reaction/countdown.h"
 
 namespace {
@@ -84,10 +85,8 @@ void AttentionTraining::SetResultParams() {
 }
 
 float BestTimeAfter(Store& store, std::string_view key, float time) {
-  const Store::Value* kept = store.Find(key);
-  if (kept && std::holds_alternative<float>(*kept) && store.GetFloat(key) < time) {
-    return store.GetFloat(key);
-  }
+  const std::optional<float> kept = ReadTimeRecord(store, key);
+  if (kept && *kept < time) return *kept;
   store.SetFloat(key, time);
   return time;
 }

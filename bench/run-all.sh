@@ -25,6 +25,11 @@ median() { printf '%s\n' "$@" | sort -n | awk '{a[NR] = $1} END {print a[int((NR
 echo "wall: $(median "${walls[@]}") ms   peak memory: $(median "${peaks[@]}") KB"
 
 # The window build, where it was built (SDL2 found).
+if [ -x "$build/bench/sharik-long-play" ]; then
+  echo "== Reaction_3 for 100,000 frames through the window's assembly (goal: growth under 1 MB)"
+  "$build/bench/sharik-long-play"
+  "$build/bench/sharik-long-play" --recorder
+fi
 if [ -x "$build/desktop/sharik" ]; then
   "$here/window-bench.sh" "$build"
 fi

@@ -5,6 +5,7 @@
 #include "platform/object.h"
 #include "platform/store.h"
 #include "progress/saved_keys.h"
+#include "progress/stored_values.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void AdsRegimesOpener::Start() {
                              Skill{keys::kSpeedLevel, spec_speed, spec_speed2},
                              Skill{keys::kAttentionLevel, spec_att, spec_att2}}) {
     // The pass is read only when the level alone does not open the regimes.
-    if (store().GetInt(skill.level_key) > kLastClosedLevel ||
+    if (ReadLevel(store(), skill.level_key) > kLastClosedLevel ||
         store().GetString(keys::kAllBoostAct) == "yes") {
       SetShown(skill.first, true);
       SetShown(skill.second, true);

@@ -2,11 +2,10 @@
 
 #include <emscripten.h>
 
-#include <charconv>
 #include <cstdlib>
-#include <limits>
+#include <optional>
 
-#include "platform/numbers.h"
+#include "platform/value_text.h"
 
 namespace {
 
@@ -69,48 +68,24 @@ std::string Take(char* text) {
 
 }  // namespace
 
-std::string BrowserStore::Encode(const Value& value) {
-  if (const auto* number = std::get_if<std::int32_t>(&value)) return "i:" + FormatNumber(*number);
-  if (const auto* real = std::get_if<float>(&value)) return "f:" + FormatNumber(*real);
-  return "s:" + std::get<std::string>(value);
-}
-
-std::optional<Store::Value> BrowserStore::Decode(std::string_view text) {
-  if (text.size() < 2 || text[1] != ':') return std::nullopt;
-  const std::string_view payload = text.substr(2);
-  const char* first = payload.data();
-  const char* last = payload.data() + payload.size();
-  switch (text[0]) {
-    case 'i': {
-      std::int32_t number = 0;
-      const auto read = std::from_chars(first, last, number);
-      if (payload.empty() || read.ec != std::errc() || read.ptr != last) return std::nullopt;
-      return number;
-    }
-    case 'f': {
-      const std::optional<float> real = ParseFloat(payload);
-      if (!real) return std::nullopt;
-      return *real;
-    }
-    case 's':
-      return std::string(payload);
-    default:
-      return std::nullopt;
-  }
-}
-
 BrowserStore::BrowserStore() {
   const int count = StorageGather(std::string(kPrefix).c_str());
   if (count < 0) {
     ConsoleWarn(
         "sharik: the browser's storage cannot be read; progress is kept for this visit only");
-    FailureAlreadyReported();
+    Unreachable();
   }
   for (int i = 0; i < count; ++i) {
     const std::string key = Take(StorageGathered(i, 0));
-    const std::optional<Value> value = Decode(Take(StorageGathered(i, 1)));
-    if (value) memory().Set(key.substr(kPrefix.size()), *value);
+    std::optional<Value> value = DecodeValueText(Take(StorageGathered(i, 1)));
+    if (value) {
+      memory().Set(key.substr(kPrefix.size()), std::move(*value));
+    } else {
+      KeepUnreadable(key.substr(kPrefix.size()));
+    }
   }
+  const std::string unreadable = UnreadableLine("the browser's storage");
+  if (!unreadable.empty()) ConsoleWarn(unreadable.c_str());
 }
 
 bool BrowserStore::Write(bool delete_all, const Changes& changes) {
@@ -123,12 +98,14 @@ bool BrowserStore::Write(bool delete_all, const Changes& changes) {
   }
   for (const auto& [key, value] : changes) {
     const std::string stored = std::string(kPrefix) + key;
-    const bool ok =
-        value ? StorageSet(stored.c_str(), Encode(*value).c_str()) : StorageRemove(stored.c_str());
+    const bool ok = value ? StorageSet(stored.c_str(), EncodeValueText(*value).c_str())
+                          : StorageRemove(stored.c_str());
     if (!ok) return false;
   }
   return true;
 }
+
+bool BrowserStore::Reconnect() { return StorageGather(std::string(kPrefix).c_str()) >= 0; }
 
 void BrowserStore::ReportFailure() {
   ConsoleWarn(

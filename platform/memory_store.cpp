@@ -1,6 +1,17 @@
 #include "platform/memory_store.h"
 
-bool MemoryStore::Has(std::string_view key) const { return values_.find(key) != values_.end(); }
+namespace {
+
+void Forget(std::set<std::string, std::less<>>& keys, std::string_view key) {
+  const auto found = keys.find(key);
+  if (found != keys.end()) keys.erase(found);
+}
+
+}  // namespace
+
+bool MemoryStore::Has(std::string_view key) const {
+  return values_.find(key) != values_.end() || unreadable_.find(key) != unreadable_.end();
+}
 
 const Store::Value* MemoryStore::Find(std::string_view key) const {
   const auto found = values_.find(key);
@@ -8,6 +19,7 @@ const Store::Value* MemoryStore::Find(std::string_view key) const {
 }
 
 void MemoryStore::Set(std::string_view key, Value value) {
+  Forget(unreadable_, key);
   const auto found = values_.find(key);
   if (found == values_.end()) {
     values_.emplace(std::string(key), std::move(value));
@@ -17,11 +29,20 @@ void MemoryStore::Set(std::string_view key, Value value) {
 }
 
 void MemoryStore::Delete(std::string_view key) {
+  Forget(unreadable_, key);
   const auto found = values_.find(key);
   if (found != values_.end()) values_.erase(found);
 }
 
-void MemoryStore::DeleteAll() { values_.clear(); }
+void MemoryStore::DeleteAll() {
+  values_.clear();
+  unreadable_.clear();
+}
+
+void MemoryStore::SetUnreadable(std::string_view key) {
+  Delete(key);
+  unreadable_.emplace(key);
+}
 
 std::vector<Store::Entry> MemoryStore::Entries() const {
   std::vector<Entry> entries;

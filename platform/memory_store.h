@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "platform/store.h"
 
@@ -15,6 +16,11 @@ class MemoryStore : public Store {
   void DeleteAll() override;
   std::vector<Entry> Entries() const override;
 
+  // A key whose stored value cannot be read: it is there (Has) but holds no value (Find gives
+  // null, so it reads as 0, 0.0 or the empty string) until it is written or deleted.
+  void SetUnreadable(std::string_view key);
+
  private:
   std::map<std::string, Value, std::less<>> values_;
+  std::set<std::string, std::less<>> unreadable_;
 };

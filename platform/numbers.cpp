@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 namespace {
@@ -85,6 +86,26 @@ std::string FormatNumber(float value) {
 }
 
 std::string FormatNumber(std::int32_t value) { return std::to_string(value); }
+
+namespace {
+
+std::int32_t Saturated(std::int64_t value) {
+  constexpr std::int64_t kLargest = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int64_t kSmallest = std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(value > kLargest    ? kLargest
+                                   : value < kSmallest ? kSmallest
+                                                       : value);
+}
+
+}  // namespace
+
+std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
+  return Saturated(static_cast<std::int64_t>(a) + b);
+}
+
+std::int32_t SaturatingMultiply(std::int32_t a, std::int32_t b) {
+  return Saturated(static_cast<std::int64_t>(a) * b);
+}
 
 float RoundToWhole(float value) { return std::nearbyint(value); }
 

@@ -18,6 +18,11 @@ float RoundToWhole(float value);
 // Rounds to the given number of decimal places, ties to even.
 float RoundToPlaces(float value, int places);
 
+// Sums and products of 32-bit integers that stop at the largest (or smallest) value instead
+// of overflowing.
+std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b);
+std::int32_t SaturatingMultiply(std::int32_t a, std::int32_t b);
+
 // Reads a decimal number ("2", "-0.25", "1e-3"), the whole text and nothing else; nullopt for
 // anything that is no finite decimal number.
 std::optional<float> ParseFloat(std::string_view text);

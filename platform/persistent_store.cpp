@@ -21,7 +21,12 @@ void PersistentStore::DeleteAll() {
 
 bool PersistentStore::Flush() {
   if (!pending_delete_all_ && pending_.empty()) return true;
-  if (!Write(pending_delete_all_, pending_)) {
+  if (!reachable_ && Reconnect()) {
+    reachable_ = true;
+    // The backend holds nothing of this run yet: all that was kept goes to it.
+    for (Entry& entry : memory_.Entries()) pending_.try_emplace(entry.key, std::move(entry.value));
+  }
+  if (!reachable_ || !Write(pending_delete_all_, pending_)) {
     if (!failure_reported_) ReportFailure();
     failure_reported_ = true;
     return false;
@@ -30,4 +35,17 @@ bool PersistentStore::Flush() {
   pending_delete_all_ = false;
   failure_reported_ = false;
   return true;
+}
+
+void PersistentStore::KeepUnreadable(std::string_view key) {
+  memory_.SetUnreadable(key);
+  unreadable_.emplace_back(key);
+}
+
+std::string PersistentStore::UnreadableLine(std::string_view where) const {
+  if (unreadable_.empty()) return {};
+  std::string names;
+  for (const std::string& key : unreadable_) names += (names.empty() ? "\"" : ", \"") + key + "\"";
+  return "sharik: " + std::string(where) + " holds values that cannot be read (" + names +
+         "); only those keys start again, nothing else is touched";
 }

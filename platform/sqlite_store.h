@@ -12,10 +12,14 @@ struct sqlite3_stmt;
 // The store in an SQLite file (WAL journal). Reads come from a copy in memory, which always
 // holds the committed state; every write is its own committed transaction.
 //
-// A file that is not a valid store is moved aside as "<file>.damaged-<UTC time>" with a
-// message, and the game goes on with a fresh store: nothing is overwritten in place. A write
-// that fails (read-only folder, full disk) is reported once; the value stays in memory and is
-// written again with the next change and when the store closes.
+// A file that is not a valid store (not a database, a database of something else, a "prefs"
+// table that is not ours) is moved aside as "<file>.damaged-<UTC time>" with a message, and
+// the game goes on with a fresh store: nothing is overwritten in place. A row whose value
+// cannot be read is reported once and kept as there without a value. A write that fails
+// (read-only folder, full disk) is reported once; the value stays in memory and is written
+// again with the next change and when the store closes. A file that cannot be opened for
+// writing is read as it is where possible, and opened again at the next change. Another copy
+// of the game holding the file is waited for, at the open and at every write.
 class SqliteStore : public PersistentStore {
  public:
   // Messages (one line each) go to `messages`.
@@ -29,9 +33,17 @@ class SqliteStore : public PersistentStore {
  private:
   bool Write(bool delete_all, const Changes& changes) override;
   void ReportFailure() override;
+  bool Reconnect() override;
   enum class OpenResult { kOpened, kDamaged, kUnavailable };
-  OpenResult OpenFile(std::string* problem);
+  // Opens the file for writing, waiting a while for another copy that holds it; reads its
+  // rows into memory when `load`.
+  OpenResult OpenForWriting(bool load, std::string* problem);
+  OpenResult OpenOnce(bool load, std::string* problem);
+  // Reads the rows of a file that cannot be written, without changing it; true when read.
+  bool ReadWithoutWriting();
+  OpenResult CheckFile(std::string* problem);
   OpenResult LoadRows(std::string* problem);
+  OpenResult Failed(std::string* problem);
   void MoveAside(const std::string& problem);
   void Close();
   bool WriteChange(const std::string& key, const std::optional<Value>& value);
@@ -42,4 +54,5 @@ class SqliteStore : public PersistentStore {
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
+  int last_error_ = 0;  // the extended code of the last failure, for waiting on a busy file
 };

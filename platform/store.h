@@ -7,8 +7,9 @@
 #include <vector>
 
 // The persistent key-value preference store. Values are typed; a missing key, or a key read
-// as another kind than it holds, reads as 0, 0.0 or the empty string. Every write is
-// committed at once.
+// as another kind than it holds, reads as 0, 0.0 or the empty string. A key whose stored value
+// cannot be read (damaged) is there but holds no value: Has is true and Find gives null. Every
+// write is committed at once.
 class Store {
  public:
   using Value = std::variant<std::int32_t, float, std::string>;

@@ -1,8 +1,10 @@
 #include "progress/achievement_steps.h"
 
+#include "platform/numbers.h"
 #include "platform/store.h"
 #include "progress/saved_keys.h"
 #include "progress/skills.h"
+#include "progress/stored_values.h"
 
 std::int32_t StepsReached(std::int32_t value, const StepThresholds& thresholds) {
   std::int32_t steps = 0;
@@ -14,10 +16,11 @@ std::int32_t StepsReached(std::int32_t value, const StepThresholds& thresholds) 
 
 std::array<std::int32_t, kAchievementCount> ReadAchievementSteps(const Store& store) {
   std::int32_t trainings = 0;
-  for (const Skill& skill : kSkills) trainings += store.GetInt(skill.games);
+  for (const Skill& skill : kSkills)
+    trainings = SaturatingAdd(trainings, ReadCount(store, skill.games));
   const std::array<std::int32_t, kAchievementCount> values{
-      store.GetInt(kReaction.level), store.GetInt(kSpeed.level), store.GetInt(kAttention.level),
-      store.GetInt(keys::kBoostsReceived), trainings};
+      ReadLevel(store, kReaction.level), ReadLevel(store, kSpeed.level),
+      ReadLevel(store, kAttention.level), ReadCount(store, keys::kBoostsReceived), trainings};
   std::array<std::int32_t, kAchievementCount> steps{};
   for (int number = 0; number < kAchievementCount; ++number) {
     steps[number] = StepsReached(values[number], kStepThresholds[number]);

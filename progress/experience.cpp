@@ -1,17 +1,18 @@
 #include "progress/experience.h"
 
+#include "platform/numbers.h"
 #include "platform/store.h"
 #include "progress/saved_keys.h"
+#include "progress/stored_values.h"
 
 std::int32_t ExperienceFactor(const Store& store) {
-  const std::int32_t achievement = store.GetInt(keys::kExpBoostAchiev);
-  return achievement + store.GetInt(keys::kExpBoostMult);
+  const std::int32_t achievement = ReadCount(store, keys::kExpBoostAchiev);
+  return SaturatingAdd(achievement, ReadCount(store, keys::kExpBoostMult));
 }
 
 std::int32_t AwardExperience(Store& store, std::string_view experience_key, std::int32_t points) {
-  const std::int32_t experience = store.GetInt(experience_key);
-  const std::int32_t added = points * ExperienceFactor(store);
-  store.SetInt(experience_key, experience + added);
+  const std::int32_t added = SaturatingMultiply(points, ExperienceFactor(store));
+  AddToCount(store, experience_key, added);
   return added;
 }
 

@@ -10,6 +10,13 @@ void WriteBlock(Store& store, KeyBlock block) {
   }
 }
 
+// A key that is there but holds no value of its kind (its stored value could not be read)
+// starts again from its first-run value; every other key keeps what it holds.
+bool HoldsItsKind(const Store& store, const SavedKey& key) {
+  const Store::Value* value = store.Find(key.name);
+  return value && value->index() == key.FirstRunValue().index();
+}
+
 }  // namespace
 
 void WriteFirstRunDefaults(Store& store) {
@@ -19,4 +26,7 @@ void WriteFirstRunDefaults(Store& store) {
       store.Set(key.name, key.FirstRunValue());
   }
   if (!store.Has(keys::kStatsInfo)) WriteBlock(store, KeyBlock::kStatistics);
+  for (const SavedKey& key : SavedKeys()) {
+    if (store.Has(key.name) && !HoldsItsKind(store, key)) store.Set(key.name, key.FirstRunValue());
+  }
 }

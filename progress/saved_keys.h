@@ -44,6 +44,8 @@ inline constexpr std::string_view kSpeed2Best = "Speed2Best";
 inline constexpr std::string_view kSpeed3Best = "Speed3Best";
 inline constexpr std::string_view kSpeed4Best = "Speed4Best";
 inline constexpr std::string_view kSpeed5Best = "Speed5Best";
+// Not among the first-run values: written only when a training of the sixth regime finishes.
+inline constexpr std::string_view kSpeed6Best = "Speed6Best";
 inline constexpr std::string_view kR1Best = "R1Best";
 inline constexpr std::string_view kR2Best = "R2Best";
 inline constexpr std::string_view kR3Best = "R3Best";

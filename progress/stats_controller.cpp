@@ -5,18 +5,11 @@
 #include "progress/first_run.h"
 #include "progress/levels.h"
 #include "progress/skills.h"
+#include "progress/stored_values.h"
 
 std::vector<std::int32_t> StatsController::needed_points(kNeededPoints.begin(),
                                                          kNeededPoints.end());
 std::int32_t StatsController::last_level = kLastLevel;
-
-namespace {
-
-void Add(Store& store, std::string_view key, std::int32_t amount) {
-  store.SetInt(key, store.GetInt(key) + amount);
-}
-
-}  // namespace
 
 void StatsController::DeclareShared(Fields& fields) {
   fields.Shared("needed_points", needed_points).Shared("last_level", last_level);
@@ -40,9 +33,9 @@ void StatsController::Update() {
     LoadScreen("MainMenu");
   }
   if (engine().KeyDown('R')) {
-    for (const Skill& skill : kSkills) Add(store(), skill.experience, 100);
-    Add(store(), keys::kBoostsReceived, 10);
-    for (const Skill& skill : kSkills) Add(store(), skill.games, 10);
+    for (const Skill& skill : kSkills) AddToCount(store(), skill.experience, 100);
+    AddToCount(store(), keys::kBoostsReceived, 10);
+    for (const Skill& skill : kSkills) AddToCount(store(), skill.games, 10);
     LoadScreen("MainMenu");
   }
   if (engine().KeyDown('S')) {
@@ -52,6 +45,6 @@ void StatsController::Update() {
 }
 
 void StatsController::CheatButton() {
-  for (const Skill& skill : kSkills) Add(store(), skill.experience, 500);
+  for (const Skill& skill : kSkills) AddToCount(store(), skill.experience, 500);
   LoadScreen("MainMenu");
 }

@@ -1,13 +1,9 @@
 #include "progress/stats_increaser.h"
 
+#include "platform/numbers.h"
 #include "platform/store.h"
 #include "progress/skills.h"
-
-namespace {
-
-void AddOne(Store& store, std::string_view key) { store.SetInt(key, store.GetInt(key) + 1); }
-
-}  // namespace
+#include "progress/stored_values.h"
 
 void StatsIncreaser::Declare(Fields& fields) {
   fields.Op("IncreaseReactionGamesPlayed", [this] { IncreaseReactionGamesPlayed(); })
@@ -15,12 +11,13 @@ void StatsIncreaser::Declare(Fields& fields) {
       .Op("IncreaseAttentionGamesPlayed", [this] { IncreaseAttentionGamesPlayed(); });
 }
 
-void StatsIncreaser::IncreaseReactionGamesPlayed() { AddOne(store(), kReaction.games); }
-void StatsIncreaser::IncreaseSpeedGamesPlayed() { AddOne(store(), kSpeed.games); }
-void StatsIncreaser::IncreaseAttentionGamesPlayed() { AddOne(store(), kAttention.games); }
+void StatsIncreaser::IncreaseReactionGamesPlayed() { AddToCount(store(), kReaction.games, 1); }
+void StatsIncreaser::IncreaseSpeedGamesPlayed() { AddToCount(store(), kSpeed.games, 1); }
+void StatsIncreaser::IncreaseAttentionGamesPlayed() { AddToCount(store(), kAttention.games, 1); }
 
 void IncreaseExpBoost::Start() {
   std::int32_t played = 0;
-  for (const Skill& skill : kSkills) played += store().GetInt(skill.games);
+  for (const Skill& skill : kSkills)
+    played = SaturatingAdd(played, ReadCount(store(), skill.games));
   if (played > 74) store().SetInt(keys::kExpBoostAchiev, 3);
 }

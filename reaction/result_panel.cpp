@@ -6,6 +6,7 @@
 #include "platform/object.h"
 #include "platform/store.h"
 #include "progress/experience.h"
+#include "progress/stored_values.h"
 
 void ReactionResultPanel::Declare(Fields& fields) {
   fields.Add("result_panel", result_panel)
@@ -26,12 +27,10 @@ float BestResult(const std::vector<float>& times) {
 }
 
 float BestEver(Store& store, std::string_view key, float result) {
-  // A record that is missing (or not a time) is no record: it would read as 0, which no
+  // A record that is missing (or no real time) is no record: it would read as 0, which no
   // training beats, and the player's real times would never be kept.
-  const Store::Value* kept = store.Find(key);
-  if (kept && std::holds_alternative<float>(*kept) && store.GetFloat(key) <= result) {
-    return store.GetFloat(key);
-  }
+  const std::optional<float> kept = ReadTimeRecord(store, key);
+  if (kept && *kept <= result) return *kept;
   store.SetFloat(key, result);
   return result;
 }

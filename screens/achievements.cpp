@@ -3,12 +3,12 @@
 
 #include "menus/scene_url_controller.h"
 #include "progress/achievement_steps.h"
-#include "progress/achievements_controller.h"
 #include "screens/achievement_pictures.h"
 #include "screens/builders.h"
 #include "screens/icons.h"
 #include "screens/layout.h"
 #include "screens/navigation.h"
+#include "statistics/achievements_controller.h"
 #include "texts/screen_texts.h"
 
 using namespace layout;
@@ -32,8 +32,7 @@ void BuildAchievements(Object& root) {
   Achievements_Controller& controller = Holder(root, "Controller").Add<Achievements_Controller>();
 
   Bind(captions, "achievement_hint_text", Text(root, "Hint", {0.0f, 4.1f}, kHeading));
-  Object& back = ButtonBox(root, "Back", {-7.2f, -4.3f}, {2.6f, 0.8f});
-  OnClick(back, navigation, "OpenScene", Arg::String("MainMenu"));
+  Object& back = BackButton(root, navigation);
   Bind(captions, "back_text", back);
 
   // The achievements in a row, by number; each button shows the picture of its steps reached

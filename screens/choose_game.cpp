@@ -105,8 +105,7 @@ void BuildChooseGame(Object& root) {
   ChooseLang& texts = Holder(root, "Texts").Add<ChooseLang>();
 
   Bind(texts, "choose_text", Text(root, "Title", {0.0f, 4.2f}, kTitle));
-  Object& back = ButtonBox(root, "Back", {-7.2f, -4.3f}, {2.6f, 0.8f});
-  OnClick(back, navigation, "OpenScene", Arg::String("MainMenu"));
+  Object& back = BackButton(root, navigation);
   Bind(texts, "back_text", back);
 
   struct Skill {

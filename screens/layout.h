@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/field.h"
 
 // Building blocks of the screen definitions: one look for every screen.
 namespace layout {
@@ -21,6 +22,16 @@ inline constexpr Colour kMutedText{176.0f, 188.0f, 210.0f, 1.0f};
 inline constexpr int kBallLayer = 0;
 inline constexpr int kInterfaceLayer = 5;
 
+// A box of the field: its centre and its size.
+struct Place {
+  Point2 at;
+  Point2 size;
+};
+// A screen's way back: "Back" at the bottom left of the menus' screens, "Menu" at the top
+// left of a training's.
+inline constexpr Place kBackButton{{-7.2f, -4.3f}, {2.6f, 0.8f}};
+inline constexpr Place kMenuButton{{-7.4f, 4.25f}, {2.4f, 0.8f}};
+
 // The type scale, line heights in world units.
 inline constexpr float kTitle = 0.75f;
 inline constexpr float kHeading = 0.55f;
@@ -36,7 +47,11 @@ Object& Text(Object& parent, std::string name, Point2 at, float height, std::str
              Align align = Align::kCentre, Colour colour = kText);
 Object& ButtonBox(Object& parent, std::string name, Point2 at, Point2 size, std::string text = "",
                   float text_height = kBody);
+// A ball that takes presses, and a round decoration that takes none.
 Object& Ball(Object& parent, std::string name, Point2 at, float diameter, Colour colour);
+Object& Disc(Object& parent, std::string name, Point2 at, float diameter, Colour colour);
+// The "Back" button of a menus' screen: it opens the main menu through `navigation`.
+Object& BackButton(Object& root, Component& navigation);
 // A panel stops presses from reaching what lies behind it.
 Object& Panel(Object& parent, std::string name, Point2 at, Point2 size);
 // A panel that stands over the whole screen while it is shown (a result, the boosters, a

@@ -4,10 +4,8 @@
 #include "reaction/ball_colours.h"
 #include "screens/builders.h"
 #include "screens/layout.h"
-#include "screens/results_panel.h"
 #include "screens/speed_screen.h"
 #include "speed/speed_game_all.h"
-#include "texts/screen_texts.h"
 
 using namespace layout;
 
@@ -67,10 +65,7 @@ void BuildSpeed(Object& root, std::string_view name) {
   Object& left_up = Holder(field, "LeftUp", {-5.5f, 3.2f});
   Object& right_down = Holder(field, "RightDown", {5.5f, -3.5f});
 
-  SpeedResultPanelLang& captions = Holder(root, "PanelTexts").Add<SpeedResultPanelLang>();
-  const ResultsPanel results =
-      BuildResultsPanel(root, *screen.navigation, name, TrainedSkill::kSpeed, captions,
-                        {"points_text", "record_text", "exp_received_text"});
+  const ResultsPanel results = BuildSpeedResultsPanel(root, screen, name);
 
   for (int i = 0; i < look->ordinary + look->evil; ++i) {
     const bool evil = i >= look->ordinary;
@@ -80,14 +75,7 @@ void BuildSpeed(Object& root, std::string_view name) {
     if (evil) ball.image() = Image{EvilMark()};
     SpeedGameAll& game = ball.Add<SpeedGameAll>();
     game.ball_is_evil = evil;
-    Bind(game, "points_text", *screen.points);
-    Bind(game, "timer_text", *screen.timer);
     Bind(game, "start_pos", resting_place);
-    Bind(game, "left_up_pos", left_up);
-    Bind(game, "right_down_pos", right_down);
-    Bind(game, "result_panel", *results.panel);
-    Bind(game, "res_points_text", *results.values[0]);
-    Bind(game, "best_points_text", *results.values[1]);
-    Bind(game, "exp_text", *results.values[2]);
+    WireSpeedTraining(game, screen, left_up, right_down, results);
   }
 }

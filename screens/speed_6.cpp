@@ -7,21 +7,30 @@
 #include "screens/layout.h"
 #include "screens/speed_screen.h"
 #include "speed/speed_regime_6.h"
+#include "texts/screen_texts.h"
 
 using namespace layout;
 
 void BuildSpeed6(Object& root) {
   const SpeedScreen screen = BuildSpeedScreen(root);
-  // Two rows of three balls; the regime hides them and shows the one it draws.
+  Speed6HintLang& hint = Holder(root, "HintTexts").Add<Speed6HintLang>();
+  Bind(hint, "hint_text", Text(root, "Hint", {0.0f, 3.45f}, kBody, "", Align::kCentre, kMutedText));
+
+  // Two rows of three balls; the regime hides them and shows the one it draws. The moving
+  // ball's places keep it clear of the hint and of the bottom edge.
+  Object& left_up = Holder(*screen.field, "LeftUp", {-5.8f, 2.5f});
+  Object& right_down = Holder(*screen.field, "RightDown", {5.8f, -3.6f});
   constexpr std::array<Point2, 6> kPlaces{
       {{-4.5f, 1.6f}, {0.0f, 1.6f}, {4.5f, 1.6f}, {-4.5f, -2.0f}, {0.0f, -2.0f}, {4.5f, -2.0f}}};
+  SpeedRegime6& regime = Holder(root, "Regime").Add<SpeedRegime6>();
   std::vector<Object*> balls;
   for (std::size_t i = 0; i < kPlaces.size(); ++i) {
-    balls.push_back(&Ball(*screen.field, "Ball" + std::to_string(i + 1), kPlaces[i], 1.3f, kBlue));
+    Object& ball = Ball(*screen.field, "Ball" + std::to_string(i + 1), kPlaces[i], 1.3f, kBlue);
+    Bind(ball.Add<SpeedRegime6Ball>(), "regime", regime.object());
+    balls.push_back(&ball);
   }
-  SpeedRegime6& regime = Holder(root, "Regime").Add<SpeedRegime6>();
-  Bind(regime, "points_text", *screen.points);
-  Bind(regime, "timer_text", *screen.timer);
+  const ResultsPanel results = BuildSpeedResultsPanel(root, screen, "Speed_6");
+  WireSpeedTraining(regime, screen, left_up, right_down, results);
   Bind(regime, "balls", balls);
   regime.start_poses.resize(balls.size());
 }

@@ -32,3 +32,22 @@ SpeedScreen BuildSpeedScreen(Object& root) {
   Bind(countdown, "points_exp", points);
   return built;
 }
+
+ResultsPanel BuildSpeedResultsPanel(Object& root, const SpeedScreen& screen,
+                                    std::string_view name) {
+  SpeedResultPanelLang& captions = Holder(root, "PanelTexts").Add<SpeedResultPanelLang>();
+  return BuildResultsPanel(root, *screen.navigation, name, TrainedSkill::kSpeed, captions,
+                           {"points_text", "record_text", "exp_received_text"});
+}
+
+void WireSpeedTraining(Component& training, const SpeedScreen& screen, Object& left_up,
+                       Object& right_down, const ResultsPanel& results) {
+  Bind(training, "points_text", *screen.points);
+  Bind(training, "timer_text", *screen.timer);
+  Bind(training, "left_up_pos", left_up);
+  Bind(training, "right_down_pos", right_down);
+  Bind(training, "result_panel", *results.panel);
+  Bind(training, "res_points_text", *results.values[0]);
+  Bind(training, "best_points_text", *results.values[1]);
+  Bind(training, "exp_text", *results.values[2]);
+}

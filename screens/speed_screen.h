@@ -1,5 +1,10 @@
 #pragma once
 
+#include <string_view>
+
+#include "screens/results_panel.h"
+
+class Component;
 class Object;
 class SceneUrlController;
 
@@ -13,3 +18,11 @@ struct SpeedScreen {
 };
 
 SpeedScreen BuildSpeedScreen(Object& root);
+
+// A speed screen's result panel: this training's points, the record, the experience received.
+ResultsPanel BuildSpeedResultsPanel(Object& root, const SpeedScreen& screen, std::string_view name);
+
+// Wires what a speed training component shows by the names that each declares: the points
+// total, the time left, the rectangle of its balls' places and the result panel's rows.
+void WireSpeedTraining(Component& training, const SpeedScreen& screen, Object& left_up,
+                       Object& right_down, const ResultsPanel& results);

@@ -2,10 +2,10 @@
 #include <string>
 
 #include "menus/scene_url_controller.h"
-#include "progress/stats_text_controller.h"
 #include "screens/builders.h"
 #include "screens/layout.h"
 #include "screens/navigation.h"
+#include "statistics/stats_text_controller.h"
 #include "texts/screen_texts.h"
 
 using namespace layout;
@@ -16,8 +16,7 @@ void BuildStatistics(Object& root) {
   StatsLang& captions = Holder(root, "Texts").Add<StatsLang>();
   StatsTextController& values = Holder(root, "Values").Add<StatsTextController>();
 
-  Object& back = ButtonBox(root, "Back", {-7.2f, -4.3f}, {2.6f, 0.8f});
-  OnClick(back, navigation, "OpenScene", Arg::String("MainMenu"));
+  Object& back = BackButton(root, navigation);
   Bind(captions, "back_text", back);
 
   // One column per skill: its name, its level, its experience against the level's cost.

@@ -16,7 +16,7 @@ TrainingScreen BeginTrainingScreen(Object& root) {
   TrainingScreen screen;
   Backdrop(root);
   screen.navigation = &Navigation(root);
-  screen.menu = &ButtonBox(root, "Menu", {-7.4f, 4.25f}, {2.4f, 0.8f});
+  screen.menu = &ButtonBox(root, "Menu", kMenuButton.at, kMenuButton.size);
   OnClick(*screen.menu, *screen.navigation, "OpenScene", Arg::String("ChooseGame"));
   return screen;
 }

@@ -7,6 +7,7 @@
 #include "progress/saved_keys.h"
 #include "reaction/countdown.h"
 #include "speed/speed_points_controller.h"
+#include "speed/speed_result.h"
 #include "speed/speed_table.h"
 
 namespace {
@@ -98,19 +99,12 @@ std::int32_t SpeedGameAll::GetSpeedPoints() const {
 }
 
 std::int32_t SpeedGameAll::ReturnBestPoints() {
-  const std::int32_t points = SpeedPointsController::points;
   const SpeedScreenRow* row = FindSpeedScreen(ScreenName());
-  if (!row) return points;
-  // Higher is better; an equal total is written again.
-  if (store().GetInt(row->record_key) > points) return store().GetInt(row->record_key);
-  store().SetInt(row->record_key, points);
-  return points;
+  if (!row) return SpeedPointsController::points;
+  return KeepBestPoints(store(), row->record_key, SpeedPointsController::points);
 }
 
 void SpeedGameAll::SetResultParams() {
-  SetText(res_points_text, FormatNumber(SpeedPointsController::points));
-  SetText(best_points_text, FormatNumber(ReturnBestPoints()));
-  // The experience just awarded: the multiplier is used up only afterwards.
-  SetText(exp_text, FormatNumber(GetSpeedPoints() * ExperienceFactor(store())));
-  UseUpMultiplier(store());
+  ShowSpeedResult(store(), {res_points_text, best_points_text, exp_text},
+                  SpeedPointsController::points, ReturnBestPoints(), GetSpeedPoints());
 }

@@ -22,3 +22,7 @@ const SpeedScreenRow* FindSpeedScreen(std::string_view screen);
 
 // The speed points of a points total on that screen; 0 for a screen that is not in the table.
 std::int32_t SpeedPointsOf(std::string_view screen, std::int32_t points);
+
+// The speed points of a points total of the sixth regime, by its own table: that regime
+// compares no screen name.
+std::int32_t Speed6PointsOf(std::int32_t points);

@@ -111,6 +111,16 @@ class SpeedLang : public TextComponent<SpeedLang, 2> {
   }};
 };
 
+// The sixth speed regime's hint, beside the texts that every speed screen has.
+class Speed6HintLang : public TextComponent<Speed6HintLang, 1> {
+ public:
+  static constexpr const char* kClassName = "Speed6HintLang";
+  static constexpr std::array<TextRow, 1> kRows{{
+      {"hint_text", "Жмите на шар, когда он начнёт двигаться, не раньше",
+       "Click on the ball once it starts moving, not before"},
+  }};
+};
+
 class AttentionLang : public TextComponent<AttentionLang, 2> {
  public:
   static constexpr const char* kClassName = "AttentionLang";

@@ -13,39 +13,9 @@
 
 #include "platform/memory_store.h"
 #include "platform/sqlite_store.h"
+#include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-class TempDir {
- public:
-  TempDir() {
-    std::random_device seed;
-    path_ = fs::temp_directory_path() /
-            ("sharik-store-test-" + std::to_string(getpid()) + "-" + std::to_string(seed()));
-    fs::create_directories(path_);
-  }
-  ~TempDir() { fs::remove_all(path_); }
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
-  std::vector<fs::path> Entries() const {
-    std::vector<fs::path> entries;
-    for (const auto& entry : fs::directory_iterator(path_)) entries.push_back(entry.path());
-    return entries;
-  }
-
- private:
-  fs::path path_;
-};
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-}  // namespace
 
 TEST(MemoryStore, MissingKeysAndOtherKindsReadAsDefaults) {
   MemoryStore store;

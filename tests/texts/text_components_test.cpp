@@ -10,7 +10,7 @@
 namespace {
 
 using AllTexts = std::tuple<MenuLang, ChooseLang, StatsLang, ShopLang, ReaLang, Rea4Lang, SpeedLang,
-                            AttentionLang, Attention6Lang, ReactionResultPanelLang,
+                            Speed6HintLang, AttentionLang, Attention6Lang, ReactionResultPanelLang,
                             SpeedResultPanelLang, AttentionResultLang>;
 
 // Starts the component on a screen of that name with a label for every row, and returns

@@ -222,16 +222,17 @@ async function main() {
     assert.strictEqual(await page.evaluate(() => window.sharikNextBuild), true, 'the new build');
     assert.strictEqual(await one('store R1BestAve'), record);
 
-    step('damaged saved values read as missing and the game starts');
+    step('a damaged saved value starts again from its first-run value and the game starts');
     await page.evaluate(() => {
       localStorage.setItem('sharik.ExpBoostAchiev', 'i:seven');
       localStorage.setItem('sharik.ReactGames', 'not ours');
     });
     await page.reload();
     await opened();
-    // The main menu writes a missing value of its own key anew; the count stays missing.
+    // A value that is there but unreadable is damaged, not missing: the main menu gives that
+    // key alone its first-run value and leaves every other key as it was.
     assert.strictEqual(await one('store ExpBoostAchiev'), 'int 1');
-    assert.strictEqual(await one('store ReactGames'), 'missing');
+    assert.strictEqual(await one('store ReactGames'), 'int 0');
     assert.strictEqual(await one('store R1BestAve'), record);
 
     step('quitting shows the closed state');

@@ -1,4 +1,4 @@
-#include "progress/stats_text_controller.h"
+#include "statistics/stats_text_controller.h"
 
 #include <array>
 #include <string>
@@ -10,6 +10,7 @@
 #include "progress/levels.h"
 #include "progress/saved_keys.h"
 #include "progress/skills.h"
+#include "progress/stored_values.h"
 #include "texts/language.h"
 
 namespace {
@@ -55,14 +56,14 @@ void StatsTextController::Start() {
   }};
   std::int32_t all_completed = 0;
   for (const SkillLabels& row : rows) {
-    const std::int32_t level = store().GetInt(row.skill.level);
-    const std::int32_t completed = store().GetInt(row.skill.games);
+    const std::int32_t level = ReadLevel(store(), row.skill.level);
+    const std::int32_t completed = ReadCount(store(), row.skill.games);
     SetText(row.level, prefix + FormatNumber(level));
-    SetText(row.experience, ExperienceText(level, store().GetInt(row.skill.experience)));
+    SetText(row.experience, ExperienceText(level, ReadCount(store(), row.skill.experience)));
     SetText(row.completed, FormatNumber(completed));
-    all_completed += completed;
+    all_completed = SaturatingAdd(all_completed, completed);
   }
   SetText(all_completed_text, FormatNumber(all_completed));
   SetText(achievements_completed_text, FormatNumber(UpdateAchievementsUnlocked(store())));
-  SetText(boosters_completed_text, FormatNumber(store().GetInt(keys::kBoostsReceived)));
+  SetText(boosters_completed_text, FormatNumber(ReadCount(store(), keys::kBoostsReceived)));
 }
