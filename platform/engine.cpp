@@ -70,6 +70,7 @@ void Engine::ReplaceScreen(const std::string& name) {
   root_->active_ = true;
   OrderChanged();
   screen_name_ = name;
+  ++screen_serial_;
   building_ = true;
   screens_.Build(name, *this, *root_);
   building_ = false;
@@ -443,7 +444,19 @@ bool Engine::Click(Object& button) {
   std::vector<Listener> listeners = button.button_->bound;
   listeners.insert(listeners.end(), button.button_->added.begin(), button.button_->added.end());
   for (auto& listener : listeners) listener();
+  Cue click;
+  click.kind = Cue::Kind::kClick;
+  click.at = button.position_;
+  click.size = button.size_;
+  Tell(std::move(click));
   return true;
+}
+
+void Engine::Tell(Cue cue) const {
+  if (!services_.cues) return;
+  cue.time = real_time_;
+  cue.screen = screen_serial_;
+  services_.cues->Heard(cue);
 }
 
 void Engine::SendMessage(Object& object, std::string_view name, Vec3 point) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/cue.h"
 #include "platform/host.h"
 #include "platform/input.h"
 #include "platform/object.h"
@@ -37,6 +38,10 @@ struct Services {
   AdNetwork* ads = nullptr;
   // The developer shortcuts act only in developer mode.
   bool developer_mode = false;
+  // Who hears the cues (presentation); null: nobody.
+  CueSink* cues = nullptr;
+  // The switches of the settings screen; null: none (every switch reads as off).
+  Switches* switches = nullptr;
 };
 
 // What a ray cast met: the object and the point where the ray meets it.
@@ -101,6 +106,11 @@ class Engine {
   AdNetwork& ads() const { return *services_.ads; }
   bool developer_mode() const { return services_.developer_mode; }
   void Log(const std::string& line) const { services_.log->Line(line); }
+  // Tells the cue to whoever hears cues, stamped with the real time and the screen.
+  void Tell(Cue cue) const;
+  Switches* switches() const { return services_.switches; }
+  // How many screens have been loaded so far: a new number for every screen change.
+  std::uint64_t screen_serial() const { return screen_serial_; }
 
   // The object tree. The overlay holds objects that outlive screen changes and are drawn
   // and hit above the screen.
@@ -217,6 +227,7 @@ class Engine {
   const ScreenCatalog& screens_;
   Services services_;
   std::string screen_name_;
+  std::uint64_t screen_serial_ = 0;
   std::string pending_screen_;
   bool screen_requested_ = false;
   bool building_ = false;
