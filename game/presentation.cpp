@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "game/recorder.h"
+#include "screens/colour_marks.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ constexpr Colour kFloaterRed{255.0f, 120.0f, 110.0f, 1.0f};
 constexpr Colour kFloaterGreen{120.0f, 255.0f, 150.0f, 1.0f};
 constexpr Colour kEarlyAmber{255.0f, 200.0f, 90.0f, 1.0f};
 constexpr Colour kGold{255.0f, 215.0f, 64.0f, 1.0f};
+constexpr Colour kMarkDark{20.0f, 28.0f, 48.0f, 0.85f};
 
 constexpr int kSparkles = 10;
 constexpr int kPenaltyBuzzMilliseconds = 120;
@@ -117,14 +119,48 @@ void Presentation::Play(Sound sound, double time) {
   if (sound_out_) sound_out_->Play(sound);
 }
 
-const std::vector<EffectView>& Presentation::Views(double now, std::uint64_t screen) {
+const std::vector<EffectView>& Presentation::Views(double now, std::uint64_t screen,
+                                                 const std::vector<const Object*>& order) {
   std::erase_if(effects_, [&](const Effect& effect) {
     return effect.ends <= now || effect.cue.screen != screen;
   });
   views_.clear();
+  if (settings_.colour_cues()) MarkColours(order);
   const bool still = settings_.reduced_motion();
   for (const Effect& effect : effects_) Draw(effect, now, still);
   return views_;
+}
+
+void Presentation::MarkColours(const std::vector<const Object*>& order) {
+  for (const Object* object : order) {
+    if (!object->shown() || !object->sprite() || object->sprite()->shape != SpriteShape::kCircle)
+      continue;
+    const std::optional<ColourMark> mark = MarkOfColour(object->sprite()->colour);
+    if (!mark) continue;
+    const float radius = object->size().x * 0.5f;
+    EffectView view;
+    view.centre = {object->position().x, object->position().y};
+    switch (*mark) {
+      case ColourMark::kRing:
+        view.shape = EffectView::Shape::kRing;
+        view.radius = radius * 0.62f;
+        view.width = radius * 0.16f;
+        view.colour = kWhite;
+        break;
+      case ColourMark::kBar:
+        view.shape = EffectView::Shape::kFrame;
+        view.size = {radius * 1.3f, radius * 0.3f};
+        view.width = radius * 0.15f;  // filled: as wide as half its height
+        view.colour = kMarkDark;
+        break;
+      case ColourMark::kDot:
+        view.shape = EffectView::Shape::kDisc;
+        view.radius = radius * 0.22f;
+        view.colour = kMarkDark;
+        break;
+    }
+    views_.push_back(std::move(view));
+  }
 }
 
 void Presentation::Draw(const Effect& effect, double now, bool still) {

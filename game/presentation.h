@@ -44,9 +44,10 @@ class Presentation : public CueSink {
 
   // The effects' shapes at real time `now` on the screen numbered `screen` (the engine's
   // screen serial); those that have ended, or belong to another screen, are dropped.
-  const std::vector<EffectView>& Views(double now, std::uint64_t screen);
-  // Whether signals that differ by colour also get a shape.
-  bool colour_cues() const { return settings_.colour_cues(); }
+  // With colour-safe cues on, the balls of `order` (the engine's drawing order) whose colour
+  // is a signal get its shape first.
+  const std::vector<EffectView>& Views(double now, std::uint64_t screen,
+                                       const std::vector<const Object*>& order);
   std::size_t running() const { return effects_.size(); }
 
  private:
@@ -56,6 +57,7 @@ class Presentation : public CueSink {
   };
   void Play(Sound sound, double time);
   void Draw(const Effect& effect, double now, bool still);
+  void MarkColours(const std::vector<const Object*>& order);
 
   const Settings& settings_;
   SoundOut* sound_out_ = nullptr;

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "draw/display_list_builder.h"
+#include "draw/effects_drawing.h"
 #include "game/game.h"
 #include "web/canvas_painter.h"
 #include "web/page_input.h"
@@ -58,7 +58,7 @@ bool PageLoop::Frame(double now_ms) {
     return false;
   }
   if (drawable) {
-    BuildDisplayList(engine.DrawOrder(), viewport_, &list_);
+    BuildFrame(engine, game_.presentation(), viewport_, &list_);
     PaintCanvas(list_, viewport_.width(), viewport_.height());
     ReportFrame(emscripten_get_now() - started);
   }
