@@ -1,9 +1,15 @@
 #include "desktop/sdl_sound.h"
 
+#include <alsa/asoundlib.h>
+
 #include <algorithm>
 #include <string>
 
 namespace {
+
+// ALSA would write each failure of its own on standard error; the game says once, in its
+// log, that there is no sound.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
 constexpr int kRate = 44100;
 constexpr Uint16 kBufferFrames = 256;
@@ -12,6 +18,7 @@ constexpr std::size_t kMostVoices = 16;
 }  // namespace
 
 SdlSound::SdlSound(LogSink* log) {
+  snd_lib_error_set_handler(&QuietAlsa);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     if (log) log->Line(std::string("no sound: ") + SDL_GetError());
     return;
