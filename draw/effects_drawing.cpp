@@ -27,12 +27,12 @@ void AppendEffects(const std::vector<EffectView>& views, const Viewport& viewpor
         Add(items, FilledCircle{centre, viewport.ToPixels(view.radius), colour});
         break;
       case EffectView::Shape::kRing:
-        Add(items, Ring{centre, viewport.ToPixels(view.radius), viewport.ToPixels(view.width),
-                        colour});
+        Add(items,
+            Ring{centre, viewport.ToPixels(view.radius), viewport.ToPixels(view.width), colour});
         break;
       case EffectView::Shape::kText:
-        Add(items, TextRun{view.text, centre, viewport.ToPixels(view.text_height), view.align,
-                           colour});
+        Add(items,
+            TextRun{view.text, centre, viewport.ToPixels(view.text_height), view.align, colour});
         break;
       case EffectView::Shape::kFrame: {
         // Four bars around the box; bars as wide as half its height fill it.
@@ -45,7 +45,8 @@ void AppendEffects(const std::vector<EffectView>& views, const Viewport& viewpor
         Add(items, FilledRect{{left, top + h - line, w, line}, 0.0f, colour});
         if (h > 2.0f * line) {
           Add(items, FilledRect{{left, top + line, line, h - 2.0f * line}, 0.0f, colour});
-          Add(items, FilledRect{{left + w - line, top + line, line, h - 2.0f * line}, 0.0f, colour});
+          Add(items,
+              FilledRect{{left + w - line, top + line, line, h - 2.0f * line}, 0.0f, colour});
         }
         break;
       }

@@ -120,7 +120,7 @@ void Presentation::Play(Sound sound, double time) {
 }
 
 const std::vector<EffectView>& Presentation::Views(double now, std::uint64_t screen,
-                                                 const std::vector<const Object*>& order) {
+                                                   const std::vector<const Object*>& order) {
   std::erase_if(effects_, [&](const Effect& effect) {
     return effect.ends <= now || effect.cue.screen != screen;
   });
@@ -212,7 +212,7 @@ void Presentation::Draw(const Effect& effect, double now, bool still) {
         flash.colour = Faded(kWhite, 0.9f * (1.0f - flash_done));
         views_.push_back(std::move(flash));
       }
-      floater(kFloaterRed, {at.x, at.y + radius + 0.35f});
+      floater(kFloaterRed, {at.x, at.y + radius + 0.55f});
       break;
     }
     case Cue::Kind::kPoints: {

@@ -38,7 +38,8 @@ void SettingsSwitches::Start() {
   SetText(title_text, std::string(InLanguage(store(), "Настройки", "Settings")));
   SetText(back_text, std::string(InLanguage(store(), "Назад", "Back")));
   for (std::size_t i = 0; i < kCaptions.size() && i < captions.size(); ++i) {
-    SetText(captions[i], std::string(InLanguage(store(), kCaptions[i].russian, kCaptions[i].english)));
+    SetText(captions[i],
+            std::string(InLanguage(store(), kCaptions[i].russian, kCaptions[i].english)));
   }
   Show();
 }

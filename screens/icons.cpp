@@ -29,10 +29,10 @@ const Picture* GearIcon() {
       auto at = [&](float along, float across) {
         return Point2{c * along - s * across, s * along + c * across};
       };
-      gear.shapes.push_back(PictureShape{PictureShape::Kind::kPolygon,
-                                         layout::kText,
-                                         {at(0.2f, -0.07f), at(0.4f, -0.055f), at(0.4f, 0.055f),
-                                          at(0.2f, 0.07f)}});
+      gear.shapes.push_back(
+          PictureShape{PictureShape::Kind::kPolygon,
+                       layout::kText,
+                       {at(0.2f, -0.07f), at(0.4f, -0.055f), at(0.4f, 0.055f), at(0.2f, 0.07f)}});
     }
     gear.shapes.push_back(
         PictureShape{PictureShape::Kind::kCircle, layout::kText, {{0.0f, 0.0f}}, 0.28f});
