@@ -3,6 +3,7 @@
 #include <iostream>
 #include <random>
 
+#include "platform/sqlite_settings_store.h"
 #include "platform/sqlite_store.h"
 
 std::unique_ptr<Game> MakeWindowGame(const Options& options, const std::string& data_dir,
@@ -14,6 +15,9 @@ std::unique_ptr<Game> MakeWindowGame(const Options& options, const std::string& 
   game.ads = options.ads;
   game.log = log;
   game.opener = opener;
-  return std::make_unique<Game>(
-      std::make_unique<SqliteStore>(data_dir + "/prefs.sqlite3", std::cerr), game);
+  // The saved keys' store first: it moves a damaged file aside before the settings open it.
+  const std::string file = data_dir + "/prefs.sqlite3";
+  auto store = std::make_unique<SqliteStore>(file, std::cerr);
+  auto settings = std::make_unique<SqliteSettingsStore>(file, std::cerr);
+  return std::make_unique<Game>(std::move(store), game, std::move(settings));
 }

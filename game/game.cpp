@@ -2,9 +2,13 @@
 
 #include "game/recorder.h"
 #include "platform/ad_card.h"
+#include "platform/memory_store.h"
 
-Game::Game(std::unique_ptr<Store> store, const Options& options)
-    : store_(std::move(store)), random_(options.seed) {
+Game::Game(std::unique_ptr<Store> store, const Options& options, std::unique_ptr<Store> settings)
+    : store_(std::move(store)),
+      settings_(settings ? std::move(settings) : std::make_unique<MemoryStore>()),
+      presentation_(settings_),
+      random_(options.seed) {
   ads_.settings() = options.ads;
   ads_.KeepCalls(false);
   outlet_.log = options.log;
@@ -16,6 +20,8 @@ Game::Game(std::unique_ptr<Store> store, const Options& options)
   services.host = &outlet_;
   services.ads = &ads_;
   services.developer_mode = options.developer_mode;
+  services.cues = &presentation_;
+  services.switches = &settings_;
   engine_ = std::make_unique<Engine>(options.screens ? *options.screens : screens_, services);
   ads_.Attach(*engine_);
   InstallAdCard(*engine_, ads_);
@@ -23,6 +29,7 @@ Game::Game(std::unique_ptr<Store> store, const Options& options)
 
 void Game::Attach(Recorder& recorder) {
   outlet_.recorder = &recorder;
+  presentation_.Attach(&recorder);
   ads_.KeepCalls(true);
   engine_->SetMessageObserver(
       [&recorder](const SentMessage& message) { recorder.Message(message); });

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/cue.h"
 #include "platform/host.h"
 #include "platform/input.h"
 #include "platform/object.h"
@@ -37,6 +38,10 @@ struct Services {
   AdNetwork* ads = nullptr;
   // The developer shortcuts act only in developer mode.
   bool developer_mode = false;
+  // Who hears the cues (presentation); null: nobody.
+  CueSink* cues = nullptr;
+  // The switches of the settings screen; null: none (every switch reads as off).
+  Switches* switches = nullptr;
 };
 
 // What a ray cast met: the object and the point where the ray meets it.
@@ -117,6 +122,9 @@ class Engine {
   AdNetwork& ads() const { return *services_.ads; }
   bool developer_mode() const { return services_.developer_mode; }
   void Log(const std::string& line) const { services_.log->Line(line); }
+  // Tells the cue to whoever hears cues, stamped with the real time and the screen.
+  void Tell(Cue cue) const;
+  Switches* switches() const { return services_.switches; }
 
   // The object tree. The overlay holds objects that outlive screen changes and are drawn
   // and hit above the screen.

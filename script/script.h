@@ -13,6 +13,7 @@ class Engine;
 class HouseAds;
 class Random;
 class Recorder;
+class Settings;
 class Store;
 
 // What a script drives: the game's engine and services, and the way one frame runs (the
@@ -23,6 +24,7 @@ struct ScriptWorld {
   Random* random = nullptr;
   Recorder* recorder = nullptr;
   HouseAds* ads = nullptr;
+  Settings* settings = nullptr;
   std::function<void(float frame_time)> step;
   // True once the front end can run no more frames (its window was closed); empty: never.
   std::function<bool()> stopped;
@@ -101,6 +103,7 @@ class Script {
   bool Ads(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool StoreCommand(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool Mark(const std::vector<Token>& words, const std::string& line, std::string* error);
+  bool SettingCommand(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool Print(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool Expect(const std::vector<Token>& words, const std::string& line, std::string* error);
 

@@ -1,14 +1,24 @@
 #include "sim/session.h"
 
 #include "platform/memory_store.h"
+#include "platform/sqlite_settings_store.h"
 #include "platform/sqlite_store.h"
 #include "script/game_world.h"
 
 namespace {
 
-std::unique_ptr<Store> OpenStore(const std::string& path, std::ostream& messages) {
-  if (path.empty()) return std::make_unique<MemoryStore>();
-  return std::make_unique<SqliteStore>(path, messages);
+// The saved keys' store first: it moves a damaged file aside before the settings, kept in
+// the same file, open it.
+Session::Stores OpenStores(const std::string& path, std::ostream& messages) {
+  Session::Stores stores;
+  if (path.empty()) {
+    stores.saved = std::make_unique<MemoryStore>();
+    stores.settings = std::make_unique<MemoryStore>();
+  } else {
+    stores.saved = std::make_unique<SqliteStore>(path, messages);
+    stores.settings = std::make_unique<SqliteSettingsStore>(path, messages);
+  }
+  return stores;
 }
 
 Game::Options GameOptions(const Session::Options& options) {
@@ -23,7 +33,10 @@ Game::Options GameOptions(const Session::Options& options) {
 }  // namespace
 
 Session::Session(const Options& options, std::ostream& messages)
-    : game_(OpenStore(options.store_path, messages), GameOptions(options)) {
+    : Session(options, OpenStores(options.store_path, messages)) {}
+
+Session::Session(const Options& options, Stores stores)
+    : game_(std::move(stores.saved), GameOptions(options), std::move(stores.settings)) {
   game_.Attach(recorder_);
 }
 

@@ -35,7 +35,14 @@ class Session {
   // What a script drives; by default a frame only steps the engine.
   ScriptWorld World(std::function<void(float)> step = {});
 
+  // The game's stores: the saved keys and the settings.
+  struct Stores {
+    std::unique_ptr<Store> saved;
+    std::unique_ptr<Store> settings;
+  };
+
  private:
+  Session(const Options& options, Stores stores);
   Recorder recorder_;
   Game game_;
 };
