@@ -2,18 +2,21 @@
 
 namespace {
 
-const Settings::Row* RowOf(std::string_view name) {
-  for (const Settings::Row& row : Settings::kRows) {
-    if (row.name == name) return &row;
+// The row's place in the table, or -1.
+int IndexOf(std::string_view name) {
+  for (std::size_t i = 0; i < Settings::kRows.size(); ++i) {
+    if (Settings::kRows[i].name == name) return static_cast<int>(i);
   }
-  return nullptr;
+  return -1;
 }
 
 }  // namespace
 
-Settings::Settings(std::unique_ptr<Store> store) : store_(std::move(store)) {}
+Settings::Settings(std::unique_ptr<Store> store) : store_(std::move(store)) {
+  for (std::size_t i = 0; i < kRows.size(); ++i) defaults_[i] = kRows[i].default_on;
+}
 
-bool Settings::Known(std::string_view name) { return RowOf(name) != nullptr; }
+bool Settings::Known(std::string_view name) { return IndexOf(name) >= 0; }
 
 std::string Settings::Names() {
   std::string names;
@@ -22,13 +25,13 @@ std::string Settings::Names() {
 }
 
 bool Settings::On(std::string_view name) const {
-  const Row* row = RowOf(name);
-  if (!row) return false;
+  const int index = IndexOf(name);
+  if (index < 0) return false;
   const Store::Value* value = store_->Find(name);
   const std::string* text = value ? std::get_if<std::string>(value) : nullptr;
   if (text && *text == "on") return true;
   if (text && *text == "off") return false;
-  return row->default_on;
+  return defaults_[static_cast<std::size_t>(index)];
 }
 
 void Settings::Set(std::string_view name, bool on) {
@@ -36,6 +39,11 @@ void Settings::Set(std::string_view name, bool on) {
 }
 
 void Settings::Reset() { store_->DeleteAll(); }
+
+void Settings::SetDefault(std::string_view name, bool on) {
+  const int index = IndexOf(name);
+  if (index >= 0) defaults_[static_cast<std::size_t>(index)] = on;
+}
 
 std::vector<std::pair<std::string, bool>> Settings::List() const {
   std::vector<std::pair<std::string, bool>> list;

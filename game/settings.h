@@ -38,6 +38,9 @@ class Settings : public Switches {
   void Set(std::string_view name, bool on) override;
   // Every setting back to its default.
   void Reset();
+  // The default of a known setting, for a front end that follows the system's own choice
+  // (the page: reduced motion); a stored value still wins. Nothing is written.
+  void SetDefault(std::string_view name, bool on);
   // Every setting with its value, in the table's order (for an export).
   std::vector<std::pair<std::string, bool>> List() const;
 
@@ -48,4 +51,5 @@ class Settings : public Switches {
 
  private:
   std::unique_ptr<Store> store_;
+  std::array<bool, kRows.size()> defaults_;
 };

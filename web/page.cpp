@@ -9,6 +9,7 @@
 #include "web/new_tab_opener.h"
 #include "web/page_input.h"
 #include "web/page_loop.h"
+#include "web/page_sound.h"
 #include "web/page_speech.h"
 #include "web/query_window.h"
 
@@ -24,7 +25,14 @@ int RunPage(const ScreenCatalog& screens, int argc, char** argv) {
   options.seed = std::random_device{}();
   options.screens = &screens;
   options.opener = &opener;
-  static Game game(std::make_unique<BrowserStore>(), options);
+  // The settings under a prefix of their own, apart from the saved keys; reduced motion
+  // follows the system's choice until the player sets it.
+  static Game game(std::make_unique<BrowserStore>(), options,
+                   std::make_unique<BrowserStore>(BrowserStore::kSettingsPrefix));
+  game.settings().SetDefault("reduced_motion", SystemPrefersReducedMotion());
+  static PageSound sound;
+  game.presentation().SetSoundOut(&sound);
+  game.presentation().SetBuzzer(&sound);
   static PageInput input(game.engine());
   static PageSpeech speech(game);
   ListenToPageButtons(speech);

@@ -313,6 +313,76 @@ async function main() {
     await page.reload();
     await opened();
 
+    step('a sound starts after the first tap; a penalty asks for a vibration, unless it is off');
+    // The page's calls into the browser, recorded as they happen (the browser's own vibration
+    // is not asked for: a headless one has no motor).
+    await page.addInitScript(() => {
+      window.felt = {vibrations: [], sounds: 0};
+      Object.defineProperty(navigator, 'vibrate', {
+        value: (pattern) => window.felt.vibrations.push(pattern) > 0,
+        configurable: true,
+      });
+      const start = AudioBufferSourceNode.prototype.start;
+      AudioBufferSourceNode.prototype.start = function(...args) {
+        ++window.felt.sounds;
+        return start.apply(this, args);
+      };
+    });
+    const penaltyInReaction2 = async () => {
+      await page.reload();
+      await opened();
+      await until('shown /EntryOverlay', 'false');  // the screen's fade-in
+      assert.strictEqual(await page.evaluate(() => window.felt.sounds), 0, 'a sound before a tap');
+      await tap('/Play');
+      await page.waitForFunction(() => window.felt.sounds > 0, null, {timeout: 5000})
+          .catch(() => {
+            throw new Error('no sound started after the first tap');
+          });
+      await until('screen', 'ChooseGame');
+      await tap('/Reaction/Reaction_2');
+      await until('screen', 'Reaction_2');
+      await until('value StartTextController.start_game', 'true', 8000);
+      const sounds = await page.evaluate(() => window.felt.sounds);
+      await tap('/Ball');  // red for two seconds at least: a wrong signal
+      await page.waitForFunction(
+          () => window.sharik.query('effects').includes('penalty'), null,
+          {polling: 'raf', timeout: 5000});
+      await page.waitForFunction(
+          (before) => window.felt.sounds > before, sounds, {polling: 'raf', timeout: 5000});
+      return page.evaluate(() => window.felt.vibrations);
+    };
+    assert.strictEqual(await one('setting vibration'), 'on');
+    assert.deepStrictEqual(await penaltyInReaction2(), [120], 'the vibration of a penalty');
+    // The settings live under their own prefix, apart from the saved keys.
+    await page.evaluate(() => localStorage.setItem('sharik-settings.vibration', 's:off'));
+    assert.deepStrictEqual(await penaltyInReaction2(), [], 'a vibration with vibration off');
+    assert.strictEqual(await one('setting vibration'), 'off');
+    await page.evaluate(() => localStorage.removeItem('sharik-settings.vibration'));
+
+    step('reduced motion follows the system until the player sets it');
+    const reducedMotion = async (system, stored) => {
+      await page.emulateMedia({reducedMotion: system});
+      await page.evaluate((value) => {
+        if (value) {
+          localStorage.setItem('sharik-settings.reduced_motion', value);
+        } else {
+          localStorage.removeItem('sharik-settings.reduced_motion');
+        }
+      }, stored);
+      await page.reload();
+      await opened();
+      return one('setting reduced_motion');
+    };
+    assert.strictEqual(await reducedMotion('reduce', null), 'on', 'the system asks for it');
+    assert.strictEqual(await reducedMotion('no-preference', null), 'off', 'the system does not');
+    assert.strictEqual(await reducedMotion('reduce', 's:off'), 'off', 'the player said off');
+    assert.strictEqual(await reducedMotion('no-preference', 's:on'), 'on', 'the player said on');
+    await reducedMotion('no-preference', null);
+    assert.strictEqual(
+        await page.evaluate(() => Object.keys(localStorage).filter((key) => key.startsWith('sharik-settings.'))
+            .length),
+        0, 'the system\'s choice is not stored');
+
     step('quitting shows the closed state');
     await page.waitForTimeout(1000);
     await tap('/Quit');
