@@ -60,6 +60,16 @@ echo "Attention_3, 90 balls:   $balls ms   ratio to the floor $(ratio "$balls" "
 echo "Attention_3, countdown:  $countdown ms   over a bare clear and present" \
   "$(awk -v a="$countdown" -v b="$bare" 'BEGIN {printf "%.3f", a - b}') ms   (goal: at most 1.5 ms)"
 
+echo "== ten effects running on a frame of \"Attention_3\" (frames with and without them taking turns,"
+echo "   median CPU of the process over 600 frames each; goal: within 0.1 ms)"
+read -r with without more < <(LP_NUM_THREADS=0 "$build/bench/bench-window-frames" effects-drawn)
+echo "drawn, not presented:    $with ms with, $without ms without: $more ms more"
+read -r with without more < <(LP_NUM_THREADS=0 "$build/bench/bench-window-frames" effects)
+echo "presented (Mesa's pixels on this CPU): $with ms with, $without ms without: $more ms more"
+
+echo "== a press handled to its sound starting in the window's audio callback (300 presses)"
+"$build/bench/bench-sound-latency"
+
 echo "== input timing in the window: an event's time stamp to the start of the frame that handles it,"
 echo "   and the intervals between frames (\"Attention_3\", 600 frames)"
 "$build/bench/bench-input-timing"

@@ -65,8 +65,10 @@ void SdlSound::Callback(void* self, Uint8* stream, int length) {
 }
 
 void SdlSound::Mix(float* out, std::size_t count) {
+  const Uint64 now = SDL_GetPerformanceCounter();
   std::fill(out, out + count, 0.0f);
   for (Voice& voice : voices_) {
+    if (voice.at == 0) last_start_.store(now, std::memory_order_release);
     const std::size_t left = voice.samples->size() - voice.at;
     const std::size_t n = std::min(left, count);
     for (std::size_t i = 0; i < n; ++i) out[i] += (*voice.samples)[voice.at + i];

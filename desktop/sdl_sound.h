@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <atomic>
 #include <vector>
 
 #include "game/sounds.h"
@@ -21,6 +22,9 @@ class SdlSound : public SoundOut {
 
   bool open() const { return device_ != 0; }
   void Play(Sound sound) override;
+  // SDL's performance counter when the callback last began mixing a sound; 0 before any (the
+  // benchmark of a press's time to its sound reads it).
+  Uint64 last_start() const { return last_start_.load(std::memory_order_acquire); }
 
  private:
   struct Voice {
@@ -33,4 +37,5 @@ class SdlSound : public SoundOut {
   SDL_AudioDeviceID device_ = 0;
   std::array<std::vector<float>, std::size(kAllSounds)> samples_;
   std::vector<Voice> voices_;  // guarded by the device's lock
+  std::atomic<Uint64> last_start_{0};
 };

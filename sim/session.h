@@ -32,6 +32,7 @@ class Session {
   Random& random() { return game_.random(); }
   Recorder& recorder() { return recorder_; }
   HouseAds& ads() { return game_.ads(); }
+  Presentation& presentation() { return game_.presentation(); }
   // What a script drives; by default a frame only steps the engine.
   ScriptWorld World(std::function<void(float)> step = {});
 
