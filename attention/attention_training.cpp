@@ -7,13 +7,14 @@
 #include "platform/random.h"
 #include "platform/store.h"
 #include "progress/experience.h"
+#include "progress/records.h"
 #include "progress/saved_keys.h"
 #include "progress/stored_values.h"
 #include "reaction/countdown.h"
 
 namespace {
 
-std::string Rounded(float seconds) { return FormatNumber(RoundToWhole(seconds)); }
+std::string Rounded(float seconds) { return WholeSecondsText(seconds); }
 
 }  // namespace
 

@@ -1,16 +1,20 @@
 #include <array>
 #include <string>
+#include <vector>
 
 #include "ads/wath_video.h"
 #include "menus/ads_regimes_opener.h"
 #include "menus/boosters_panel_opener.h"
 #include "menus/choose_regime.h"
+#include "menus/regime_cards.h"
 #include "menus/scene_url_controller.h"
 #include "reaction/ball_colours.h"
 #include "screens/builders.h"
 #include "screens/icons.h"
 #include "screens/layout.h"
 #include "screens/navigation.h"
+#include "screens/regime_pictures.h"
+#include "texts/guide_texts.h"
 #include "texts/screen_texts.h"
 
 using namespace layout;
@@ -39,6 +43,57 @@ const Picture* RunningMark() {
                                            {0.26f, 0.08f},
                                            {0.02f, 0.08f}}}}};
   return &mark;
+}
+
+// The cards: three columns of six between the headings and the Back and Boosters buttons.
+constexpr Point2 kCardSize{5.6f, 0.98f};
+constexpr float kFirstCardY = 2.55f;
+constexpr float kCardStep = 1.08f;
+constexpr float kCardSmall = 0.21f;
+constexpr float kCardName = 0.3f;
+constexpr Colour kRecordText{255.0f, 220.0f, 120.0f, 1.0f};
+constexpr Colour kLockedCard{52.0f, 62.0f, 90.0f, 1.0f};
+
+struct CardLabels {
+  Object* name = nullptr;
+  Object* rule = nullptr;
+  Object* best = nullptr;
+};
+
+// A card's face on its button: the pictogram, the name and the record on top, the rule
+// beneath. None of them takes a press: the button under them does.
+CardLabels AddCardFace(Object& card, const std::string& screen) {
+  const Vec3 at = card.position();
+  const float left = at.x - kCardSize.x * 0.5f;
+  Object& picture = Holder(card, "Picture", {left + 0.5f, at.y});
+  picture.SetSize({0.8f, 0.8f});
+  picture.image() = Image{RegimePicture(screen)};
+  CardLabels labels;
+  labels.name = &Text(card, "Name", {left + 0.95f, at.y + 0.2f}, kCardName, "", Align::kLeft);
+  labels.best = &Text(card, "Best", {at.x + kCardSize.x * 0.5f - 0.12f, at.y + 0.2f}, kCardSmall,
+                      "", Align::kRight, kRecordText);
+  labels.rule =
+      &Text(card, "Rule", {left + 0.95f, at.y - 0.2f}, kCardSmall, "", Align::kLeft, kMutedText);
+  return labels;
+}
+
+// A special regime that is not open yet: a dimmed card with a padlock and when it opens. It
+// has no collider, so a press on it reaches nothing.
+Object& AddLockedCard(Object& column, std::string name, Point2 at,
+                      std::vector<Object*>& lock_names, std::vector<Object*>& lock_texts) {
+  Object& card = Holder(column, std::move(name), at);
+  card.SetSize(kCardSize);
+  card.sprite() = Sprite{SpriteShape::kRoundedRect, kLockedCard};
+  const float left = at.x - kCardSize.x * 0.5f;
+  Object& padlock = Holder(card, "Padlock", {left + 0.5f, at.y});
+  padlock.SetSize({0.6f, 0.6f});
+  padlock.image() = Image{PadlockPicture()};
+  lock_names.push_back(
+      &Text(card, "Name", {left + 0.95f, at.y + 0.2f}, kCardName, "", Align::kLeft, kMutedText));
+  lock_texts.push_back(
+      &Text(card, "Text", {left + 0.95f, at.y - 0.2f}, kCardSmall, "", Align::kLeft, kMutedText));
+  card.Hide();
+  return card;
 }
 
 struct BoosterRow {
@@ -118,13 +173,16 @@ void BuildChooseGame(Object& root) {
     float x;
   };
   constexpr std::array<Skill, 3> kSkills{
-      {{"Reaction", "react_text", "SpecialReaction", "spec_react", "spec_react2", -5.4f},
+      {{"Reaction", "react_text", "SpecialReaction", "spec_react", "spec_react2", -5.85f},
        {"Speed", "speed_text", "SpecialSpeed", "spec_speed", "spec_speed2", 0.0f},
-       {"Attention", "attent_text", "SpecialAttention", "spec_att", "spec_att2", 5.4f}}};
+       {"Attention", "attent_text", "SpecialAttention", "spec_att", "spec_att2", 5.85f}}};
   AdsRegimesOpener& specials = Holder(root, "SpecialRegimes").Add<AdsRegimesOpener>();
+  RegimeCards& cards = Holder(root, "Cards").Add<RegimeCards>();
+  std::vector<Object*> names, rules, bests, special_objects, locks, lock_names,
+      lock_texts;
   for (const Skill& skill : kSkills) {
     Object& column = Holder(root, skill.name);
-    Bind(texts, skill.heading, Text(column, "Heading", {skill.x, 3.0f}, kHeading));
+    Bind(texts, skill.heading, Text(column, "Heading", {skill.x, 3.3f}, kHeading));
     // Regimes 5 and 6 are the special ones: each stands in an object of its own, which the
     // chooser shows or hides.
     Object& first = Holder(column, std::string(skill.special) + "1");
@@ -133,12 +191,28 @@ void BuildChooseGame(Object& root) {
     Bind(specials, skill.second, second);
     for (int regime = 1; regime <= 6; ++regime) {
       Object& parent = regime <= 4 ? column : regime == 5 ? first : second;
-      const float y = 2.0f - 1.0f * static_cast<float>(regime - 1) - (regime > 4 ? 0.3f : 0.0f);
+      const Point2 at{skill.x, kFirstCardY - kCardStep * static_cast<float>(regime - 1)};
       const std::string screen = std::string(skill.name) + "_" + std::to_string(regime);
-      Object& button =
-          ButtonBox(parent, screen, {skill.x, y}, {3.8f, 0.8f}, std::to_string(regime));
+      Object& button = ButtonBox(parent, screen, at, kCardSize);
+      button.label()->text.clear();
       OnClick(button, chooser, "OnPlayButton", Arg::String(screen));
+      const CardLabels labels = AddCardFace(button, screen);
+      names.push_back(labels.name);
+      rules.push_back(labels.rule);
+      bests.push_back(labels.best);
+      cards.screens.push_back(screen);
+      if (regime > 4) {
+        special_objects.push_back(&parent);
+        locks.push_back(&AddLockedCard(column, screen + "Locked", at, lock_names, lock_texts));
+      }
     }
   }
+  Bind(cards, "names", names);
+  Bind(cards, "rules", rules);
+  Bind(cards, "bests", bests);
+  Bind(cards, "specials", special_objects);
+  Bind(cards, "locks", locks);
+  Bind(cards, "lock_names", lock_names);
+  Bind(cards, "lock_texts", lock_texts);
   AddBoostersPanel(root, texts);
 }
