@@ -12,9 +12,9 @@ using enum RecordKind;
 using namespace keys;
 
 constexpr std::array<RegimeRecord, 18> kRecords{{
-    {"Reaction_1", kR1BestAve, kReactionTime},   {"Reaction_2", kR2BestAve, kReactionTime},
-    {"Reaction_3", kR3BestAve, kReactionTime},   {"Reaction_4", kR4BestAve, kReactionTime},
-    {"Reaction_5", kR5BestAve, kReactionTime},   {"Reaction_6", kR6BestAve, kReactionTime},
+    {"Reaction_1", kR1BestAve, kReactionTime, kR1Best},   {"Reaction_2", kR2BestAve, kReactionTime, kR2Best},
+    {"Reaction_3", kR3BestAve, kReactionTime, kR3Best},   {"Reaction_4", kR4BestAve, kReactionTime, kR4Best},
+    {"Reaction_5", kR5BestAve, kReactionTime, kR5Best},   {"Reaction_6", kR6BestAve, kReactionTime, kR6Best},
     {"Speed_1", kSpeed1Best, kPoints},           {"Speed_2", kSpeed2Best, kPoints},
     {"Speed_3", kSpeed3Best, kPoints},           {"Speed_4", kSpeed4Best, kPoints},
     {"Speed_5", kSpeed5Best, kPoints},           {"Speed_6", kSpeed6Best, kPoints},

@@ -15,6 +15,7 @@ struct RegimeRecord {
   std::string_view screen;
   std::string_view key;  // the record a card shows: for reaction, the best average
   RecordKind kind;
+  std::string_view second_key = {};  // reaction's best single time
 };
 
 // The record of a regime's screen; null for a screen that keeps none.

@@ -5,6 +5,7 @@
 
 #include "reaction/ball_colours.h"
 #include "screens/layout.h"
+#include "screens/result_guide.h"
 #include "screens/training_screen.h"
 #include "texts/screen_texts.h"
 
@@ -45,21 +46,34 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
   built.average = &Text(attempts, "Average", {0.0f, -4.25f}, kBody);
 
   // The result panel starts hidden: it is first shown when a training is complete.
-  Object& panel = ModalPanel(root, "ResultPanel", {0.0f, 0.0f}, {11.0f, 7.8f});
+  Object& panel = ModalPanel(root, "ResultPanel", {0.0f, 0.0f}, {11.0f, 8.6f});
   built.panel = &panel;
   ReactionResultPanelLang& captions = Holder(root, "PanelTexts").Add<ReactionResultPanelLang>();
-  Bind(captions, "res_text", Text(panel, "Title", {0.0f, 3.0f}, kHeading));
+  Bind(captions, "res_text", Text(panel, "Title", {0.0f, 3.6f}, kHeading));
   constexpr std::array<const char*, 5> kCaptions{"mid_time_text", "best_time_text",
                                                  "exp_received_text", "best_mid_time_text",
                                                  "best_best_time_text"};
+  // This training's lines, then the records' lines, then the experience and the level.
+  constexpr std::array<float, 5> kRowY{2.2f, 1.6f, -1.2f, 0.4f, -0.2f};
   for (std::size_t row = 0; row < kCaptions.size(); ++row) {
-    const float y = 1.8f - 0.9f * static_cast<float>(row);
+    const float y = kRowY[row];
     Bind(captions, kCaptions[row],
          Text(panel, std::string("Caption") + std::to_string(row + 1), {-4.9f, y}, kBody, "",
               Align::kLeft));
     built.panel_values.push_back(&Text(panel, std::string("Value") + std::to_string(row + 1),
-                                       {4.9f, y}, kBody, "", Align::kRight));
+                                       {4.3f, y}, kBody, "", Align::kRight));
   }
+  const std::vector<Object*> times{built.panel_values[0], built.panel_values[1],
+                                   built.panel_values[3], built.panel_values[4]};
+  AddResultGuide(root, panel, TrainedSkill::kReaction,
+                 {.this_training_y = 2.75f,
+                  .records_y = 0.95f,
+                  .mark_y = 0.4f,
+                  .mark2_y = -0.2f,
+                  .level_y = -1.8f,
+                  .left = -4.9f,
+                  .right = 4.9f},
+                 times, true);
   const ResultButtons buttons = AddResultButtons(panel, *built.navigation, screen);
   built.panel_menu = buttons.menu;
   built.panel_restart = buttons.restart;
