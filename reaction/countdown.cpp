@@ -20,8 +20,7 @@ void Countdown::Update() {
     timer -= FrameTime();
     const std::string_view prefix =
         InLanguage(store(), "Тренировка начнётся через...   ", "Training starts in...   ");
-    const float seconds = timer > 1.0f ? RoundToWhole(timer) : 1.0f;
-    SetText(start_text, std::string(prefix) + FormatNumber(static_cast<std::int32_t>(seconds)));
+    SetText(start_text, std::string(prefix) + FormatNumber(SecondsShown()));
   } else if (!ended_) {
     SetText(start_text, "");
     Flag() = true;
@@ -32,6 +31,21 @@ void Countdown::Update() {
     ended_ = true;
   }
   if (Object* ball = KeptHidden(); ball && !Flag()) ball->Hide();
+}
+
+std::int32_t Countdown::SecondsShown() const {
+  return static_cast<std::int32_t>(timer > 1.0f ? RoundToWhole(timer) : 1.0f);
+}
+
+void CountdownNumber::Declare(Fields& fields) {
+  fields.Add("countdown", countdown).Add("number_text", number_text);
+}
+
+void CountdownNumber::Update() {
+  const Countdown* running = countdown ? countdown->Get<Countdown>() : nullptr;
+  const bool shown = running && running->Running() && running->timer > 0.0f;
+  if (number_text) number_text->SetShown(shown);
+  if (shown) SetText(number_text, FormatNumber(running->SecondsShown()));
 }
 
 namespace {

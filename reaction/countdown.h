@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/component.h"
@@ -17,6 +18,10 @@ class Countdown : public Component {
   float timer = 3.0f;  // seconds left; not set up by the screen
   Object* start_text = nullptr;
 
+  // Whether the countdown still runs, and the whole seconds that its label shows.
+  bool Running() const { return !ended_; }
+  std::int32_t SecondsShown() const;
+
  protected:
   virtual bool& Flag() = 0;
   // The objects hidden at wake and shown at the end, in this order.
@@ -26,6 +31,19 @@ class Countdown : public Component {
 
  private:
   bool ended_ = false;
+};
+
+// The countdown's seconds large in the middle of the field, while it runs; the countdown's
+// own sentence stays as it is.
+class CountdownNumber : public Behaviour<CountdownNumber> {
+ public:
+  static constexpr const char* kClassName = "CountdownNumber";
+
+  void Declare(Fields& fields) override;
+  void Update() override;
+
+  Object* countdown = nullptr;  // the object that carries the screen's countdown
+  Object* number_text = nullptr;
 };
 
 // The countdown of the single-ball and many-ball reaction screens and the attention screens.

@@ -47,7 +47,7 @@ const Picture* RunningMark() {
 
 // The cards: three columns of six between the headings and the Back and Boosters buttons.
 constexpr Point2 kCardSize{5.6f, 0.98f};
-constexpr float kFirstCardY = 2.55f;
+constexpr float kFirstCardY = 2.4f;
 constexpr float kCardStep = 1.08f;
 constexpr float kCardSmall = 0.21f;
 constexpr float kCardName = 0.3f;
@@ -182,7 +182,7 @@ void BuildChooseGame(Object& root) {
       lock_texts;
   for (const Skill& skill : kSkills) {
     Object& column = Holder(root, skill.name);
-    Bind(texts, skill.heading, Text(column, "Heading", {skill.x, 3.3f}, kHeading));
+    Bind(texts, skill.heading, Text(column, "Heading", {skill.x, 3.35f}, kHeading));
     // Regimes 5 and 6 are the special ones: each stands in an object of its own, which the
     // chooser shows or hides.
     Object& first = Holder(column, std::string(skill.special) + "1");

@@ -33,6 +33,7 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
     HintTexts<Rea4Lang>(root, menu);
   }
   built.countdown_label = &Text(root, "Countdown", {0.0f, -3.4f}, kHeading);
+  AddCountdownNumber(root, *built.countdown_label);
 
   Object& attempts = Holder(root, "Attempts");
   built.attempts = &attempts;

@@ -7,10 +7,17 @@
 #include "menus/scene_url_controller.h"
 #include "platform/on_shown.h"
 #include "progress/stats_increaser.h"
+#include "reaction/countdown.h"
 #include "screens/layout.h"
 #include "screens/navigation.h"
 
 using namespace layout;
+
+namespace {
+
+constexpr float kCountdownNumber = 2.6f;
+
+}  // namespace
 
 TrainingScreen BeginTrainingScreen(Object& root) {
   TrainingScreen screen;
@@ -49,6 +56,14 @@ void CountCompletedTraining(Object& root, Object& panel, TrainedSkill skill) {
   stats.Declare(fields);
   const Operation* count = fields.FindOperation(kOperations[static_cast<int>(skill)]);
   panel.Add<OnShown>().listeners.push_back([run = count->run] { run(Arg::None()); });
+}
+
+void AddCountdownNumber(Object& root, Object& countdown_label) {
+  Object& number = Text(root, "CountdownNumber", {0.0f, 0.3f}, kCountdownNumber);
+  number.SetSize({2.0f, kCountdownNumber * 1.25f});
+  CountdownNumber& shows = Holder(root, "CountdownSeconds").Add<CountdownNumber>();
+  Bind(shows, "countdown", countdown_label);
+  Bind(shows, "number_text", number);
 }
 
 Object& TouchCamera(Object& root) {
