@@ -65,7 +65,8 @@ void AttentionTraining::PlaceCopies(const Object& original, std::int32_t count,
   for (std::int32_t i = 0; i < count; ++i) {
     rand_x = random().Float(corner.x, opposite.x);
     rand_y = random().Float(corner.y, opposite.y);
-    Object& copy = engine().Instantiate(original, {rand_x, rand_y, 0.0f});
+    // A copy keeps its template's depth, so that one kind of ball can be drawn above another.
+    Object& copy = engine().Instantiate(original, {rand_x, rand_y, original.position().z});
     if (placed) placed->push_back(&copy);
   }
 }
