@@ -2,6 +2,7 @@
 #include <string>
 
 #include "menus/scene_url_controller.h"
+#include "progress/achievement_guide.h"
 #include "progress/achievement_steps.h"
 #include "progress/achievements_controller.h"
 #include "screens/achievement_pictures.h"
@@ -14,6 +15,8 @@
 using namespace layout;
 
 namespace {
+
+constexpr float kCardName = 0.3f;
 
 // An image without a picture yet: the controller sets it.
 Object& StepImage(Object& parent, std::string name, Point2 at, float side) {
@@ -30,6 +33,7 @@ void BuildAchievements(Object& root) {
   SceneUrlController& navigation = Navigation(root);
   ShopLang& captions = Holder(root, "Texts").Add<ShopLang>();
   Achievements_Controller& controller = Holder(root, "Controller").Add<Achievements_Controller>();
+  AchievementGuide& guide = Holder(root, "Guide").Add<AchievementGuide>();
 
   Bind(captions, "achievement_hint_text", Text(root, "Hint", {0.0f, 4.1f}, kHeading));
   Object& back = ButtonBox(root, "Back", {-7.2f, -4.3f}, {2.6f, 0.8f});
@@ -51,18 +55,26 @@ void BuildAchievements(Object& root) {
       {"TrainingsAchievement", "played_sprites", 6.4f},
   }};
   std::vector<Object*> main_images;
+  std::vector<Object*> names;
   for (int number = 0; number < kAchievementCount; ++number) {
     const Achievement& achievement = kAchievements[number];
     Object& button = IconButton(root, achievement.button, {achievement.x, 0.6f}, 2.6f, nullptr);
     OnClick(button, controller, "OpenPanel", Arg::Number(number));
+    OnClick(button, guide, "ShowGuide", Arg::Number(number));
+    names.push_back(&Text(root, std::string(achievement.button) + "Name", {achievement.x, -1.15f},
+                          kCardName));
     main_images.push_back(&button);
     Bind(controller, achievement.sprites, AchievementPictures(number));
   }
   Bind(controller, "ach_img_main", main_images);
+  Bind(guide, "names", names);
 
   // The hint panel, over the row: the tasks, the reward, a picture per step, and Close.
   Object& panel = ModalPanel(root, "HintPanel", {0.0f, 0.0f}, {12.4f, 8.6f});
   Bind(controller, "achievement_hint_panel", panel);
+  Bind(guide, "title_text", Text(panel, "Title", {0.0f, 3.6f}, kHeading));
+  Bind(guide, "steps_text",
+       Text(panel, "Steps", {5.6f, -1.0f}, kSmall, "", Align::kRight, kMutedText));
   Bind(controller, "task_text", Text(panel, "Tasks", {-5.6f, 2.0f}, kBody, "", Align::kLeft));
   Bind(controller, "reward_text",
        Text(panel, "Reward", {-5.6f, -1.0f}, kBody, "", Align::kLeft, kMutedText));

@@ -132,3 +132,15 @@ class StatsGuideLang : public TextComponent<StatsGuideLang, 1> {
       {"title_text", "Статистика", "Statistics"},
   }};
 };
+
+// The achievements' names, by achievement number, under their medals and as the hint
+// panel's title; and how many of an achievement's steps are reached.
+inline constexpr std::array<TextRow, 5> kAchievementNames{{
+    {"name", "Мастер реакции", "Reaction master"},
+    {"name", "Мастер скорости", "Speed master"},
+    {"name", "Мастер внимания", "Attention master"},
+    {"name", "Копилка бустеров", "Booster hunter"},
+    {"name", "Упорство", "Perseverance"},
+}};
+inline constexpr TextRow kStepsReached{"steps", "Ступеней пройдено: ", "Steps reached: "};
+inline constexpr TextRow kStepsOf{"of", " из ", " of "};
