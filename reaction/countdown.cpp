@@ -48,6 +48,18 @@ void CountdownNumber::Update() {
   if (shown) SetText(number_text, FormatNumber(running->SecondsShown()));
 }
 
+void HiddenDuringPlay::Declare(Fields& fields) {
+  fields.Add("countdown", countdown).Add("objects", objects);
+}
+
+void HiddenDuringPlay::Update() {
+  const Countdown* running = countdown ? countdown->Get<Countdown>() : nullptr;
+  if (running && running->Running()) return;
+  for (Object* object : objects) {
+    if (object) object->Hide();
+  }
+}
+
 namespace {
 
 void DeclareCountdown(Fields& fields, Object*& start_text, float& timer) {

@@ -46,6 +46,19 @@ class CountdownNumber : public Behaviour<CountdownNumber> {
   Object* number_text = nullptr;
 };
 
+// Hides its objects once the countdown has ended: what may stand in the way of the balls
+// during play shows only before it.
+class HiddenDuringPlay : public Behaviour<HiddenDuringPlay> {
+ public:
+  static constexpr const char* kClassName = "HiddenDuringPlay";
+
+  void Declare(Fields& fields) override;
+  void Update() override;
+
+  Object* countdown = nullptr;  // the object that carries the screen's countdown
+  std::vector<Object*> objects;
+};
+
 // The countdown of the single-ball and many-ball reaction screens and the attention screens.
 class StartTextController : public Behaviour<StartTextController, Countdown> {
  public:

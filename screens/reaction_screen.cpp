@@ -14,10 +14,12 @@ using namespace layout;
 namespace {
 
 template <class Texts>
-void HintTexts(Object& root, Object& menu) {
+Object& HintTexts(Object& root, Object& menu) {
   Texts& texts = Holder(root, "Texts").Add<Texts>();
   Bind(texts, "to_menu_text", menu);
-  Bind(texts, "hint_text", Text(root, "Hint", {0.0f, 4.25f}, kBody));
+  Object& hint = Text(root, "Hint", {0.0f, 4.25f}, kBody);
+  Bind(texts, "hint_text", hint);
+  return hint;
 }
 
 }  // namespace
@@ -27,11 +29,8 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
   const TrainingScreen training = BeginTrainingScreen(root);
   built.navigation = training.navigation;
   Object& menu = *training.menu;
-  if (hint == ReactionHint::kByScreen) {
-    HintTexts<ReaLang>(root, menu);
-  } else {
-    HintTexts<Rea4Lang>(root, menu);
-  }
+  built.hint = hint == ReactionHint::kByScreen ? &HintTexts<ReaLang>(root, menu)
+                                               : &HintTexts<Rea4Lang>(root, menu);
   built.countdown_label = &Text(root, "Countdown", {0.0f, -3.4f}, kHeading);
   AddCountdownNumber(root, *built.countdown_label);
 
@@ -39,8 +38,8 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
   built.attempts = &attempts;
   for (int i = 0; i < 10; ++i) {
     const float y = 3.1f - 0.6f * static_cast<float>(i);
-    Text(attempts, "Number" + std::to_string(i + 1), {6.2f, y}, kSmall, std::to_string(i + 1) + ".",
-         Align::kRight, kMutedText);
+    built.numbers.push_back(&Text(attempts, "Number" + std::to_string(i + 1), {6.2f, y}, kSmall,
+                                  std::to_string(i + 1) + ".", Align::kRight, kMutedText));
     built.times.push_back(
         &Text(attempts, "Time" + std::to_string(i + 1), {6.5f, y}, kSmall, "", Align::kLeft));
   }
@@ -83,6 +82,25 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
   CountCompletedTraining(root, panel, TrainedSkill::kReaction);
   panel.Hide();
   return built;
+}
+
+void MakeRoomForAJumpingBall(Object& root, ReactionScreen& screen) {
+  // The ball's centre stays within x ±6.4 and y -4.2 to 4.01, so the strips beyond x ±7.2
+  // hold what stays shown during play.
+  constexpr float kStripCentre = 8.05f;
+  constexpr float kListText = 0.26f;
+  for (std::size_t i = 0; i < screen.times.size(); ++i) {
+    const float y = 3.1f - 0.6f * static_cast<float>(i);
+    for (auto [label, x] : {std::pair{screen.numbers[i], kStripCentre - 0.3f},
+                            std::pair{screen.times[i], kStripCentre - 0.23f}}) {
+      label->SetPosition({x, y, label->position().z});
+      label->label()->height = kListText;
+    }
+  }
+  screen.average->Hide();
+  HiddenDuringPlay& hidden = Holder(root, "HiddenDuringPlay").Add<HiddenDuringPlay>();
+  Bind(hidden, "countdown", *screen.countdown_label);
+  Bind(hidden, "objects", std::vector<Object*>{screen.hint});
 }
 
 void WireReactionTraining(Component& regime, const ReactionScreen& screen) {

@@ -23,7 +23,8 @@ TrainingScreen BeginTrainingScreen(Object& root) {
   TrainingScreen screen;
   Backdrop(root);
   screen.navigation = &Navigation(root);
-  screen.menu = &ButtonBox(root, "Menu", {-7.4f, 4.25f}, {2.4f, 0.8f});
+  // In the top left corner, beyond every ball's range.
+  screen.menu = &ButtonBox(root, "Menu", {-8.05f, 4.3f}, {1.6f, 1.14f});
   OnClick(*screen.menu, *screen.navigation, "OpenScene", Arg::String("ChooseGame"));
   return screen;
 }
