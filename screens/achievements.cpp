@@ -36,7 +36,7 @@ void BuildAchievements(Object& root) {
   AchievementGuide& guide = Holder(root, "Guide").Add<AchievementGuide>();
 
   Bind(captions, "achievement_hint_text", Text(root, "Hint", {0.0f, 4.1f}, kHeading));
-  Object& back = ButtonBox(root, "Back", {-7.2f, -4.3f}, {2.6f, 0.8f});
+  Object& back = ButtonBox(root, "Back", {-7.2f, -4.3f}, {2.6f, kFingerHigh});
   OnClick(back, navigation, "OpenScene", Arg::String("MainMenu"));
   Bind(captions, "back_text", back);
 
@@ -84,7 +84,7 @@ void BuildAchievements(Object& root) {
     step_images.push_back(&StepImage(panel, "Step" + std::to_string(step + 1), {x, -2.6f}, 1.6f));
   }
   Bind(controller, "hint_panel_img", step_images);
-  Object& close = ButtonBox(panel, "Close", {4.6f, -3.6f}, {2.4f, 0.8f});
+  Object& close = ButtonBox(panel, "Close", {4.6f, -3.55f}, {2.4f, kFingerHigh});
   OnClick(close, controller, "ClosePanel");
   Bind(captions, "close_text", close);
 }

@@ -45,10 +45,10 @@ const Picture* RunningMark() {
   return &mark;
 }
 
-// The cards: three columns of six between the headings and the Back and Boosters buttons.
-constexpr Point2 kCardSize{5.6f, 0.98f};
-constexpr float kFirstCardY = 2.4f;
-constexpr float kCardStep = 1.08f;
+// The cards: three columns of six under the headings, each a finger high.
+constexpr Point2 kCardSize{5.6f, 1.18f};
+constexpr float kFirstCardY = 2.55f;
+constexpr float kCardStep = 1.3f;
 constexpr float kCardSmall = 0.21f;
 constexpr float kCardName = 0.3f;
 constexpr Colour kRecordText{255.0f, 220.0f, 120.0f, 1.0f};
@@ -114,7 +114,7 @@ void AddBoosterRow(Object& panel, const BoosterRow& row, WathVideo& boosters, Ch
   Object& running = Holder(panel, name + "Running", {4.5f, row.y});
   running.SetSize({0.7f, 0.7f});
   running.image() = Image{RunningMark()};
-  Object& use = IconButton(panel, name + "Use", {5.7f, row.y}, 0.9f, UseIcon());
+  Object& use = IconButton(panel, name + "Use", {5.7f, row.y}, kFingerHigh, UseIcon());
   Bind(texts, row.name_text, caption);
   Bind(boosters, row.count, count);
   Bind(boosters, row.running, running);
@@ -137,8 +137,8 @@ void AddBoostersPanel(Object& root, ChooseLang& texts) {
       {"All", "boost_all_name_text", "all_boost_num", "all_boost_active", "AllBoostButton", 0.5f},
       boosters, texts);
   // The video button is wired by WathVideo itself once a video has loaded.
-  Object& video = ButtonBox(panel, "Video", {0.0f, -1.3f}, {4.6f, 0.95f});
-  Object& close = ButtonBox(panel, "Close", {0.0f, -2.7f}, {3.2f, 0.8f});
+  Object& video = ButtonBox(panel, "Video", {0.0f, -1.3f}, {4.6f, kFingerHigh});
+  Object& close = ButtonBox(panel, "Close", {0.0f, -2.7f}, {3.2f, kFingerHigh});
   Bind(boosters, "_showAdButton", video);
   Bind(texts, "watch_text", video);
   Bind(texts, "close_boosters_panel_text", close);
@@ -146,7 +146,7 @@ void AddBoostersPanel(Object& root, ChooseLang& texts) {
   BoostersPanelOpener& opener = Holder(root, "BoostersPanelOpener").Add<BoostersPanelOpener>();
   Bind(opener, "boosters_panel", panel);
   OnClick(close, opener, "CloseBoostersPanel");
-  Object& open = ButtonBox(root, "Boosters", {7.2f, -4.3f}, {2.6f, 0.8f});
+  Object& open = ButtonBox(root, "Boosters", {7.5f, 4.35f}, {2.6f, kFingerHigh});
   OnClick(open, opener, "OpenBoostersPanel");
   Bind(texts, "busters_text", open);
 }
@@ -159,8 +159,8 @@ void BuildChooseGame(Object& root) {
   ChooseRegime& chooser = Holder(root, "Chooser").Add<ChooseRegime>();
   ChooseLang& texts = Holder(root, "Texts").Add<ChooseLang>();
 
-  Bind(texts, "choose_text", Text(root, "Title", {0.0f, 4.2f}, kTitle));
-  Object& back = ButtonBox(root, "Back", {-7.2f, -4.3f}, {2.6f, 0.8f});
+  Bind(texts, "choose_text", Text(root, "Title", {0.0f, 4.4f}, kTitle));
+  Object& back = ButtonBox(root, "Back", {-7.5f, 4.35f}, {2.6f, kFingerHigh});
   OnClick(back, navigation, "OpenScene", Arg::String("MainMenu"));
   Bind(texts, "back_text", back);
 
@@ -182,7 +182,7 @@ void BuildChooseGame(Object& root) {
       lock_texts;
   for (const Skill& skill : kSkills) {
     Object& column = Holder(root, skill.name);
-    Bind(texts, skill.heading, Text(column, "Heading", {skill.x, 3.35f}, kHeading));
+    Bind(texts, skill.heading, Text(column, "Heading", {skill.x, 3.55f}, kHeading));
     // Regimes 5 and 6 are the special ones: each stands in an object of its own, which the
     // chooser shows or hides.
     Object& first = Holder(column, std::string(skill.special) + "1");

@@ -21,6 +21,10 @@ inline constexpr Colour kMutedText{176.0f, 188.0f, 210.0f, 1.0f};
 inline constexpr int kBallLayer = 0;
 inline constexpr int kInterfaceLayer = 5;
 
+// The smallest button, in world units: 44 CSS pixels, a finger's sure hit, on a landscape
+// phone whose 390 pixels' height hold the field's 10 units.
+inline constexpr float kFingerHigh = 1.15f;
+
 // The type scale, line heights in world units.
 inline constexpr float kTitle = 0.75f;
 inline constexpr float kHeading = 0.55f;

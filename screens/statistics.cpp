@@ -19,7 +19,7 @@ void BuildStatistics(Object& root) {
   StatsGuideLang& title = Holder(root, "TitleTexts").Add<StatsGuideLang>();
   Bind(title, "title_text", Text(root, "Title", {0.0f, 4.4f}, kTitle));
 
-  Object& back = ButtonBox(root, "Back", {-7.2f, -4.3f}, {2.6f, 0.8f});
+  Object& back = ButtonBox(root, "Back", {-7.2f, -4.3f}, {2.6f, kFingerHigh});
   OnClick(back, navigation, "OpenScene", Arg::String("MainMenu"));
   Bind(captions, "back_text", back);
 

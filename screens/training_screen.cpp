@@ -24,7 +24,7 @@ TrainingScreen BeginTrainingScreen(Object& root) {
   Backdrop(root);
   screen.navigation = &Navigation(root);
   // In the top left corner, beyond every ball's range.
-  screen.menu = &ButtonBox(root, "Menu", {-8.05f, 4.3f}, {1.6f, 1.14f});
+  screen.menu = &ButtonBox(root, "Menu", {-8.05f, 4.3f}, {1.6f, kFingerHigh}, "", kSmall);
   OnClick(*screen.menu, *screen.navigation, "OpenScene", Arg::String("ChooseGame"));
   return screen;
 }
@@ -33,9 +33,10 @@ ResultButtons AddResultButtons(Object& panel, SceneUrlController& navigation,
                                std::string_view screen) {
   ResultButtons buttons;
   const float bottom = panel.position().y - panel.size().y * 0.5f + 0.9f;
-  buttons.menu = &ButtonBox(panel, "Menu", {panel.position().x - 2.5f, bottom}, {3.8f, 0.95f});
+  buttons.menu =
+      &ButtonBox(panel, "Menu", {panel.position().x - 2.5f, bottom}, {3.8f, kFingerHigh});
   buttons.restart =
-      &ButtonBox(panel, "Restart", {panel.position().x + 2.5f, bottom}, {3.8f, 0.95f});
+      &ButtonBox(panel, "Restart", {panel.position().x + 2.5f, bottom}, {3.8f, kFingerHigh});
   OnClick(*buttons.menu, navigation, "OpenScene", Arg::String("ChooseGame"));
   OnClick(*buttons.restart, navigation, "OpenScene", Arg::String(std::string(screen)));
 
