@@ -2,23 +2,26 @@
 # Sets up, builds and runs sharik. Usage: ./run.sh play | web | test | bench | build
 #   play   installs what is missing, builds, starts the game in a window (options after
 #          "play" go to the game: ./run.sh play --fullscreen)
-#   web    installs what is missing, builds the browser page and serves it on 127.0.0.1
-#          (port 8080, or the one after "web": ./run.sh web 9000)
+#   web    installs what is missing, builds the browser page and serves it on 127.0.0.1 with
+#          npm's serve-static (port 8080, or the one after "web": ./run.sh web 9000)
 #   test   installs what is missing, builds, runs every test through CTest, the window's and
 #          the browser's included (--sanitize: the native tests under the address and
-#          undefined-behaviour sanitizers)
+#          undefined-behaviour sanitizers; --fuzz: a short libFuzzer run of the runner's
+#          interpreter, built with clang)
 #   bench  installs what is missing, builds with optimisation, runs the benchmarks
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(g++ cmake ninja-build pkg-config libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-dejavu-core)
+  libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libpng-dev fonts-dejavu-core)
 # The window's tests and benchmarks run it under an X server of their own and click in it.
 window_test_packages=(xvfb xdotool)
 # The browser build needs emscripten (which needs Node); its test and benchmark drive Chromium
 # with npm's playwright-core.
 web_packages=(emscripten)
 web_test_packages=(chromium)
+# The fuzz run builds with clang and its libFuzzer.
+fuzz_packages=(clang libclang-rt-14-dev)
 
 install_missing() {
   local missing=()
@@ -49,14 +52,26 @@ build_web() {  # the page in build-web/page; emscripten's tools find their modul
   cmake --build build-web
 }
 
-# playwright-core, from the committed lock file, into build-web/node.
-install_test_modules() {
-  local dir=build-web/node
-  if ! cmp -s web/test/package-lock.json "$dir/package-lock.json" || [ ! -d "$dir/node_modules" ]; then
+# npm modules from a folder's committed lock file into a folder of the build:
+# install_modules SOURCE_DIR DIR (npm ci again only when the lock file changed).
+install_modules() {
+  local source=$1 dir=$2
+  if ! cmp -s "$source/package-lock.json" "$dir/package-lock.json" || [ ! -d "$dir/node_modules" ]; then
     mkdir -p "$dir"
-    cp web/test/package.json web/test/package-lock.json "$dir/"
+    cp "$source/package.json" "$source/package-lock.json" "$dir/"
     (cd "$dir" && npm ci --no-audit --no-fund)
   fi
+}
+
+# What serves the page (serve-static), into build-web/server-node.
+install_server_modules() {
+  install_modules web/server build-web/server-node
+}
+
+# playwright-core into build-web/node, and the server the tests start.
+install_test_modules() {
+  install_modules web/test build-web/node
+  install_server_modules
 }
 
 build() {  # build DIR [cmake options...]
@@ -79,11 +94,19 @@ case "$command" in
     want_node
     install_missing
     build_web
-    exec node web/server/serve.js build-web/page "${2:-8080}"
+    install_server_modules
+    NODE_PATH=build-web/server-node/node_modules exec node web/server/serve.js build-web/page "${2:-8080}"
     ;;
   test)
     packages+=("${window_test_packages[@]}")
-    if [ "${2:-}" = "--sanitize" ]; then
+    if [ "${2:-}" = "--fuzz" ]; then
+      packages+=("${fuzz_packages[@]}")
+      install_missing
+      CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DSHARIK_FUZZ=ON -DSHARIK_BENCH=OFF \
+        >/dev/null
+      cmake --build build-fuzz --target script-fuzz
+      ctest --test-dir build-fuzz -R '^fuzz/' --output-on-failure
+    elif [ "${2:-}" = "--sanitize" ]; then
       install_missing
       build build-sanitize -DSHARIK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
       ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
@@ -114,7 +137,7 @@ case "$command" in
     build build
     ;;
   *)
-    echo "usage: ./run.sh play [OPTIONS] | web [PORT] | test [--sanitize] | bench | build" >&2
+    echo "usage: ./run.sh play [OPTIONS] | web [PORT] | test [--sanitize | --fuzz] | bench | build" >&2
     exit 2
     ;;
 esac

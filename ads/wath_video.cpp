@@ -89,18 +89,13 @@ void WathVideo::AllBoostButton() {
 void WathVideo::OnAdLoaded(const std::string& placement) {
   Log("Ad Loaded: " + placement);
   if (placement != ad_unit_id_ || !_showAdButton || !_showAdButton->button()) return;
-  _showAdButton->button()->AddListener([this] { ShowAd(); });
+  _showAdButton->button()->AddListener(Listener::Method(*this, &WathVideo::ShowAd));
   SetEnabled(_showAdButton, true);
 }
 
 void WathVideo::OnAdLoadFailed(const std::string& placement, AdLoadError error,
                                const std::string& message) {
   Log("Error loading Ad Unit " + placement + ": " + AdLoadErrorName(error) + " - " + message);
-}
-
-void WathVideo::OnShowFailed(const std::string& placement, AdShowError error,
-                             const std::string& message) {
-  Log(ShowFailedLine(placement, error, message));
 }
 
 // Only a video of this panel's placement watched to the end grants anything.

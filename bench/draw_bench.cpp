@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "desktop/font_finder.h"
-#include "desktop/game_window.h"
+#include "bench/bench_window.h"
 #include "draw/display_list_builder.h"
 #include "platform/engine.h"
+#include "platform/field.h"
 #include "platform/memory_store.h"
 #include "platform/random.h"
 
@@ -23,7 +23,7 @@ class BallsScreen : public ScreenCatalog {
   bool Build(std::string_view, Engine& engine, Object& root) const override {
     Object& backdrop = engine.CreateObject("Backdrop", root);
     backdrop.SetPosition({0.0f, 0.0f, 100.0f});
-    backdrop.SetSize({17.8f, 10.0f});
+    backdrop.SetSize(kFieldCover);
     backdrop.sprite() = Sprite{SpriteShape::kRect, {28.0f, 36.0f, 58.0f, 1.0f}};
     const Colour colours[] = {
         {255.0f, 0.0f, 0.0f, 1.0f}, {255.0f, 242.0f, 0.0f, 1.0f}, {0.0f, 206.0f, 255.0f, 1.0f}};
@@ -79,13 +79,7 @@ BENCHMARK(BM_DisplayListOf90Balls);
 // is Mesa's software rasteriser, on this thread and its own). Presenting is not counted.
 void BM_DrawFrameOf90Balls(benchmark::State& state) {
   std::string error;
-  const std::string font = FindFontFile("DejaVu Sans", &error);
-  GameWindow::Settings settings;
-  settings.width = 1280;
-  settings.height = 720;
-  settings.vsync = false;
-  std::unique_ptr<GameWindow> window =
-      font.empty() ? nullptr : GameWindow::Open(settings, font, &error);
+  std::unique_ptr<GameWindow> window = OpenBenchWindow(false, &error);
   if (!window) {
     state.SkipWithError(error.c_str());
     return;

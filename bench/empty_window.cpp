@@ -3,22 +3,12 @@
 
 #include <SDL.h>
 
-#include <cstdio>
+#include "bench/sdl_window.h"
 
 int main(int, char**) {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "bench-empty-window: %s\n", SDL_GetError());
-    return 1;
-  }
-  SDL_Window* window = SDL_CreateWindow("sharik", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        1280, 720, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  SDL_Renderer* renderer =
-      window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)
-             : nullptr;
-  if (!renderer) {
-    std::fprintf(stderr, "bench-empty-window: %s\n", SDL_GetError());
-    return 1;
-  }
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = OpenLikeTheGame("bench-empty-window", &window);
+  if (!renderer) return 1;
   SDL_SetRenderDrawColor(renderer, 28, 36, 58, 255);
   SDL_RenderClear(renderer);
   SDL_RenderPresent(renderer);

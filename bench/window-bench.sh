@@ -2,7 +2,8 @@
 # The window build's figures, on an X server of its own: the start to the first presented
 # main-menu frame and the peak memory, side by side with a minimal SDL2 program that opens the
 # same window and presents one cleared frame; the stripped binary's size; drawing a frame of
-# 90 balls with their labels. Usage: bench/window-bench.sh BUILD_DIR
+# 90 balls with their labels; a presented frame of "Attention_3" beside a minimal SDL2 program that
+# clears and draws as many circles (the floor). Usage: bench/window-bench.sh BUILD_DIR
 set -euo pipefail
 build=${1:-build-bench}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -46,6 +47,22 @@ echo "== the stripped binary"
 strip -o "$data/sharik" "$sharik"
 size=$(stat -c %s "$data/sharik")
 echo "sharik: $size bytes ($(awk -v s="$size" 'BEGIN {printf "%.2f", s / 1048576}') MB; goal: at most 3 MB)"
+
+echo "== a presented frame of \"Attention_3\" beside the floor (median CPU of the process over 600 frames,"
+echo "   Mesa's rasteriser in the game's own thread: LP_NUM_THREADS=0)"
+floor=$(LP_NUM_THREADS=0 "$build/bench/bench-circles-floor" 90)
+bare=$(LP_NUM_THREADS=0 "$build/bench/bench-circles-floor" 0)
+balls=$(LP_NUM_THREADS=0 "$build/bench/bench-window-frames" balls)
+countdown=$(LP_NUM_THREADS=0 "$build/bench/bench-window-frames" countdown)
+echo "floor, 90 circles:       $floor ms   (a minimal SDL2 program, same window and renderer)"
+echo "bare clear and present:  $bare ms"
+echo "Attention_3, 90 balls:   $balls ms   ratio to the floor $(ratio "$balls" "$floor")   (goal: at most 1.2)"
+echo "Attention_3, countdown:  $countdown ms   over a bare clear and present" \
+  "$(awk -v a="$countdown" -v b="$bare" 'BEGIN {printf "%.3f", a - b}') ms   (goal: at most 1.5 ms)"
+
+echo "== input timing in the window: an event's time stamp to the start of the frame that handles it,"
+echo "   and the intervals between frames (\"Attention_3\", 600 frames)"
+"$build/bench/bench-input-timing"
 
 echo "== drawing a frame of 90 balls with their labels (CPU time of the drawing thread)"
 "$build/bench/sharik-draw-bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \

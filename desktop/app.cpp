@@ -6,8 +6,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <random>
-#include <thread>
 
 #include "desktop/data_dir.h"
 #include "desktop/file_log.h"
@@ -15,17 +13,20 @@
 #include "desktop/game_window.h"
 #include "desktop/input_router.h"
 #include "desktop/png_writer.h"
+#include "desktop/stop_signals.h"
 #include "desktop/url_opener.h"
+#include "desktop/window_game.h"
 #include "draw/display_list_builder.h"
-#include "sim/session.h"
+#include "game/frame_clock.h"
+#include "game/game.h"
+#include "game/recorder.h"
+#include "script/game_world.h"
+#include "script/script_source.h"
 
 namespace {
 
-constexpr float kFirstFrameTime = 1.0f / 60.0f;
-// A stall (the window dragged, the machine asleep) must not throw the game far ahead.
-constexpr float kLongestFrameTime = 0.25f;
 // Without vsync, frames are spaced at least this far apart.
-constexpr auto kShortestFrame = std::chrono::microseconds(16'000);
+constexpr std::chrono::duration<double> kShortestFrame = std::chrono::microseconds(16'000);
 
 int Fail(const std::string& problem) {
   std::cerr << "sharik: " << problem << '\n';
@@ -35,26 +36,28 @@ int Fail(const std::string& problem) {
 // One frame in the window: its input, the engine's step, and the drawing of the result.
 class FrameRunner {
  public:
-  FrameRunner(GameWindow& window, Session& session) : window_(window), session_(session) {}
+  FrameRunner(GameWindow& window, Game& game) : window_(window), game_(game) {}
 
   // Once the game has asked to quit, or the window was closed, no frame runs any more.
-  bool stopped() const { return closed_ || session_.recorder().quit(); }
+  bool stopped() const { return closed() || game_.quit_requested(); }
+  // The window was closed, or the game told to stop by a signal.
+  bool closed() const { return closed_ || stop_signals::Received(); }
   void set_paced(bool paced) { paced_ = paced; }
 
   void Run(float frame_time) {
     const auto started = std::chrono::steady_clock::now();
     PollEvents();
     if (stopped()) return;
-    session_.engine().Step(frame_time);
+    game_.engine().Step(frame_time);
     if (stopped()) return;
-    BuildDisplayList(session_.engine().DrawOrder(), window_.viewport(), &list_);
+    BuildDisplayList(game_.engine().DrawOrder(), window_.viewport(), &list_);
     window_.Draw(list_);
     window_.Present();
     presented_ = true;
     if (paced_) {
-      std::this_thread::sleep_until(started + std::chrono::duration<float>(frame_time));
+      stop_signals::SleepFor(started, frame_time);
     } else if (!window_.vsync() && !scripted_) {
-      std::this_thread::sleep_until(started + kShortestFrame);
+      stop_signals::SleepFor(started, kShortestFrame.count());
     }
   }
 
@@ -70,7 +73,7 @@ class FrameRunner {
 
  private:
   void PollEvents() {
-    Engine& engine = session_.engine();
+    Engine& engine = game_.engine();
     const PointerSpace space = window_.pointer_space();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -89,7 +92,7 @@ class FrameRunner {
   }
 
   GameWindow& window_;
-  Session& session_;
+  Game& game_;
   InputRouter input_;
   DisplayList list_;
   bool closed_ = false;
@@ -98,27 +101,24 @@ class FrameRunner {
   bool presented_ = false;
 };
 
-void Play(FrameRunner& frames, Session& session) {
-  session.engine().LoadNow("MainMenu");
-  auto last = std::chrono::steady_clock::now();
-  float frame_time = kFirstFrameTime;
+void Play(FrameRunner& frames, Game& game) {
+  game.engine().LoadNow("MainMenu");
+  FrameClock clock;
   while (!frames.stopped()) {
-    frames.Run(frame_time);
-    const auto now = std::chrono::steady_clock::now();
-    frame_time = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrameTime);
-    last = now;
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    frames.Run(clock.Tick(std::chrono::duration<double>(now).count()));
   }
 }
 
-int RunScript(const std::string& path, FrameRunner& frames, Session& session) {
-  std::ifstream file(path);
-  if (!file) {
-    std::cerr << "sharik: cannot read the script " << path << '\n';
-    return 2;
-  }
+// A script reads what the game did: only here does the window keep a record, in `recorder`,
+// which outlives the game.
+int RunScript(std::istream& file, FrameRunner& frames, Game& game, Recorder& recorder) {
   frames.set_scripted(true);
-  Script script(session.World([&frames](float frame_time) { frames.Run(frame_time); }), std::cout,
-                std::cerr);
+  game.Attach(recorder);
+  ScriptWorld world =
+      GameWorld(game, recorder, [&frames](float frame_time) { frames.Run(frame_time); });
+  world.stopped = [&frames] { return frames.closed(); };
+  Script script(std::move(world), std::cout, std::cerr);
   script.AddCommand("screenshot", [&frames](const std::vector<Token>& words, std::string* error) {
     if (words.size() != 2) {
       *error = "usage: screenshot FILE.png";
@@ -140,6 +140,10 @@ int RunScript(const std::string& path, FrameRunner& frames, Session& session) {
   });
   const int status = script.Run(file);
   std::cout.flush();
+  if (status == Script::kStopped) {
+    std::cerr << "sharik: the window closed at line " << script.line_number()
+              << ", before the end of the script\n";
+  }
   return status;
 }
 
@@ -147,6 +151,13 @@ int RunScript(const std::string& path, FrameRunner& frames, Session& session) {
 
 int RunApp(const Options& options) {
   std::string error;
+  // A script that cannot be read is a bad argument, told before anything else is tried.
+  std::ifstream script_file;
+  const bool scripted = !options.script_file.empty();
+  if (scripted && !OpenScript(options.script_file, &script_file, &error)) {
+    std::cerr << "sharik: " << error << '\n';
+    return 2;
+  }
   const std::string data_dir =
       options.data_dir.empty() ? DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
                                : options.data_dir;
@@ -159,28 +170,22 @@ int RunApp(const Options& options) {
   const std::string font = FindFontFile("DejaVu Sans", &error);
   if (font.empty()) return Fail(error);
 
-  const bool scripted = !options.script_file.empty();
   GameWindow::Settings settings;
   settings.width = options.width;
   settings.height = options.height;
   settings.fullscreen = options.fullscreen;
   settings.vsync = !scripted;  // a script runs as fast as it can, unless it asks for pace
+  stop_signals::Install();
   std::unique_ptr<GameWindow> window = GameWindow::Open(settings, font, &error);
   if (!window) return Fail(error);
 
-  Session::Options game;
-  game.store_path = data_dir + "/prefs.sqlite3";
-  // A script sees the same random draws as in the runner; a person gets new ones each time.
-  game.seed = scripted ? 1 : std::random_device{}();
-  game.developer_mode = options.developer_mode;
-  game.ads = options.ads;
-  game.forward_log = options.log_file.empty() ? nullptr : &log;
-  Session session(game, std::cerr);
   UrlOpener opener;
-  session.recorder().SetUrlOpener(&opener);
+  Recorder recorder;  // for a script only
+  const std::unique_ptr<Game> game =
+      MakeWindowGame(options, data_dir, options.log_file.empty() ? nullptr : &log, &opener);
 
-  FrameRunner frames(*window, session);
-  if (scripted) return RunScript(options.script_file, frames, session);
-  Play(frames, session);
+  FrameRunner frames(*window, *game);
+  if (scripted) return RunScript(script_file, frames, *game, recorder);
+  Play(frames, *game);
   return 0;
 }

@@ -5,15 +5,13 @@
 #include <string>
 #include <vector>
 
-// PNG files of our own making: 8-bit RGB, the image data in stored (uncompressed) deflate
-// blocks, so that no compression library is needed.
-
-std::uint32_t Crc32(std::span<const std::uint8_t> bytes);
-std::uint32_t Adler32(std::span<const std::uint8_t> bytes);
+// Screenshots as PNG files through libpng: 8-bit RGB, compressed.
 
 // `rgba` holds width * height pixels, four bytes each, row by row from the top; the alpha
-// byte is left out of the file.
-std::vector<std::uint8_t> EncodePng(int width, int height, std::span<const std::uint8_t> rgba);
-// False, with the reason in `error`, when the file cannot be written.
+// byte is left out of the file. Empty, with the reason in `error`, when libpng refuses.
+std::vector<std::uint8_t> EncodePng(int width, int height, std::span<const std::uint8_t> rgba,
+                                    std::string* error);
+// False, with the reason in `error`, when the picture cannot be made or the file written. The
+// file appears whole: it is written beside its place and then moved there.
 bool WritePng(const std::string& path, int width, int height, std::span<const std::uint8_t> rgba,
               std::string* error);

@@ -6,13 +6,15 @@
 Viewport::Viewport(int width, int height)
     : width_(std::max(width, 1)), height_(std::max(height, 1)) {
   // Whole pixels for the field, so that its edges and the bars stay sharp.
-  const float fitted_width = std::round(static_cast<float>(height_) * 16.0f / 9.0f);
+  const float fitted_width =
+      std::round(static_cast<float>(height_) * kFieldAspectWidth / kFieldAspectHeight);
   if (fitted_width <= static_cast<float>(width_)) {
     field_.w = std::max(fitted_width, 1.0f);
     field_.h = static_cast<float>(height_);
   } else {
     field_.w = static_cast<float>(width_);
-    field_.h = std::max(std::round(static_cast<float>(width_) * 9.0f / 16.0f), 1.0f);
+    field_.h = std::max(
+        std::round(static_cast<float>(width_) * kFieldAspectHeight / kFieldAspectWidth), 1.0f);
   }
   field_.x = std::floor((static_cast<float>(width_) - field_.w) * 0.5f);
   field_.y = std::floor((static_cast<float>(height_) - field_.h) * 0.5f);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/field.h"
 #include "platform/fields.h"
 
 // A point or a box on the output, in pixels: x to the right, y downwards.
@@ -14,10 +15,6 @@ struct PixelRect {
   float w = 0.0f;
   float h = 0.0f;
 };
-
-// The camera shows y from -5 to 5 world units on a 16:9 field.
-inline constexpr float kFieldHalfHeight = 5.0f;
-inline constexpr float kFieldHalfWidth = kFieldHalfHeight * 16.0f / 9.0f;
 
 // The 16:9 field fitted into an output of any shape and centred on it; the rest of the
 // output is letterbox bars. Maps world units (y upwards) to pixels and back.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine.h"
+#include "platform/field.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -122,7 +123,7 @@ void AdCard::Destroyed() {
 AdCard& InstallAdCard(Engine& engine, HouseAds& ads) {
   Object& holder = engine.CreateObject("AdCard", engine.overlay());
   // The shade covers the whole field and stops every press that misses the card's buttons.
-  Object& cover = Part(engine, holder, "Cover", {0.0f, 0.0f, 0.0f}, {17.8f, 10.0f});
+  Object& cover = Part(engine, holder, "Cover", {0.0f, 0.0f, 0.0f}, kFieldCover);
   cover.sprite() = Sprite{SpriteShape::kRect, kShade};
   cover.collider() = Collider{Collider::Shape::kBox, 0};
   Object& card = Part(engine, cover, "Card", {0.0f, 0.0f, -1.0f}, {10.0f, 6.4f});

@@ -2,31 +2,32 @@
 
 #include "platform/engine.h"
 
-bool Component::Bind(std::string_view field, Object* value) {
+namespace {
+
+// Sets the declared field `name` when it holds a T.
+template <class T>
+bool SetField(Component& component, std::string_view name, T value) {
   Fields fields;
-  Declare(fields);
-  const Field* found = fields.Find(field);
-  if (!found || found->kind != FieldKind::kObject) return false;
-  *static_cast<Object**>(found->data) = value;
+  component.Declare(fields);
+  const Field* found = fields.Find(name);
+  T* place = found ? found->As<T>() : nullptr;
+  if (!place) return false;
+  *place = std::move(value);
   return true;
+}
+
+}  // namespace
+
+bool Component::Bind(std::string_view field, Object* value) {
+  return SetField(*this, field, value);
 }
 
 bool Component::Bind(std::string_view field, std::vector<Object*> value) {
-  Fields fields;
-  Declare(fields);
-  const Field* found = fields.Find(field);
-  if (!found || found->kind != FieldKind::kObjects) return false;
-  *static_cast<std::vector<Object*>*>(found->data) = std::move(value);
-  return true;
+  return SetField(*this, field, std::move(value));
 }
 
 bool Component::Bind(std::string_view field, std::vector<const Picture*> value) {
-  Fields fields;
-  Declare(fields);
-  const Field* found = fields.Find(field);
-  if (!found || found->kind != FieldKind::kPictures) return false;
-  *static_cast<std::vector<const Picture*>*>(found->data) = std::move(value);
-  return true;
+  return SetField(*this, field, std::move(value));
 }
 
 Store& Component::store() const { return engine_->store(); }

@@ -1,6 +1,8 @@
 #include "platform/engine.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <unordered_map>
 
 #include "platform/store.h"
@@ -66,6 +68,7 @@ void Engine::ReplaceScreen(const std::string& name) {
   objects_.push_back(std::make_unique<Object>(*this, "", nullptr, false));
   root_ = objects_.back().get();
   root_->active_ = true;
+  OrderChanged();
   screen_name_ = name;
   building_ = true;
   screens_.Build(name, *this, *root_);
@@ -83,6 +86,7 @@ void Engine::ReplaceScreen(const std::string& name) {
 
 Object& Engine::CreateObject(std::string name, Object& parent) {
   objects_.push_back(std::make_unique<Object>(*this, std::move(name), &parent, parent.persistent_));
+  OrderChanged();
   Object& object = *objects_.back();
   object.active_ = parent.active_;
   return object;
@@ -119,30 +123,67 @@ void Engine::WakeComponent(Component& component) {
   component.Wake();
 }
 
+namespace {
+
+// A listener of no component cannot be told to call the copy's components instead: copying
+// its button would make the template's work fire from the copy.
+void RefuseUnownedListeners(const Object& original) {
+  if (const auto& button = original.button()) {
+    for (const auto* listeners : {&button->bound, &button->added}) {
+      for (const Listener& listener : *listeners) {
+        if (listener.target()) continue;
+        std::fprintf(stderr,
+                     "Instantiate: the button %s has a listener of no component, which a copy "
+                     "cannot call its own\n",
+                     original.Path().c_str());
+        std::abort();
+      }
+    }
+  }
+  for (const Object* child : original.children()) {
+    if (!child->destroyed()) RefuseUnownedListeners(*child);
+  }
+}
+
+}  // namespace
+
 Object& Engine::Instantiate(const Object& original, Vec3 position) {
+  RefuseUnownedListeners(original);
   Object& parent = original.parent_ ? *original.parent_ : *root_;
-  std::vector<std::pair<const Object*, Object*>> copies;
+  Copies copies;
   const bool was_building = building_;
   building_ = true;  // the copy wakes once it is complete
   Object& copy = CopySubtree(original, parent, &copies);
   building_ = was_building;
   copy.position_ = position;
 
-  std::unordered_map<const Object*, Object*> copy_of(copies.begin(), copies.end());
-  for (const auto& [from, to] : copies) {
+  // A button's listeners call the copied components in place of the template's.
+  for (const auto& [from, to] : copies.objects) {
+    if (!to->button_) continue;
+    for (auto* listeners : {&to->button_->bound, &to->button_->added}) {
+      for (Listener& listener : *listeners) {
+        if (auto found = copies.components.find(listener.target());
+            found != copies.components.end()) {
+          listener.Rebind(*found->second);
+        }
+      }
+    }
+  }
+  std::unordered_map<const Object*, Object*> copy_of(copies.objects.begin(), copies.objects.end());
+  for (const auto& [from, to] : copies.objects) {
     for (const auto& component : to->components_) {
       Fields fields;
       component->Declare(fields);
       for (const Field& field : fields.fields()) {
         if (field.class_wide) continue;
-        if (field.kind == FieldKind::kObject) {
-          auto& reference = *static_cast<Object**>(field.data);
-          if (auto found = copy_of.find(reference); found != copy_of.end())
-            reference = found->second;
-        } else if (field.kind == FieldKind::kObjects) {
-          for (Object*& reference : *static_cast<std::vector<Object*>*>(field.data)) {
-            if (auto found = copy_of.find(reference); found != copy_of.end()) {
-              reference = found->second;
+        if (Object** reference = field.As<Object*>()) {
+          if (auto found = copy_of.find(*reference); found != copy_of.end()) {
+            *reference = found->second;
+          }
+        } else if (std::vector<Object*>* references = field.As<std::vector<Object*>>()) {
+          for (Object*& entry : *references) {
+            if (auto found = copy_of.find(entry); found != copy_of.end()) {
+              entry = found->second;
             }
           }
         }
@@ -155,10 +196,9 @@ Object& Engine::Instantiate(const Object& original, Vec3 position) {
   return copy;
 }
 
-Object& Engine::CopySubtree(const Object& original, Object& parent,
-                            std::vector<std::pair<const Object*, Object*>>* copies) {
+Object& Engine::CopySubtree(const Object& original, Object& parent, Copies* copies) {
   Object& copy = CreateObject(original.name_, parent);
-  copies->emplace_back(&original, &copy);
+  copies->objects.emplace_back(&original, &copy);
   copy.shown_ = original.shown_;
   copy.active_ = false;
   copy.position_ = original.position_;
@@ -170,7 +210,9 @@ Object& Engine::CopySubtree(const Object& original, Object& parent,
   copy.collider_ = original.collider_;
   for (const auto& component : original.components_) {
     if (component->destroyed_) continue;
-    Register(copy, component->Clone(), component->has_update_);
+    std::unique_ptr<Component> clone = component->Clone();
+    copies->components.emplace(component.get(), clone.get());
+    Register(copy, std::move(clone), component->has_update_);
   }
   for (const Object* child : original.children_) {
     if (!child->destroyed_) CopySubtree(*child, copy, copies);
@@ -204,6 +246,7 @@ void Engine::FlushDestroyed() {
   if (destroy_queue_.empty()) return;
   std::vector<Object*> queue;
   queue.swap(destroy_queue_);
+  OrderChanged();
   for (Object* object : queue) {
     if (object->parent_) std::erase(object->parent_->children_, object);
     object->parent_ = nullptr;
@@ -246,41 +289,79 @@ Object* Engine::FindPath(std::string_view path) const {
 
 namespace {
 
-void CollectShown(const Object& object, std::vector<const Object*>* out) {
+void CollectTree(const Object& object, std::vector<const Object*>* out) {
   for (const Object* child : object.children()) {
-    if (!child->shown()) continue;
     out->push_back(child);
-    CollectShown(*child, out);
+    CollectTree(*child, out);
   }
 }
 
 // Back to front: a larger z is farther away; among equal z the tree order holds.
-std::vector<const Object*> SortedForDrawing(const Object& root) {
-  std::vector<const Object*> order;
-  CollectShown(root, &order);
-  std::stable_sort(order.begin(), order.end(), [](const Object* a, const Object* b) {
+void SortForDrawing(const Object& root, std::vector<const Object*>* order) {
+  order->clear();
+  CollectTree(root, order);
+  std::stable_sort(order->begin(), order->end(), [](const Object* a, const Object* b) {
     return a->position().z > b->position().z;
   });
-  return order;
 }
 
 }  // namespace
 
+Engine::HitShape Engine::ShapeOf(const Object& object) {
+  const Collider& collider = *object.collider();
+  const Vec3 position = object.position();
+  const bool in_range = collider.layer >= 0 && collider.layer <= 31;
+  return {{position.x, position.y},
+          {object.size().x * 0.5f, object.size().y * 0.5f},
+          in_range ? 1u << collider.layer : 0u,
+          collider.shape == Collider::Shape::kCircle,
+          object.shown(),
+          &object};
+}
+
+const Engine::Layers& Engine::Order() const {
+  if (order_stale_) {
+    SortForDrawing(*root_, &order_.screen);
+    SortForDrawing(*overlay_, &order_.overlay);
+    hit_shapes_.clear();
+    for (const auto* layer : {&order_.overlay, &order_.screen}) {
+      for (auto it = layer->rbegin(); it != layer->rend(); ++it) {
+        Object& object = const_cast<Object&>(**it);
+        if (!object.collider_) continue;
+        object.hit_slot_ = static_cast<std::uint32_t>(hit_shapes_.size());
+        hit_shapes_.push_back(ShapeOf(object));
+      }
+    }
+    order_stale_ = false;
+  }
+  return order_;
+}
+
+void Engine::HitShapeChanged(const Object& object) {
+  if (order_stale_ || object.hit_slot_ >= hit_shapes_.size()) return;
+  HitShape& shape = hit_shapes_[object.hit_slot_];
+  if (shape.object == &object) shape = ShapeOf(object);
+}
+
 std::vector<const Object*> Engine::DrawOrder() const {
-  std::vector<const Object*> order = SortedForDrawing(*root_);
-  const std::vector<const Object*> above = SortedForDrawing(*overlay_);
-  order.insert(order.end(), above.begin(), above.end());
+  const Layers& layers = Order();
+  std::vector<const Object*> order;
+  order.reserve(layers.screen.size() + layers.overlay.size());
+  for (const auto* layer : {&layers.screen, &layers.overlay}) {
+    for (const Object* object : *layer) {
+      if (object->active_) order.push_back(object);
+    }
+  }
   return order;
 }
 
 Object* Engine::HitTest(float x, float y, std::uint32_t mask) const {
-  const std::vector<const Object*> order = DrawOrder();
-  for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    const Object* object = *it;
-    if (!object->collider_) continue;
-    const int layer = object->collider_->layer;
-    if (layer < 0 || layer > 31 || !(mask & (1u << layer))) continue;
-    if (object->Contains(x, y)) return const_cast<Object*>(object);
+  Order();
+  for (const HitShape& shape : hit_shapes_) {
+    if (shape.shown && (mask & shape.layer_bit) &&
+        InsideShape(shape.circle, shape.centre, shape.half_size, x, y)) {
+      return const_cast<Object*>(shape.object);
+    }
   }
   return nullptr;
 }
@@ -359,7 +440,7 @@ bool Engine::Click(Object& button) {
     return false;
   }
   // Listeners may change the button's own lists: run copies.
-  std::vector<std::function<void()>> listeners = button.button_->bound;
+  std::vector<Listener> listeners = button.button_->bound;
   listeners.insert(listeners.end(), button.button_->added.begin(), button.button_->added.end());
   for (auto& listener : listeners) listener();
   return true;
@@ -372,7 +453,13 @@ void Engine::SendMessage(Object& object, std::string_view name, Vec3 point) {
     if (!component.woken_ || component.destroyed_) continue;
     Fields fields;
     component.Declare(fields);
-    if (const Operation* operation = fields.FindOperation(name)) operation->run(Arg::None());
+    const Operation* operation = fields.FindOperation(name);
+    if (!operation) continue;
+    if (operation->takes == Arg::Kind::kPoint) {
+      operation->run(Arg::Point(point));
+    } else if (operation->takes == Arg::Kind::kNone) {
+      operation->run(Arg::None());
+    }
   }
 }
 

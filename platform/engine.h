@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/component.h"
@@ -110,7 +111,9 @@ class Engine {
   T& AddComponent(Object& object);
   // A copy of `original` and its subtree, shown, under the same parent, at `position`; its
   // components wake at once. References to objects inside the copied subtree are redirected
-  // to their copies.
+  // to their copies, and a button's listeners that call components of the subtree call their
+  // copies. A button in the subtree with a listener of no component is a fault: the program
+  // stops with a line saying which button.
   Object& Instantiate(const Object& original, Vec3 position);
   // Destroyed at the end of the frame; from now on it gets no hooks. Destroying an object
   // that is already destroyed does nothing.
@@ -140,7 +143,7 @@ class Engine {
   // is paused, in the overlay).
   bool Click(Object& button);
   // Sends a touch message to every component of the object that has an operation of that
-  // name; nothing happens without a receiver.
+  // name taking the point or no argument; nothing happens without a receiver.
   void SendMessage(Object& object, std::string_view name, Vec3 point);
   void SetMessageObserver(std::function<void(const SentMessage&)> observer) {
     message_observer_ = std::move(observer);
@@ -169,6 +172,28 @@ class Engine {
     float y;
   };
 
+  // Every object of the screen, then of the overlay, back to front, shown or not: kept
+  // between changes of the trees or of a z, so that a hit test only walks it.
+  struct Layers {
+    std::vector<const Object*> screen;
+    std::vector<const Object*> overlay;
+  };
+  // What a hit test reads of an object with a collider, side by side for all of them, front
+  // to back: the overlay's, then the screen's.
+  struct HitShape {
+    Point2 centre;
+    Point2 half_size;
+    std::uint32_t layer_bit;  // 0 for a layer outside 0 to 31: never hit
+    bool circle;
+    bool shown;
+    const Object* object;
+  };
+  static HitShape ShapeOf(const Object& object);
+  void OrderChanged() { order_stale_ = true; }
+  // A shown flag, a place or a size changed (not a z): the copy of it follows.
+  void HitShapeChanged(const Object& object);
+  const Layers& Order() const;
+
   void Register(Object& object, std::unique_ptr<Component> component, bool has_update);
   bool Paused(const Object& object) const { return screen_paused_ && !object.persistent_; }
   void WakeShown(const std::vector<Object*>& objects);
@@ -182,8 +207,12 @@ class Engine {
   void DestroyComponents(Object& object);
   void DropDeadComponents();
   void ReplaceScreen(const std::string& name);
-  Object& CopySubtree(const Object& original, Object& parent,
-                      std::vector<std::pair<const Object*, Object*>>* copies);
+  // What a copy made: each object and component of the template with its copy.
+  struct Copies {
+    std::vector<std::pair<const Object*, Object*>> objects;
+    std::unordered_map<const Component*, Component*> components;
+  };
+  Object& CopySubtree(const Object& original, Object& parent, Copies* copies);
 
   const ScreenCatalog& screens_;
   Services services_;
@@ -219,6 +248,9 @@ class Engine {
   std::vector<Posted> posted_;
   std::vector<Continuation> continuations_;
   std::function<void(const SentMessage&)> message_observer_;
+  mutable Layers order_;
+  mutable std::vector<HitShape> hit_shapes_;
+  mutable bool order_stale_ = true;
 };
 
 template <class T>

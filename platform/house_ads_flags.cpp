@@ -6,6 +6,9 @@
 
 namespace {
 
+// Longer waits are mistakes, and the ad card counts its seconds in a 32-bit integer.
+constexpr float kMostSeconds = 3600.0f;
+
 std::optional<float> Seconds(std::string_view text) {
   const std::optional<float> value = ParseFloat(text);
   if (!value || *value < 0.0f) return std::nullopt;
@@ -39,6 +42,11 @@ AdsFlag ReadHouseAdsFlag(int argc, const char* const* argv, int* at, HouseAds::S
     const std::optional<float> seconds = Seconds(value);
     if (!seconds) {
       *error = std::string(flag) + " takes a number of seconds, not " + std::string(value);
+      return AdsFlag::kBad;
+    }
+    if (*seconds > kMostSeconds) {
+      *error = std::string(flag) + " takes at most " + FormatNumber(kMostSeconds) +
+               " seconds, not " + std::string(value);
       return AdsFlag::kBad;
     }
     (flag == "--ads-delay" ? settings->load_delay : settings->countdown) = *seconds;

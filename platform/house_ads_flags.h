@@ -10,9 +10,9 @@
 inline constexpr std::string_view kHouseAdsFlagsUsage =
     "  --ads-fill yes|no        whether ad loads are filled (default yes)\n"
     "  --ads-fail-show          the first ad show fails\n"
-    "  --ads-delay SECONDS      real time before an ad load answers (default 1)\n"
+    "  --ads-delay SECONDS      real time before an ad load answers (default 1, at most 3600)\n"
     "  --ads-countdown SECONDS  how long a rewarded video runs before it counts as watched\n"
-    "                           (default 5)\n";
+    "                           (default 5, at most 3600)\n";
 
 enum class AdsFlag { kNotAdsFlag, kRead, kBad };
 

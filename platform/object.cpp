@@ -5,6 +5,24 @@
 #include "platform/component.h"
 #include "platform/engine.h"
 
+Listener Listener::Operation(Component& target, std::string_view operation, Arg arg) {
+  // Looked up on the component that the listener calls when clicked: a rebound copy runs its
+  // own operation.
+  return Listener(target, [name = std::string(operation), arg = std::move(arg)](Component& self) {
+    Fields fields;
+    self.Declare(fields);
+    if (const ::Operation* found = fields.FindOperation(name)) found->run(arg);
+  });
+}
+
+void Listener::operator()() const {
+  if (target_) {
+    call_(*target_);
+  } else {
+    run_();
+  }
+}
+
 Object::Object(Engine& engine, std::string name, Object* parent, bool persistent)
     : engine_(&engine), name_(std::move(name)), parent_(parent), persistent_(persistent) {
   if (parent_) parent_->children_.push_back(this);
@@ -24,6 +42,26 @@ std::string Object::Path() const {
   return parent_->Path() + "/" + name_;
 }
 
+void Object::SetPosition(Vec3 position) {
+  const bool new_z = position.z != position_.z;
+  position_ = position;
+  if (new_z) {
+    engine_->OrderChanged();
+  } else {
+    engine_->HitShapeChanged(*this);
+  }
+}
+
+void Object::SetSize(Point2 size) {
+  size_ = size;
+  engine_->HitShapeChanged(*this);
+}
+
+std::optional<Collider>& Object::collider() {
+  engine_->OrderChanged();
+  return collider_;
+}
+
 void Object::SetShown(bool shown) {
   if (shown_ == shown) return;
   shown_ = shown;
@@ -36,18 +74,9 @@ void Object::UpdateActive(bool parent_active, std::vector<Object*>* woken) {
   const bool active = parent_active && shown_ && !destroyed_;
   if (active == active_) return;
   active_ = active;
+  engine_->HitShapeChanged(*this);
   if (active) woken->push_back(this);
   for (Object* child : children_) child->UpdateActive(active, woken);
-}
-
-bool Object::Contains(float x, float y) const {
-  const float dx = x - position_.x;
-  const float dy = y - position_.y;
-  if (collider_ && collider_->shape == Collider::Shape::kCircle) {
-    const float radius = size_.x * 0.5f;
-    return dx * dx + dy * dy <= radius * radius;
-  }
-  return std::abs(dx) <= size_.x * 0.5f && std::abs(dy) <= size_.y * 0.5f;
 }
 
 void SetText(Object* label, std::string text) {

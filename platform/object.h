@@ -1,23 +1,22 @@
 #pragma once
 
+#include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/colour.h"
 #include "platform/fields.h"
+#include "platform/geometry.h"
 
 class Component;
 class Engine;
-
-struct Vec3 {
-  float x = 0.0f;
-  float y = 0.0f;
-  float z = 0.0f;
-};
 
 // A picture that the game draws itself: named shapes on a square from -0.5 to 0.5.
 struct PictureShape {
@@ -58,13 +57,44 @@ struct Image {
   const Picture* picture = nullptr;
 };
 
+// What a click runs: an operation of a component, or work that belongs to no component. A
+// copy of a template calls its own components: the engine rebinds a listener whose component
+// is copied with the button, and refuses to copy a button with a listener of no component.
+class Listener {
+ public:
+  // Work of no component (the engine's own cards, tests).
+  template <class F>
+  requires std::invocable<F&> &&(!std::same_as<std::decay_t<F>, Listener>)Listener(F run)
+      : run_(std::move(run)) {}
+  // The operation of `target` named `operation`, called with `arg`.
+  static Listener Operation(Component& target, std::string_view operation, Arg arg);
+  // A member function of the target's class.
+  template <class T>
+  static Listener Method(T& target, void (T::*method)()) {
+    return Listener(target, [method](Component& self) { (static_cast<T&>(self).*method)(); });
+  }
+
+  void operator()() const;
+  Component* target() const { return target_; }
+  // The same call on `target`, a copy of the component it called: of the same class.
+  void Rebind(Component& target) { target_ = &target; }
+
+ private:
+  Listener(Component& target, std::function<void(Component&)> call)
+      : target_(&target), call_(std::move(call)) {}
+
+  Component* target_ = nullptr;
+  std::function<void(Component&)> call_;  // with a target
+  std::function<void()> run_;             // without
+};
+
 // A button acts on release inside it, and only while shown and enabled.
 struct Button {
   bool enabled = true;
   bool held = false;  // a pointer went down on it and has not come up yet: the pressed look
-  std::vector<std::function<void()>> bound;  // set up by the screen
-  std::vector<std::function<void()>> added;  // added at run time; RemoveAllListeners clears
-  void AddListener(std::function<void()> listener) { added.push_back(std::move(listener)); }
+  std::vector<Listener> bound;  // set up by the screen
+  std::vector<Listener> added;  // added at run time; RemoveAllListeners clears
+  void AddListener(Listener listener) { added.push_back(std::move(listener)); }
   void RemoveAllListeners() { added.clear(); }
 };
 
@@ -73,6 +103,14 @@ struct Collider {
   Shape shape = Shape::kCircle;  // a circle fills the width of the object's size
   int layer = 0;                 // 0 to 31, for ray casts with a layer mask
 };
+
+// Whether the point lies inside a circle that fills the width of a box, or inside the box.
+inline bool InsideShape(bool circle, Point2 centre, Point2 half_size, float x, float y) {
+  const float dx = x - centre.x;
+  const float dy = y - centre.y;
+  if (circle) return dx * dx + dy * dy <= half_size.x * half_size.x;
+  return std::abs(dx) <= half_size.x && std::abs(dy) <= half_size.y;
+}
 
 // A named object of a screen. Positions are in world space; the tree groups objects for
 // showing and hiding: hiding an object hides its subtree.
@@ -98,15 +136,17 @@ class Object {
   void Hide() { SetShown(false); }
 
   Vec3 position() const { return position_; }
-  void SetPosition(Vec3 position) { position_ = position; }
+  // A change of z changes the drawing order, which the engine keeps between changes.
+  void SetPosition(Vec3 position);
   Point2 size() const { return size_; }
-  void SetSize(Point2 size) { size_ = size; }
+  void SetSize(Point2 size);
 
   std::optional<Sprite>& sprite() { return sprite_; }
   std::optional<Label>& label() { return label_; }
   std::optional<Image>& image() { return image_; }
   std::optional<Button>& button() { return button_; }
-  std::optional<Collider>& collider() { return collider_; }
+  // A collider given, changed or taken away is a change that the engine's hit test must see.
+  std::optional<Collider>& collider();
   const std::optional<Sprite>& sprite() const { return sprite_; }
   const std::optional<Label>& label() const { return label_; }
   const std::optional<Image>& image() const { return image_; }
@@ -128,7 +168,10 @@ class Object {
   bool destroyed() const { return destroyed_; }
   bool persistent() const { return persistent_; }
   // Whether the world point lies inside the object's collider (or its box, without one).
-  bool Contains(float x, float y) const;
+  bool Contains(float x, float y) const {
+    return InsideShape(collider_ && collider_->shape == Collider::Shape::kCircle,
+                       {position_.x, position_.y}, {size_.x * 0.5f, size_.y * 0.5f}, x, y);
+  }
 
  private:
   friend class Engine;
@@ -144,11 +187,12 @@ class Object {
   bool persistent_;
   Vec3 position_;
   Point2 size_{1.0f, 1.0f};
+  std::optional<Collider> collider_;
+  std::uint32_t hit_slot_ = 0;  // where the engine's hit test keeps its copy of the above
   std::optional<Sprite> sprite_;
   std::optional<Label> label_;
   std::optional<Image> image_;
   std::optional<Button> button_;
-  std::optional<Collider> collider_;
   std::vector<std::unique_ptr<Component>> components_;
 };
 

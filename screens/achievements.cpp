@@ -2,14 +2,14 @@
 #include <string>
 
 #include "menus/scene_url_controller.h"
-#include "progress/achievement_guide.h"
 #include "progress/achievement_steps.h"
-#include "progress/achievements_controller.h"
 #include "screens/achievement_pictures.h"
 #include "screens/builders.h"
 #include "screens/icons.h"
 #include "screens/layout.h"
 #include "screens/navigation.h"
+#include "statistics/achievement_guide.h"
+#include "statistics/achievements_controller.h"
 #include "texts/screen_texts.h"
 
 using namespace layout;
@@ -36,8 +36,7 @@ void BuildAchievements(Object& root) {
   AchievementGuide& guide = Holder(root, "Guide").Add<AchievementGuide>();
 
   Bind(captions, "achievement_hint_text", Text(root, "Hint", {0.0f, 4.1f}, kHeading));
-  Object& back = ButtonBox(root, "Back", {-7.2f, -4.3f}, {2.6f, kFingerHigh});
-  OnClick(back, navigation, "OpenScene", Arg::String("MainMenu"));
+  Object& back = BackButton(root, navigation);
   Bind(captions, "back_text", back);
 
   // The achievements in a row, by number; each button shows the picture of its steps reached
@@ -61,8 +60,8 @@ void BuildAchievements(Object& root) {
     Object& button = IconButton(root, achievement.button, {achievement.x, 0.6f}, 2.6f, nullptr);
     OnClick(button, controller, "OpenPanel", Arg::Number(number));
     OnClick(button, guide, "ShowGuide", Arg::Number(number));
-    names.push_back(&Text(root, std::string(achievement.button) + "Name", {achievement.x, -1.15f},
-                          kCardName));
+    names.push_back(
+        &Text(root, std::string(achievement.button) + "Name", {achievement.x, -1.15f}, kCardName));
     main_images.push_back(&button);
     Bind(controller, achievement.sprites, AchievementPictures(number));
   }

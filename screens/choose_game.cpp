@@ -160,6 +160,7 @@ void BuildChooseGame(Object& root) {
   ChooseLang& texts = Holder(root, "Texts").Add<ChooseLang>();
 
   Bind(texts, "choose_text", Text(root, "Title", {0.0f, 4.4f}, kTitle));
+  // Back and Boosters in the top corners, beside the title: the cards take the rest.
   Object& back = ButtonBox(root, "Back", {-7.5f, 4.35f}, {2.6f, kFingerHigh});
   OnClick(back, navigation, "OpenScene", Arg::String("MainMenu"));
   Bind(texts, "back_text", back);

@@ -18,7 +18,7 @@ namespace {
 Object& Backdrop(Object& parent) {
   Object& backdrop = parent.engine().CreateObject("Backdrop", parent);
   backdrop.SetPosition({0.0f, 0.0f, 100.0f});
-  backdrop.SetSize({17.8f, 10.0f});
+  backdrop.SetSize(kFieldCover);
   backdrop.sprite() = Sprite{SpriteShape::kRect, kBackground};
   return backdrop;
 }
@@ -50,12 +50,23 @@ Object& ButtonBox(Object& parent, std::string name, Point2 at, Point2 size, std:
   return button;
 }
 
+Object& Disc(Object& parent, std::string name, Point2 at, float diameter, Colour colour) {
+  Object& disc = Holder(parent, std::move(name), at);
+  disc.SetSize({diameter, diameter});
+  disc.sprite() = Sprite{SpriteShape::kCircle, colour};
+  return disc;
+}
+
 Object& Ball(Object& parent, std::string name, Point2 at, float diameter, Colour colour) {
-  Object& ball = Holder(parent, std::move(name), at);
-  ball.SetSize({diameter, diameter});
-  ball.sprite() = Sprite{SpriteShape::kCircle, colour};
+  Object& ball = Disc(parent, std::move(name), at, diameter, colour);
   ball.collider() = Collider{Collider::Shape::kCircle, kBallLayer};
   return ball;
+}
+
+Object& BackButton(Object& root, Component& navigation) {
+  Object& back = ButtonBox(root, "Back", kBackButton.at, kBackButton.size);
+  OnClick(back, navigation, "OpenScene", Arg::String("MainMenu"));
+  return back;
 }
 
 Object& Panel(Object& parent, std::string name, Point2 at, Point2 size) {
@@ -73,7 +84,7 @@ Object& ModalPanel(Object& parent, std::string name, Point2 at, Point2 size) {
   // behind the panel and in front of the screen.
   Object& shade = Holder(panel, "Shade");
   shade.SetPosition({0.0f, 0.0f, panel.position().z + 0.5f});
-  shade.SetSize({17.8f, 10.0f});
+  shade.SetSize(kFieldCover);
   shade.sprite() = Sprite{SpriteShape::kRect, kShade};
   shade.collider() = Collider{Collider::Shape::kBox, kInterfaceLayer};
   return panel;
@@ -99,7 +110,7 @@ void OnClick(Object& button, Component& target, std::string_view operation, Arg 
   if (!found || found->takes != arg.kind || !button.button()) {
     WiringFault(target, "operation for this button", operation);
   }
-  button.button()->bound.push_back([run = found->run, arg = std::move(arg)] { run(arg); });
+  button.button()->bound.push_back(Listener::Operation(target, operation, std::move(arg)));
 }
 
 }  // namespace layout

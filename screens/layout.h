@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/field.h"
 
 // Building blocks of the screen definitions: one look for every screen.
 namespace layout {
@@ -25,6 +26,16 @@ inline constexpr int kInterfaceLayer = 5;
 // phone whose 390 pixels' height hold the field's 10 units.
 inline constexpr float kFingerHigh = 1.15f;
 
+// A box of the field: its centre and its size.
+struct Place {
+  Point2 at;
+  Point2 size;
+};
+// A screen's way back: "Back" at the bottom left of the menus' screens, "Menu" at the top
+// left of a training's, in the corner beyond every ball's range (x ±7.2 at most).
+inline constexpr Place kBackButton{{-7.2f, -4.3f}, {2.6f, kFingerHigh}};
+inline constexpr Place kMenuButton{{-8.05f, 4.3f}, {1.6f, kFingerHigh}};
+
 // The type scale, line heights in world units.
 inline constexpr float kTitle = 0.75f;
 inline constexpr float kHeading = 0.55f;
@@ -40,7 +51,11 @@ Object& Text(Object& parent, std::string name, Point2 at, float height, std::str
              Align align = Align::kCentre, Colour colour = kText);
 Object& ButtonBox(Object& parent, std::string name, Point2 at, Point2 size, std::string text = "",
                   float text_height = kBody);
+// A ball that takes presses, and a round decoration that takes none.
 Object& Ball(Object& parent, std::string name, Point2 at, float diameter, Colour colour);
+Object& Disc(Object& parent, std::string name, Point2 at, float diameter, Colour colour);
+// The "Back" button of a menus' screen: it opens the main menu through `navigation`.
+Object& BackButton(Object& root, Component& navigation);
 // A panel stops presses from reaching what lies behind it.
 Object& Panel(Object& parent, std::string name, Point2 at, Point2 size);
 // A panel that stands over the whole screen while it is shown (a result, the boosters, a

@@ -20,11 +20,9 @@ void BuildMainMenu(Object& root) {
   Holder(root, "Ads").Add<AdsInitializer>();
 
   Text(root, "Title", {0.0f, 3.3f}, kTitle * 1.3f, "sharik");
-  Ball(root, "RedBall", {-1.2f, 2.1f}, 0.5f, kRed);
-  Ball(root, "YellowBall", {0.0f, 2.1f}, 0.5f, kYellow);
-  Ball(root, "BlueBall", {1.2f, 2.1f}, 0.5f, kBlue);
-  for (const char* name : {"RedBall", "YellowBall", "BlueBall"})
-    root.Child(name)->collider().reset();
+  Disc(root, "RedBall", {-1.2f, 2.1f}, 0.5f, kRed);
+  Disc(root, "YellowBall", {0.0f, 2.1f}, 0.5f, kYellow);
+  Disc(root, "BlueBall", {1.2f, 2.1f}, 0.5f, kBlue);
 
   SceneUrlController& navigation = Navigation(root);
   Object& play = ButtonBox(root, "Play", {0.0f, 0.6f}, {5.2f, 1.15f}, "", kHeading);

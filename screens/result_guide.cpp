@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "progress/result_guide.h"
+#include "statistics/result_guide.h"
 #include "progress/saved_keys.h"
 #include "screens/layout.h"
 #include "texts/guide_texts.h"

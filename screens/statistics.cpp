@@ -2,10 +2,10 @@
 #include <string>
 
 #include "menus/scene_url_controller.h"
-#include "progress/stats_text_controller.h"
 #include "screens/builders.h"
 #include "screens/layout.h"
 #include "screens/navigation.h"
+#include "statistics/stats_text_controller.h"
 #include "texts/guide_texts.h"
 #include "texts/screen_texts.h"
 
@@ -19,8 +19,7 @@ void BuildStatistics(Object& root) {
   StatsGuideLang& title = Holder(root, "TitleTexts").Add<StatsGuideLang>();
   Bind(title, "title_text", Text(root, "Title", {0.0f, 4.4f}, kTitle));
 
-  Object& back = ButtonBox(root, "Back", {-7.2f, -4.3f}, {2.6f, kFingerHigh});
-  OnClick(back, navigation, "OpenScene", Arg::String("MainMenu"));
+  Object& back = BackButton(root, navigation);
   Bind(captions, "back_text", back);
 
   // One column per skill: its name, its level, its experience against the level's cost.

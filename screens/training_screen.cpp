@@ -23,8 +23,7 @@ TrainingScreen BeginTrainingScreen(Object& root) {
   TrainingScreen screen;
   Backdrop(root);
   screen.navigation = &Navigation(root);
-  // In the top left corner, beyond every ball's range.
-  screen.menu = &ButtonBox(root, "Menu", {-8.05f, 4.3f}, {1.6f, kFingerHigh}, "", kSmall);
+  screen.menu = &ButtonBox(root, "Menu", kMenuButton.at, kMenuButton.size, "", kSmall);
   OnClick(*screen.menu, *screen.navigation, "OpenScene", Arg::String("ChooseGame"));
   return screen;
 }

@@ -5,8 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "script/script_source.h"
 #include "sim/session.h"
-#include "sim/tokens.h"
+#include "script/tokens.h"
 
 namespace {
 
@@ -62,12 +63,10 @@ int main(int argc, char** argv) {
   }
 
   std::ifstream file;
-  if (!script_path.empty()) {
-    file.open(script_path);
-    if (!file) {
-      std::cerr << "sharik-sim: cannot read the script " << script_path << '\n';
-      return 2;
-    }
+  std::string error;
+  if (!script_path.empty() && !OpenScript(script_path, &file, &error)) {
+    std::cerr << "sharik-sim: " << error << '\n';
+    return 2;
   }
   std::ios::sync_with_stdio(false);
   Session session(options, std::cerr);

@@ -16,6 +16,15 @@ mergeInto(LibraryManager.library, {
     return style;
   },
 
+  // Sets the fill colour, unless it is set already.
+  $sharikFill__deps: ['$SharikCanvas', '$sharikStyle'],
+  $sharikFill: function(colour) {
+    const canvas = SharikCanvas;
+    if (canvas.fill === colour) return;
+    canvas.context.fillStyle = sharikStyle(colour);
+    canvas.fill = colour;
+  },
+
   // The canvas and what the drawing keeps: colour styles, the font, and the font's measures.
   $sharikSetUp__deps: ['$SharikCanvas'],
   $sharikSetUp: function() {
@@ -37,34 +46,42 @@ mergeInto(LibraryManager.library, {
     canvas.baselinePerLine = line > 0 ? (ascent - descent) / 2 / line : 0.3;
   },
 
-  sharik_canvas_begin__deps: ['$SharikCanvas', '$sharikStyle', '$sharikSetUp'],
-  sharik_canvas_begin: function(width, height, bars, x, y, w, h) {
+  // No clip and no saved state: the frame starts with one fill of the backdrop, and the bars
+  // cover what strays off the field at its end. The fill style and the font stay set from
+  // frame to frame, as long as the canvas keeps its size.
+  sharik_canvas_begin__deps: ['$SharikCanvas', '$sharikSetUp', '$sharikFill'],
+  sharik_canvas_begin: function(width, height, backdrop) {
     const canvas = SharikCanvas;
     if (!canvas.context) sharikSetUp();
     if (canvas.element.width !== width || canvas.element.height !== height) {
       canvas.element.width = width;
       canvas.element.height = height;
       canvas.fontSize = 0;  // a resize resets the context's state
+      canvas.fill = undefined;
+      canvas.align = undefined;
     }
+    sharikFill(backdrop);
+    canvas.context.fillRect(0, 0, width, height);
+  },
+
+  sharik_canvas_end__deps: ['$SharikCanvas', '$sharikFill'],
+  sharik_canvas_end: function(bars, x, y, w, h) {
+    const canvas = SharikCanvas;
     const context = canvas.context;
-    context.fillStyle = sharikStyle(bars);
-    context.fillRect(0, 0, width, height);
-    context.save();
-    context.beginPath();
-    context.rect(x, y, w, h);
-    context.clip();
+    const width = canvas.element.width;
+    const height = canvas.element.height;
+    if (x <= 0 && y <= 0 && w >= width && h >= height) return;
+    sharikFill(bars);
+    if (y > 0) context.fillRect(0, 0, width, y);
+    if (y + h < height) context.fillRect(0, y + h, width, height - y - h);
+    if (x > 0) context.fillRect(0, y, x, h);
+    if (x + w < width) context.fillRect(x + w, y, width - x - w, h);
   },
 
-  sharik_canvas_end__deps: ['$SharikCanvas'],
-  sharik_canvas_end: function() {
-    SharikCanvas.context.restore();
-    SharikCanvas.fontSize = 0;
-  },
-
-  sharik_canvas_circle__deps: ['$SharikCanvas', '$sharikStyle'],
+  sharik_canvas_circle__deps: ['$SharikCanvas', '$sharikFill'],
   sharik_canvas_circle: function(x, y, radius, colour) {
     const context = SharikCanvas.context;
-    context.fillStyle = sharikStyle(colour);
+    sharikFill(colour);
     context.beginPath();
     context.arc(x, y, radius, 0, 2 * Math.PI);
     context.fill();
@@ -80,10 +97,10 @@ mergeInto(LibraryManager.library, {
     context.stroke();
   },
 
-  sharik_canvas_rect__deps: ['$SharikCanvas', '$sharikStyle'],
+  sharik_canvas_rect__deps: ['$SharikCanvas', '$sharikFill'],
   sharik_canvas_rect: function(x, y, w, h, corner, colour) {
     const context = SharikCanvas.context;
-    context.fillStyle = sharikStyle(colour);
+    sharikFill(colour);
     if (corner <= 0) {
       context.fillRect(x, y, w, h);
       return;
@@ -99,12 +116,12 @@ mergeInto(LibraryManager.library, {
     context.fill();
   },
 
-  sharik_canvas_polygon__deps: ['$SharikCanvas', '$sharikStyle'],
+  sharik_canvas_polygon__deps: ['$SharikCanvas', '$sharikFill'],
   sharik_canvas_polygon: function(points, count, colour) {
     if (count < 3) return;
     const context = SharikCanvas.context;
     const at = points >> 2;
-    context.fillStyle = sharikStyle(colour);
+    sharikFill(colour);
     context.beginPath();
     context.moveTo(HEAPF32[at], HEAPF32[at + 1]);
     for (let i = 1; i < count; ++i) context.lineTo(HEAPF32[at + 2 * i], HEAPF32[at + 2 * i + 1]);
@@ -112,7 +129,7 @@ mergeInto(LibraryManager.library, {
     context.fill();
   },
 
-  sharik_canvas_text__deps: ['$SharikCanvas', '$sharikStyle'],
+  sharik_canvas_text__deps: ['$SharikCanvas', '$sharikFill'],
   sharik_canvas_text: function(text, x, y, lineHeight, align, colour) {
     const canvas = SharikCanvas;
     const context = canvas.context;
@@ -121,8 +138,11 @@ mergeInto(LibraryManager.library, {
       context.font = size + 'px ' + canvas.fonts;
       canvas.fontSize = size;
     }
-    context.textAlign = canvas.aligns[align];
-    context.fillStyle = sharikStyle(colour);
+    if (canvas.align !== align) {
+      context.textAlign = canvas.aligns[align];
+      canvas.align = align;
+    }
+    sharikFill(colour);
     context.fillText(UTF8ToString(text), x, y + lineHeight * canvas.baselinePerLine);
   },
 });

@@ -4,11 +4,12 @@
 #include <type_traits>
 #include <variant>
 
+#include "draw/backdrop.h"
+
 // The drawing calls of web/canvas.js. Colours come packed as 0xRRGGBBAA.
 extern "C" {
-void sharik_canvas_begin(int width, int height, std::uint32_t bars, float x, float y, float w,
-                         float h);
-void sharik_canvas_end();
+void sharik_canvas_begin(int width, int height, std::uint32_t backdrop);
+void sharik_canvas_end(std::uint32_t bars, float x, float y, float w, float h);
 void sharik_canvas_circle(float x, float y, float radius, std::uint32_t colour);
 void sharik_canvas_ring(float x, float y, float radius, float width, std::uint32_t colour);
 void sharik_canvas_rect(float x, float y, float w, float h, float corner_radius,
@@ -67,8 +68,8 @@ void DrawPrimitive(const Primitive& item) {
 static_assert(sizeof(PixelPoint) == 2 * sizeof(float), "canvas.js reads points as float pairs");
 
 void PaintCanvas(const DisplayList& list, int width, int height) {
-  sharik_canvas_begin(width, height, Packed(list.bars), list.field.x, list.field.y, list.field.w,
-                      list.field.h);
-  for (const Primitive& item : list.items) DrawPrimitive(item);
-  sharik_canvas_end();
+  const Backdrop backdrop = BackdropOf(list);
+  sharik_canvas_begin(width, height, Packed(backdrop.colour));
+  for (std::size_t i = backdrop.first; i < list.items.size(); ++i) DrawPrimitive(list.items[i]);
+  sharik_canvas_end(Packed(list.bars), list.field.x, list.field.y, list.field.w, list.field.h);
 }

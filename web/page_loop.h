@@ -2,13 +2,12 @@
 
 #include <emscripten/html5.h>
 
-#include <optional>
-
 #include "draw/display_list.h"
 #include "draw/viewport.h"
+#include "game/frame_clock.h"
 
+class Game;
 class PageInput;
-class Session;
 
 // The page's one frame loop, on the browser's animation frames: the canvas fitted to the
 // window at the device's pixel ratio, this frame's input, one step of the engine with the
@@ -16,7 +15,7 @@ class Session;
 // loop ends and the page shows its closed state.
 class PageLoop {
  public:
-  PageLoop(Session& game, PageInput& input) : game_(game), input_(input) {}
+  PageLoop(Game& game, PageInput& input) : game_(game), input_(input) {}
   PageLoop(const PageLoop&) = delete;
   PageLoop& operator=(const PageLoop&) = delete;
 
@@ -28,9 +27,9 @@ class PageLoop {
   // False while the canvas has no size (the page is not laid out).
   bool FitCanvas();
 
-  Session& game_;
+  Game& game_;
   PageInput& input_;
   Viewport viewport_{1, 1};
   DisplayList list_;
-  std::optional<double> last_frame_ms_;
+  FrameClock clock_;
 };

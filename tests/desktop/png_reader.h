@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-// Reads back the PNG files that the window build writes (8-bit RGB, stored deflate blocks,
-// rows without filters), checking every chunk's CRC, the zlib header and the Adler-32 sum.
+// Reads back the PNG files that the window build writes, through libpng, as 8-bit RGB.
 struct RgbImage {
   int width = 0;
   int height = 0;

@@ -2,25 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <string_view>
-
 #include "tests/desktop/png_reader.h"
 
 namespace {
 
-std::span<const std::uint8_t> Bytes(std::string_view text) {
-  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
-TEST(PngWriter, ChecksumsMatchTheirPublishedValues) {
-  EXPECT_EQ(Crc32(Bytes("123456789")), 0xcbf43926u);
-  EXPECT_EQ(Crc32(Bytes("IEND")), 0xae426082u);  // the end chunk of every PNG file
-  EXPECT_EQ(Adler32(Bytes("Wikipedia")), 0x11e60398u);
-  EXPECT_EQ(Adler32({}), 1u);
-}
-
-TEST(PngWriter, PixelsReadBackExactlyAcrossStoredBlocks) {
-  // Small, and large enough for several 65535-byte blocks (and a row split between them).
+TEST(PngWriter, PixelsReadBackExactly) {
+  // Small, and large enough for a deflate stream of many blocks.
   for (const auto& [width, height] : {std::pair{3, 2}, std::pair{301, 257}}) {
     std::vector<std::uint8_t> rgba;
     for (int y = 0; y < height; ++y) {
@@ -31,7 +18,7 @@ TEST(PngWriter, PixelsReadBackExactlyAcrossStoredBlocks) {
     }
     RgbImage image;
     std::string error;
-    ASSERT_TRUE(DecodePng(EncodePng(width, height, rgba), &image, &error)) << error;
+    ASSERT_TRUE(DecodePng(EncodePng(width, height, rgba, &error), &image, &error)) << error;
     ASSERT_EQ(image.width, width);
     ASSERT_EQ(image.height, height);
     for (int y = 0; y < height; ++y) {
@@ -45,11 +32,30 @@ TEST(PngWriter, PixelsReadBackExactlyAcrossStoredBlocks) {
   }
 }
 
-TEST(PngWriter, ReportsAFileThatCannotBeWritten) {
+TEST(PngWriter, AFrameOfFewColoursIsCompressed) {
+  // A window's frame is mostly flat colour: far smaller than its 2.7 MB of pixels.
+  constexpr int kWidth = 1280;
+  constexpr int kHeight = 720;
+  std::vector<std::uint8_t> rgba;
+  for (int i = 0; i < kWidth * kHeight; ++i) {
+    const std::uint8_t blue = i % 7 == 0 ? 58 : 59;
+    rgba.insert(rgba.end(), {28, 36, blue, 255});
+  }
+  std::string error;
+  const std::vector<std::uint8_t> png = EncodePng(kWidth, kHeight, rgba, &error);
+  ASSERT_FALSE(png.empty()) << error;
+  EXPECT_LT(png.size(), std::size_t{kWidth} * kHeight * 3 / 20);
+}
+
+TEST(PngWriter, ReportsWhatCannotBeMadeOrWritten) {
   std::string error;
   const std::vector<std::uint8_t> pixel{1, 2, 3, 255};
   EXPECT_FALSE(WritePng("/nonexistent-folder/frame.png", 1, 1, pixel, &error));
   EXPECT_NE(error.find("/nonexistent-folder/frame.png"), std::string::npos);
+  // Pixels that do not fill the picture.
+  error.clear();
+  EXPECT_TRUE(EncodePng(2, 2, pixel, &error).empty());
+  EXPECT_NE(error.find("2x2"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 #include <sstream>
 
 #include "sim/session.h"
+#include "tests/support/class_wide_values.h"
 
 namespace {
 
 // The game's own screens: Escape takes each one back where its way-back button leads.
 TEST(WayBack, EscapeLeadsWhereTheScreensWayBackLeads) {
+  const KeepClassWideValues kept;
   const struct {
     const char* screen;
     const char* back_to;  // nullptr: no way back
@@ -33,6 +35,7 @@ TEST(WayBack, EscapeLeadsWhereTheScreensWayBackLeads) {
 }
 
 TEST(WayBack, APanelsOwnWayBackComesFirst) {
+  const KeepClassWideValues kept;
   std::ostringstream messages;
   Session session({}, messages);
   Engine& engine = session.engine();

@@ -12,6 +12,7 @@
 #include "platform/memory_store.h"
 #include "platform/random.h"
 #include "tests/support/test_world.h"
+#include "tests/support/value_kept.h"
 
 // A component that notes each hook it gets as "tag.hook", and runs optional actions.
 class Probe : public Behaviour<Probe> {
@@ -77,6 +78,8 @@ class EngineTest : public ::testing::Test {
   }
 
   std::vector<std::string> events;
+  // Probe::events points into this test; the next test starts without it.
+  KeepValue<std::vector<std::string>*> events_kept_{Probe::events};
   TestWorld world;
   TestScreens& screens = world.screens;
   CapturingLog& log = world.log;

@@ -145,6 +145,72 @@ TEST_F(EngineTest, CopiesOfATemplate) {
   EXPECT_THAT(Take(), ElementsAre("template.start", "template.update"));
 }
 
+// A component that answers clicks and touch messages by noting what reached it.
+class Listening : public Behaviour<Listening> {
+ public:
+  static constexpr const char* kClassName = "Listening";
+  void Declare(Fields& fields) override {
+    fields.Op("Poke", [this] { heard.push_back("poke"); });
+    fields.Op("Say", [this](const std::string& text) { heard.push_back("say " + text); });
+    fields.Op("OnTouchDown", [this](Vec3 point) {
+      heard.push_back("down " + std::to_string(point.x) + " " + std::to_string(point.y) + " " +
+                      std::to_string(point.z));
+    });
+    fields.Op("OnTouchUp", [this] { heard.push_back("up"); });
+    fields.Op("OnTouchStay", [this](const std::string&) { heard.push_back("stay"); });
+  }
+  void Bump() { heard.push_back("bump"); }
+  std::vector<std::string> heard;
+};
+
+TEST_F(EngineTest, ACopysButtonCallsTheCopysOwnComponents) {
+  screens.Add("S", [](Engine& e, Object& root) {
+    Listening& outside = e.CreateObject("outside", root).Add<Listening>();
+    Object& tile = e.CreateObject("tile", root);
+    Listening& own = tile.Add<Listening>();
+    Object& button = e.CreateObject("button", tile);
+    button.button() = Button{};
+    // Bound by the screen, added at run time, and one that calls a component outside the tile.
+    button.button()->bound.push_back(Listener::Operation(own, "Poke", {}));
+    button.button()->bound.push_back(Listener::Operation(own, "Say", Arg::String("hi")));
+    button.button()->AddListener(Listener::Method(own, &Listening::Bump));
+    button.button()->bound.push_back(Listener::Operation(outside, "Poke", {}));
+  });
+  engine->LoadNow("S");
+  Object& tile = Find("/tile");
+  Listening& outside = *Find("/outside").Get<Listening>();
+  Listening& own = *tile.Get<Listening>();
+
+  Object& copy = engine->Instantiate(tile, {1.0f, 0.0f, 0.0f});
+  Listening& copied = *copy.Get<Listening>();
+  ASSERT_TRUE(engine->Click(*copy.Child("button")));
+  EXPECT_THAT(copied.heard, ElementsAre("poke", "say hi", "bump"));
+  EXPECT_THAT(own.heard, IsEmpty());  // the template's listeners never fire from the copy
+  EXPECT_THAT(outside.heard, ElementsAre("poke"));
+
+  // The template's button still calls the template, and a copy of a copy its own.
+  ASSERT_TRUE(engine->Click(*tile.Child("button")));
+  EXPECT_THAT(own.heard, ElementsAre("poke", "say hi", "bump"));
+  copied.heard.clear();  // a copy starts with the values of what it copies
+  Object& again = engine->Instantiate(copy, {2.0f, 0.0f, 0.0f});
+  ASSERT_TRUE(engine->Click(*again.Child("button")));
+  EXPECT_THAT(again.Get<Listening>()->heard, ElementsAre("poke", "say hi", "bump"));
+  EXPECT_THAT(copied.heard, IsEmpty());
+  EXPECT_EQ(outside.heard.size(), 3u);
+}
+
+TEST_F(EngineTest, ACopyOfAButtonWithAListenerOfNoComponentIsRefused) {
+  screens.Add("S", [](Engine& e, Object& root) {
+    Object& tile = e.CreateObject("tile", root);
+    Object& button = e.CreateObject("button", tile);
+    button.button() = Button{};
+    button.button()->bound.push_back([] {});
+  });
+  engine->LoadNow("S");
+  EXPECT_DEATH(engine->Instantiate(Find("/tile"), {}),
+               "^Instantiate: the button /tile/button has a listener of no component");
+}
+
 TEST_F(EngineTest, DestructionAtTheEndOfTheFrame) {
   screens.Add("S", [this](Engine& e, Object& root) {
     Probe& killer = ProbeOn(e, root, "killer");
@@ -328,6 +394,24 @@ TEST_F(EngineTest, MessagesGoToOperationsOfTheirName) {
   engine->SendMessage(Find("/p"), "NoSuchHandler", {});
   EXPECT_THAT(Take(), ElementsAre("p.poke"));
   EXPECT_THAT(sent, ElementsAre("Poke /p", "NoSuchHandler /p"));
+}
+
+TEST_F(EngineTest, ATouchMessageBringsItsPointToOperationsThatTakeOne) {
+  screens.Add("S", [](Engine& e, Object& root) {
+    Object& ball = e.CreateObject("ball", root);
+    ball.Add<Listening>();
+    ball.Add<Listening>();
+  });
+  engine->LoadNow("S");
+  Object& ball = Find("/ball");
+  engine->SendMessage(ball, "OnTouchDown", {1.5f, -2.0f, 0.25f});
+  engine->SendMessage(ball, "OnTouchUp", {1.5f, -2.0f, 0.25f});
+  // An operation of the name that takes neither a point nor nothing is no receiver.
+  engine->SendMessage(ball, "OnTouchStay", {1.5f, -2.0f, 0.25f});
+  for (const auto& component : ball.components()) {
+    EXPECT_THAT(static_cast<Listening&>(*component).heard,
+                ElementsAre("down 1.500000 -2.000000 0.250000", "up"));
+  }
 }
 
 TEST(ComponentClasses, OnlyThoseWithAnUpdateRunPerFrame) {

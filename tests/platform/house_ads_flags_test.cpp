@@ -84,3 +84,28 @@ TEST(HouseAdsFlags, BadValuesSayWhyAndOtherArgumentsAreNotTaken) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HouseAdsFlags, SecondsHaveAnUpperBound) {
+  struct Case {
+    const char* flag;
+    const char* value;
+    const char* error;  // empty: taken
+  };
+  const Case cases[] = {
+      {"--ads-countdown", "3600", ""},
+      {"--ads-delay", "3600", ""},
+      {"--ads-countdown", "1e30", "--ads-countdown takes at most 3600 seconds, not 1e30"},
+      {"--ads-countdown", "3600.5", "--ads-countdown takes at most 3600 seconds, not 3600.5"},
+      {"--ads-delay", "86400", "--ads-delay takes at most 3600 seconds, not 86400"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.flag) + " " + c.value);
+    const Read read = ReadAt({"sharik", c.flag, c.value}, 1);
+    EXPECT_EQ(read.error, c.error);
+    EXPECT_EQ(read.result, *c.error ? AdsFlag::kBad : AdsFlag::kRead);
+  }
+}
+
+}  // namespace

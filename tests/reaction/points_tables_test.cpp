@@ -12,6 +12,7 @@
 #include "reaction/reaction_game_4.h"
 #include "reaction/reaction_game_5.h"
 #include "reaction/reaction_game_6.h"
+#include "tests/support/value_kept.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ std::int32_t PointsOf(float average) {
 
 // Regime 4 keeps its average class-wide, and its points come from the balls' class.
 std::int32_t PointsOfRegime4(float average) {
+  const KeepValue kept(SpecialReactionGame::med_time);
   SpecialReactionGame::med_time = average;
   return ReactionGame_4::GetReactionPoints();
 }

@@ -13,6 +13,7 @@
 #include "reaction/ball_colours.h"
 #include "reaction/countdown.h"
 #include "reaction/reaction_game_4.h"
+#include "tests/support/class_wide_values.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -55,6 +56,7 @@ std::vector<int> YellowBalls(const Engine& engine) {
 }  // namespace
 
 TEST(SpecialReactionGame, EveryAttemptUsesABallOfTheFieldAndTheTrainingAwardsOnce) {
+  const KeepClassWideValues kept;
   struct Case {
     int balls;
     std::set<int> allowed;  // the balls that may turn yellow
@@ -93,5 +95,4 @@ TEST(SpecialReactionGame, EveryAttemptUsesABallOfTheFieldAndTheTrainingAwardsOnc
       EXPECT_FALSE(engine.FindPath("/Ball" + std::to_string(i + 1))->shown());
     }
   }
-  StartTextController::start_game = false;
 }

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "sim/session.h"
+#include "tests/support/class_wide_values.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ void Collect(const Object& object, std::vector<const Object*>* out) {
 }  // namespace
 
 TEST(Screens, EveryScreenLoadsRunsAndHasNoDeadButton) {
+  const KeepClassWideValues kept;
   std::ostringstream messages;
   Session session({}, messages);
   Engine& engine = session.engine();
@@ -36,7 +38,7 @@ TEST(Screens, EveryScreenLoadsRunsAndHasNoDeadButton) {
       Fields fields;
       component->Declare(fields);
       for (const Field& field : fields.fields()) {
-        if (field.kind == FieldKind::kObject) referenced.insert(*static_cast<Object**>(field.data));
+        if (Object** object = field.As<Object*>()) referenced.insert(*object);
       }
     }
     std::vector<const Object*> objects;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "sim/session.h"
+#include "tests/support/class_wide_values.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ struct Outcome {
 };
 
 Outcome RunScript(const std::string& text) {
+  const KeepClassWideValues kept;
   std::ostringstream messages;
   Session session({}, messages);
   std::ostringstream out;
@@ -32,6 +34,18 @@ struct Case {
   const char* out;
   const char* errors;
 };
+
+// Each case's script, run on a fresh game, ends as the case says.
+template <std::size_t N>
+void ExpectOutcomes(const Case (&cases)[N]) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Outcome outcome = RunScript(c.script);
+    EXPECT_EQ(outcome.status, c.status);
+    EXPECT_EQ(outcome.out, c.out);
+    EXPECT_EQ(outcome.errors, c.errors);
+  }
+}
 
 }  // namespace
 
@@ -73,11 +87,68 @@ TEST(Script, ErrorsFailuresAndOutput) {
       {"a path", "load MainMenu\nprint text /Title\nprint shown /Title\n", 0, "\"sharik\"\ntrue\n",
        ""},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const Outcome outcome = RunScript(c.script);
-    EXPECT_EQ(outcome.status, c.status);
-    EXPECT_EQ(outcome.out, c.out);
-    EXPECT_EQ(outcome.errors, c.errors);
+  ExpectOutcomes(cases);
+}
+
+TEST(Script, NoCommandRunsMoreThanItsFrameLimit) {
+  const Case cases[] = {
+      {"a count above the limit", "frame 99999999999\n", 2, "",
+       "line 1: frame takes at most 100000000 frames, not 99999999999\n"},
+      {"until's max above the limit", "until screen = X max 9223372036854775807\n", 2, "",
+       "line 1: max takes at most 100000000 frames, not 9223372036854775807\n"},
+      {"a max beyond a whole number", "until screen = X max 99999999999999999999\n", 2, "",
+       "line 1: max takes a whole number of frames, not 99999999999999999999\n"},
+      {"a wait that a tiny dt stretches", "dt 1e-30\nwait 0.001\n", 2, "",
+       "line 2: wait 0.001 takes more than 100000000 frames of the frame time that dt set\n"},
+      {"a wait just over the limit", "dt 1\nwait 100000001.5\n", 2, "",
+       "line 2: wait 100000001.5 takes more than 100000000 frames of the frame time that dt "
+       "set\n"},
+      {"the limit itself is a count",
+       "load MainMenu\nuntil screen = MainMenu max 100000000\nframe 0\n", 0, "", ""},
+      {"a short wait at a small dt", "dt 0.0001\nwait 0.01\nexpect screen = \n", 0, "", ""},
+  };
+  ExpectOutcomes(cases);
+}
+
+TEST(Script, WaitRunsTheFramesItsTimeNeeds) {
+  std::ostringstream messages;
+  Session session({}, messages);
+  int frames = 0;
+  ScriptWorld world = session.World([&](float) { ++frames; });
+  std::ostringstream out;
+  Script script(world, out, out);
+  // Frames run until their times add up to the wait: the float nearest 0.1 is a little above
+  // it, so three frames of it make 0.3.
+  for (const auto& [line, total] : std::vector<std::pair<std::string, int>>{{"dt 0.25", 0},
+                                                                            {"wait 1", 4},
+                                                                            {"wait 0", 4},
+                                                                            {"wait 0.3", 6},
+                                                                            {"dt 0.1", 6},
+                                                                            {"wait 0.3", 9}}) {
+    SCOPED_TRACE(line);
+    ASSERT_TRUE(script.RunLine(line));
+    EXPECT_EQ(frames, total);
+  }
+}
+
+TEST(Script, StopsWhenTheFrontEndStops) {
+  std::ostringstream messages;
+  Session session({}, messages);
+  int frames = 0;
+  ScriptWorld world = session.World([&](float) { ++frames; });
+  world.stopped = [&] { return frames >= 3; };
+  for (const char* text : {"frame 10\nprint screen\n", "wait 100\nprint screen\n",
+                           "until screen = X max 50\nprint screen\n"}) {
+    SCOPED_TRACE(text);
+    frames = 0;
+    std::ostringstream out;
+    std::ostringstream errors;
+    Script script(world, out, errors);
+    std::istringstream in(text);
+    EXPECT_EQ(script.Run(in), Script::kStopped);
+    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(script.line_number(), 1);
+    EXPECT_EQ(out.str(), "");  // neither the failed until nor the next line
+    EXPECT_EQ(errors.str(), "");
   }
 }

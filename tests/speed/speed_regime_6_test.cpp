@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "reaction/countdown.h"
+#include "tests/support/class_wide_values.h"
 #include "tests/support/test_world.h"
 
 namespace {
 
 TEST(SpeedRegime6, FewerBallsThanChoicesAndNoStartPlaces) {
+  const KeepClassWideValues kept;
   for (const int drawn : {1, 5}) {
     SCOPED_TRACE(drawn);
     TestWorld world;
@@ -37,7 +39,6 @@ TEST(SpeedRegime6, FewerBallsThanChoicesAndNoStartPlaces) {
     world.engine->Step(1.0f / 64.0f);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(balls[i]->shown(), i == drawn) << i;
   }
-  StartTextControllerSpeed::start_game = false;
 }
 
 }  // namespace

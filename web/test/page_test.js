@@ -39,6 +39,43 @@ function toPage(x, y) {
   return {x: kPhone.width / 2 + x * scale, y: kPhone.height / 2 - y * scale};
 }
 
+// The service workers' own state changes, as the browser reports them: ids() gives the
+// workers seen so far, activated(which) resolves once a worker whose id `which` accepts is
+// activated, and fails when it becomes redundant or after 90 s (a headless browser drawing the
+// page in software can leave the first check after an install waiting for a minute).
+async function watchWorkers(cdp) {
+  const statuses = new Map();
+  const waiting = new Set();
+  cdp.on('ServiceWorker.workerVersionUpdated', ({versions}) => {
+    for (const version of versions) statuses.set(version.versionId, version.status);
+    for (const check of waiting) check();
+  });
+  await cdp.send('ServiceWorker.enable');
+  return {
+    ids: () => new Set(statuses.keys()),
+    activated: (which) => new Promise((resolve, reject) => {
+      const describe = () => JSON.stringify(Object.fromEntries(statuses));
+      const guard =
+          setTimeout(() => finish(new Error(`no new worker took over: ${describe()}`)), 90000);
+      const finish = (error) => {
+        waiting.delete(check);
+        clearTimeout(guard);
+        error ? reject(error) : resolve();
+      };
+      const check = () => {
+        for (const [id, status] of statuses) {
+          if (!which(id)) continue;
+          if (status === 'activated') return finish();
+          if (status === 'redundant')
+            return finish(new Error(`the new worker failed: ${describe()}`));
+        }
+      };
+      waiting.add(check);
+      check();
+    }),
+  };
+}
+
 async function main() {
   // A copy of the page, which the test changes as a new build would.
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'sharik-page-test-'));
@@ -154,19 +191,22 @@ async function main() {
         () => navigator.serviceWorker.controller !== null, null, {timeout: 10000});
     const [cache] = await page.evaluate(() => caches.keys());
     assert.match(cache, /^sharik-[0-9a-f]{16}$/);
+    const workers = await watchWorkers(cdp);
+    await workers.activated(() => true);  // the worker that keeps this build, once reported
+    const keptWorkers = workers.ids();
     fs.appendFileSync(path.join(site, 'boot.js'), '\nwindow.sharikNextBuild = true;\n');
     const worker = path.join(site, 'sw.js');
     fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(cache, `${cache}-next`));
-    await page.reload();  // the browser finds the new worker, which fills its cache
-    const onlyCache = (name) => page.evaluate(async (wanted) => {
-      for (let tries = 0; tries < 100; ++tries) {
-        const names = await caches.keys();
-        if (names.length === 1 && names[0] === wanted) return true;
-        await new Promise((resolve) => setTimeout(resolve, 100));
-      }
-      return false;
-    }, name);
-    assert.strictEqual(await onlyCache(`${cache}-next`), true, 'the new build\'s cache alone');
+    // The page asks for a new worker as it starts, which takes over once installed; the page
+    // then loads again by itself.
+    const newWorker = workers.activated((id) => !keptWorkers.has(id));
+    await page.reload({waitUntil: 'commit'});
+    await newWorker;
+    await page.waitForFunction(() => window.sharikNextBuild === true, null, {timeout: 20000});
+    await opened();
+    assert.deepStrictEqual(
+        await page.evaluate(() => caches.keys()), [`${cache}-next`],
+        'the new build\'s cache alone');
     await page.reload();
     await opened();
     assert.strictEqual(await page.evaluate(() => window.sharikNextBuild), true, 'the new build');
@@ -182,16 +222,17 @@ async function main() {
     assert.strictEqual(await page.evaluate(() => window.sharikNextBuild), true, 'the new build');
     assert.strictEqual(await one('store R1BestAve'), record);
 
-    step('damaged saved values read as missing and the game starts');
+    step('a damaged saved value starts again from its first-run value and the game starts');
     await page.evaluate(() => {
       localStorage.setItem('sharik.ExpBoostAchiev', 'i:seven');
       localStorage.setItem('sharik.ReactGames', 'not ours');
     });
     await page.reload();
     await opened();
-    // The main menu writes a missing value of its own key anew; the count stays missing.
+    // A value that is there but unreadable is damaged, not missing: the main menu gives that
+    // key alone its first-run value and leaves every other key as it was.
     assert.strictEqual(await one('store ExpBoostAchiev'), 'int 1');
-    assert.strictEqual(await one('store ReactGames'), 'missing');
+    assert.strictEqual(await one('store ReactGames'), 'int 0');
     assert.strictEqual(await one('store R1BestAve'), record);
 
     step('quitting shows the closed state');

@@ -1,4 +1,4 @@
-#include "progress/result_guide.h"
+#include "statistics/result_guide.h"
 
 #include <algorithm>
 

@@ -1,16 +1,6 @@
-#include "sim/recorder.h"
+#include "game/recorder.h"
 
 #include "platform/numbers.h"
-
-void Recorder::Line(const std::string& line) {
-  log_.push_back(line);
-  if (forward_) forward_->Line(line);
-}
-
-void Recorder::OpenUrl(const std::string& url) {
-  opened_.push_back(url);
-  if (opener_) opener_->OpenUrl(url);
-}
 
 void Recorder::Message(const SentMessage& message) {
   messages_.push_back(message.name + " " + message.path + " " + FormatNumber(message.point.x) +

@@ -1,4 +1,4 @@
-#include "sim/tokens.h"
+#include "script/tokens.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "progress/achievements_controller.h"
+#include "statistics/achievements_controller.h"
 
 #include "platform/object.h"
 #include "platform/store.h"

@@ -1,4 +1,4 @@
-#include "progress/achievement_guide.h"
+#include "statistics/achievement_guide.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "progress/stats_text_controller.h"
+#include "statistics/stats_text_controller.h"
 
 #include <array>
 #include <string>

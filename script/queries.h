@@ -1,10 +1,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "sim/script.h"
-#include "sim/tokens.h"
+#include "script/script.h"
+#include "script/tokens.h"
 
 // The runner's queries (`screen`, `store KEY`, `text TARGET`, ...), which only read the game.
 // Reads the query that starts at words[*at] and moves *at past it; false with `error` for a
@@ -15,3 +16,6 @@ bool RunQuery(const ScriptWorld& world, const std::vector<Token>& words, std::si
 // The same for one whole query line.
 bool RunQuery(const ScriptWorld& world, const std::string& query, std::vector<std::string>* lines,
               std::string* error);
+
+// Every query, in the reference's order: its name and its forms, separated by " | ".
+std::vector<Script::Usage> Queries();

@@ -1,10 +1,10 @@
-#include "sim/targets.h"
+#include "script/targets.h"
 
 #include <cctype>
 
 #include "platform/numbers.h"
 #include "screens/component_classes.h"
-#include "sim/tokens.h"
+#include "script/tokens.h"
 
 namespace {
 
@@ -46,30 +46,6 @@ std::string PrintPoint(const Point2& point) {
   return FormatNumber(point.x) + "," + FormatNumber(point.y);
 }
 
-std::size_t ListSize(const Field& field) {
-  switch (field.kind) {
-    case FieldKind::kObjects:
-      return static_cast<std::vector<Object*>*>(field.data)->size();
-    case FieldKind::kPictures:
-      return static_cast<std::vector<const Picture*>*>(field.data)->size();
-    case FieldKind::kInts:
-      return static_cast<std::vector<std::int32_t>*>(field.data)->size();
-    case FieldKind::kStrings:
-      return static_cast<std::vector<std::string>*>(field.data)->size();
-    case FieldKind::kFloats:
-      return static_cast<std::vector<float>*>(field.data)->size();
-    case FieldKind::kPoints:
-      return static_cast<std::vector<Point2>*>(field.data)->size();
-    default:
-      return 0;
-  }
-}
-
-bool IsList(FieldKind kind) {
-  return kind == FieldKind::kObjects || kind == FieldKind::kPictures || kind == FieldKind::kInts ||
-         kind == FieldKind::kStrings || kind == FieldKind::kFloats || kind == FieldKind::kPoints;
-}
-
 // The field of a filter `{field=VALUE}` printed as VALUE.
 bool FilterHolds(Component& component, std::string_view filter) {
   const std::size_t equals = filter.find('=');
@@ -88,54 +64,38 @@ bool FilterHolds(Component& component, std::string_view filter) {
 bool PrintValue(const Field& field, std::optional<std::size_t> index, std::string* out,
                 std::string* error) {
   if (index) {
-    if (!IsList(field.kind)) {
+    if (!field.IsList()) {
       *error = std::string(field.name) + " is not an array or list";
       return false;
     }
-    if (*index >= ListSize(field)) {
+    if (*index >= field.ListSize()) {
       *error = std::string(field.name) + "[" + std::to_string(*index) + "] is past its end (" +
-               std::to_string(ListSize(field)) + " entries)";
+               std::to_string(field.ListSize()) + " entries)";
       return false;
     }
   }
   const std::size_t i = index.value_or(0);
-  switch (field.kind) {
-    case FieldKind::kInt:
-      *out = FormatNumber(*static_cast<std::int32_t*>(field.data));
-      return true;
-    case FieldKind::kFloat:
-      *out = FormatNumber(*static_cast<float*>(field.data));
-      return true;
-    case FieldKind::kBool:
-      *out = *static_cast<bool*>(field.data) ? "true" : "false";
-      return true;
-    case FieldKind::kString:
-      *out = Quote(*static_cast<std::string*>(field.data));
-      return true;
-    case FieldKind::kInts: {
-      const auto& list = *static_cast<std::vector<std::int32_t>*>(field.data);
-      *out = index ? PrintInt(list[i]) : Join(list, PrintInt);
-      return true;
-    }
-    case FieldKind::kFloats: {
-      const auto& list = *static_cast<std::vector<float>*>(field.data);
-      *out = index ? PrintFloat(list[i]) : Join(list, PrintFloat);
-      return true;
-    }
-    case FieldKind::kStrings: {
-      const auto& list = *static_cast<std::vector<std::string>*>(field.data);
-      *out = index ? PrintString(list[i]) : Join(list, PrintString);
-      return true;
-    }
-    case FieldKind::kPoints: {
-      const auto& list = *static_cast<std::vector<Point2>*>(field.data);
-      *out = index ? PrintPoint(list[i]) : Join(list, PrintPoint);
-      return true;
-    }
-    default:
-      *error = std::string(field.name) + " refers to an object or a picture, not a plain value";
-      return false;
+  if (const auto* whole = field.As<std::int32_t>()) {
+    *out = FormatNumber(*whole);
+  } else if (const auto* real = field.As<float>()) {
+    *out = FormatNumber(*real);
+  } else if (const auto* flag = field.As<bool>()) {
+    *out = *flag ? "true" : "false";
+  } else if (const auto* text = field.As<std::string>()) {
+    *out = Quote(*text);
+  } else if (const auto* wholes = field.As<std::vector<std::int32_t>>()) {
+    *out = index ? PrintInt((*wholes)[i]) : Join(*wholes, PrintInt);
+  } else if (const auto* reals = field.As<std::vector<float>>()) {
+    *out = index ? PrintFloat((*reals)[i]) : Join(*reals, PrintFloat);
+  } else if (const auto* texts = field.As<std::vector<std::string>>()) {
+    *out = index ? PrintString((*texts)[i]) : Join(*texts, PrintString);
+  } else if (const auto* points = field.As<std::vector<Point2>>()) {
+    *out = index ? PrintPoint((*points)[i]) : Join(*points, PrintPoint);
+  } else {
+    *error = std::string(field.name) + " refers to an object or a picture, not a plain value";
+    return false;
   }
+  return true;
 }
 
 bool MatchComponents(const Engine& engine, std::string_view spec, bool shown_only,
@@ -185,20 +145,20 @@ bool ResolveField(Component* component, const Fields& fields, std::string_view f
       return false;
     }
     rest->remove_prefix(1);
-    if (!IsList(field->kind)) {
+    if (!field->IsList()) {
       *error = std::string(field_name) + " is not an array or list";
       return false;
     }
-    if (*target->index >= ListSize(*field)) {
+    if (*target->index >= field->ListSize()) {
       *error = std::string(field_name) + "[" + std::to_string(*target->index) +
-               "] is past its end (" + std::to_string(ListSize(*field)) + " entries)";
+               "] is past its end (" + std::to_string(field->ListSize()) + " entries)";
       return false;
     }
   }
-  if (field->kind == FieldKind::kObject && !target->index) {
-    target->object = *static_cast<Object**>(field->data);
-  } else if (field->kind == FieldKind::kObjects && target->index) {
-    target->object = (*static_cast<std::vector<Object*>*>(field->data))[*target->index];
+  if (Object** object = field->As<Object*>(); object && !target->index) {
+    target->object = *object;
+  } else if (auto* objects = field->As<std::vector<Object*>>(); objects && target->index) {
+    target->object = (*objects)[*target->index];
   }
   return true;
 }
