@@ -4,6 +4,7 @@
 
 #include "ads/wath_video.h"
 #include "menus/ads_regimes_opener.h"
+#include "menus/boosters_guide.h"
 #include "menus/boosters_panel_opener.h"
 #include "menus/choose_regime.h"
 #include "menus/regime_cards.h"
@@ -138,7 +139,13 @@ void AddBoostersPanel(Object& root, ChooseLang& texts) {
       boosters, texts);
   // The video button is wired by WathVideo itself once a video has loaded.
   Object& video = ButtonBox(panel, "Video", {0.0f, -1.3f}, {4.6f, kFingerHigh});
-  Object& close = ButtonBox(panel, "Close", {0.0f, -2.7f}, {3.2f, kFingerHigh});
+  Object& close = ButtonBox(panel, "Close", {0.0f, -2.95f}, {3.2f, kFingerHigh});
+  BoostersLooks& looks = panel.Add<BoostersLooks>();
+  Bind(looks, "video_button", video);
+  Bind(looks, "video_line",
+       Text(panel, "VideoLine", {0.0f, -2.1f}, kSmall, "", Align::kCentre, kMutedText));
+  Bind(looks, "exp_use", *panel.Child("ExpUse"));
+  Bind(looks, "all_use", *panel.Child("AllUse"));
   Bind(boosters, "_showAdButton", video);
   Bind(texts, "watch_text", video);
   Bind(texts, "close_boosters_panel_text", close);
@@ -149,6 +156,19 @@ void AddBoostersPanel(Object& root, ChooseLang& texts) {
   Object& open = ButtonBox(root, "Boosters", {7.5f, 4.35f}, {2.6f, kFingerHigh});
   OnClick(open, opener, "OpenBoostersPanel");
   Bind(texts, "busters_text", open);
+}
+
+// What the last video earned, over the middle of the chooser for a few seconds; it takes no
+// press.
+void AddRewardNotice(Object& root) {
+  Object& notice = Holder(root, "RewardNotice", {0.0f, 0.0f});
+  notice.SetPosition({0.0f, 0.0f, -2.0f});
+  notice.SetSize({8.0f, 1.4f});
+  notice.sprite() = Sprite{SpriteShape::kRoundedRect, kPanel};
+  RewardNotice& shows = Holder(root, "RewardNoticeShows").Add<RewardNotice>();
+  Bind(shows, "notice", notice);
+  Bind(shows, "notice_text", Text(notice, "Text", {0.0f, 0.0f}, kHeading, "", Align::kCentre,
+                                  kRecordText));
 }
 
 }  // namespace
@@ -216,4 +236,5 @@ void BuildChooseGame(Object& root) {
   Bind(cards, "lock_names", lock_names);
   Bind(cards, "lock_texts", lock_texts);
   AddBoostersPanel(root, texts);
+  AddRewardNotice(root);
 }

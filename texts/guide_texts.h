@@ -144,3 +144,21 @@ inline constexpr std::array<TextRow, 5> kAchievementNames{{
 }};
 inline constexpr TextRow kStepsReached{"steps", "Ступеней пройдено: ", "Steps reached: "};
 inline constexpr TextRow kStepsOf{"of", " из ", " of "};
+
+// The boosters panel's lines: what the video button does, or why it waits; and what a
+// watched video earned, told on the chooser that reloads after it.
+inline constexpr TextRow kVideoShowsAnAd{"video", "Покажем короткий рекламный ролик",
+                                         "Shows a short ad"};
+inline constexpr TextRow kNoAdYet{"no_ad", "Реклама пока не загрузилась",
+                                  "No ad has come yet"};
+// "+N" and the booster's name in the number's form: one, a few (2 to 4), many.
+struct CountedName {
+  std::string_view ru_one, ru_few, ru_many;
+  std::string_view en_one, en_many;
+};
+inline constexpr CountedName kExpBoosterName{"бустер опыта", "бустера опыта", "бустеров опыта",
+                                             "experience booster", "experience boosters"};
+inline constexpr CountedName kAllBoosterName{"открывалка всех режимов",
+                                             "открывалки всех режимов",
+                                             "открывалок всех режимов", "open-all pass",
+                                             "open-all passes"};
