@@ -37,8 +37,9 @@ void Fade(Object* button, bool faded) {
 }  // namespace
 
 std::string EarnedText(const Store& store, std::int32_t count, const CountedName& name) {
-  const std::string_view noun =
-      IsRussian(store) ? RussianForm(count, name) : count == 1 ? name.en_one : name.en_many;
+  const std::string_view noun = IsRussian(store) ? RussianForm(count, name)
+                                : count == 1     ? name.en_one
+                                                 : name.en_many;
   return "+" + FormatNumber(count) + " " + std::string(noun);
 }
 
@@ -67,7 +68,8 @@ void RewardNotice::Start() {
     const bool experience = ReadCount(store(), keys::kExpBoost) > seen_exp;
     const bool pass = ReadCount(store(), keys::kAllBoost) > seen_all;
     if (experience || pass) {
-      SetText(notice_text, EarnedText(store(), earned, experience ? kExpBoosterName : kAllBoosterName));
+      SetText(notice_text,
+              EarnedText(store(), earned, experience ? kExpBoosterName : kAllBoosterName));
       if (notice) notice->Show();
       After(seconds, [this] {
         if (notice) notice->Hide();
@@ -93,8 +95,8 @@ void BoostersLooks::Declare(Fields& fields) {
 
 void BoostersLooks::Update() {
   // The video's listener comes with a loaded ad; until then a press would do nothing.
-  const bool ready = video_button && video_button->button() &&
-                     video_button->button()->enabled && !video_button->button()->added.empty();
+  const bool ready = video_button && video_button->button() && video_button->button()->enabled &&
+                     !video_button->button()->added.empty();
   const TextRow& line = ready ? kVideoShowsAnAd : kNoAdYet;
   SetText(video_line, std::string(InLanguage(store(), line.russian, line.english)));
   Fade(exp_use, ReadCount(store(), keys::kExpBoost) < 1);

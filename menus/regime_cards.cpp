@@ -42,8 +42,10 @@ std::string CardRecordText(const Store& store, const std::string& screen) {
 void RegimeCards::Start() {
   for (std::size_t i = 0; i < screens.size(); ++i) {
     if (const RegimeCardText* card = FindRegimeCardText(screens[i])) {
-      SetText(At(names, i), std::string(InLanguage(store(), card->name.russian, card->name.english)));
-      SetText(At(rules, i), std::string(InLanguage(store(), card->rule.russian, card->rule.english)));
+      SetText(At(names, i),
+              std::string(InLanguage(store(), card->name.russian, card->name.english)));
+      SetText(At(rules, i),
+              std::string(InLanguage(store(), card->rule.russian, card->rule.english)));
     }
     SetText(At(bests, i), CardRecordText(store(), screens[i]));
   }
@@ -56,7 +58,7 @@ void RegimeCards::Start() {
     if (name && name->label()) SetText(At(lock_names, i), name->label()->text);
   }
   for (Object* text : lock_texts) {
-    SetText(text, std::string(InLanguage(store(), kLockedCardText.russian,
-                                         kLockedCardText.english)));
+    SetText(text,
+            std::string(InLanguage(store(), kLockedCardText.russian, kLockedCardText.english)));
   }
 }

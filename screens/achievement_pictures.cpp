@@ -86,7 +86,8 @@ Picture Draw(const Emblem& emblem, int number, int steps) {
   Colour metal = kMetal[steps];
   if (steps == 0) metal.b += 4.0f * static_cast<float>(number);
   Shapes shapes{Circle({0.0f, 0.0f}, 0.47f, metal), Circle({0.0f, 0.0f}, 0.39f, kMedalFace)};
-  for (PictureShape& shape : steps == 0 ? Padlock(layout::kMutedText) : emblem.draw(layout::kText)) {
+  for (PictureShape& shape :
+       steps == 0 ? Padlock(layout::kMutedText) : emblem.draw(layout::kText)) {
     shapes.push_back(std::move(shape));
   }
   // One pip per step, filled once the step is reached.

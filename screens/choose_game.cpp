@@ -80,8 +80,8 @@ CardLabels AddCardFace(Object& card, const std::string& screen) {
 
 // A special regime that is not open yet: a dimmed card with a padlock and when it opens. It
 // has no collider, so a press on it reaches nothing.
-Object& AddLockedCard(Object& column, std::string name, Point2 at,
-                      std::vector<Object*>& lock_names, std::vector<Object*>& lock_texts) {
+Object& AddLockedCard(Object& column, std::string name, Point2 at, std::vector<Object*>& lock_names,
+                      std::vector<Object*>& lock_texts) {
   Object& card = Holder(column, std::move(name), at);
   card.SetSize(kCardSize);
   card.sprite() = Sprite{SpriteShape::kRoundedRect, kLockedCard};
@@ -167,8 +167,8 @@ void AddRewardNotice(Object& root) {
   notice.sprite() = Sprite{SpriteShape::kRoundedRect, kPanel};
   RewardNotice& shows = Holder(root, "RewardNoticeShows").Add<RewardNotice>();
   Bind(shows, "notice", notice);
-  Bind(shows, "notice_text", Text(notice, "Text", {0.0f, 0.0f}, kHeading, "", Align::kCentre,
-                                  kRecordText));
+  Bind(shows, "notice_text",
+       Text(notice, "Text", {0.0f, 0.0f}, kHeading, "", Align::kCentre, kRecordText));
 }
 
 }  // namespace
@@ -199,8 +199,7 @@ void BuildChooseGame(Object& root) {
        {"Attention", "attent_text", "SpecialAttention", "spec_att", "spec_att2", 5.85f}}};
   AdsRegimesOpener& specials = Holder(root, "SpecialRegimes").Add<AdsRegimesOpener>();
   RegimeCards& cards = Holder(root, "Cards").Add<RegimeCards>();
-  std::vector<Object*> names, rules, bests, special_objects, locks, lock_names,
-      lock_texts;
+  std::vector<Object*> names, rules, bests, special_objects, locks, lock_names, lock_texts;
   for (const Skill& skill : kSkills) {
     Object& column = Holder(root, skill.name);
     Bind(texts, skill.heading, Text(column, "Heading", {skill.x, 3.55f}, kHeading));

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "statistics/result_guide.h"
 #include "progress/saved_keys.h"
 #include "screens/layout.h"
+#include "statistics/result_guide.h"
 #include "texts/guide_texts.h"
 
 using namespace layout;
@@ -63,8 +63,8 @@ void AddResultGuide(Object& root, Object& panel, TrainedSkill skill, const Resul
   std::vector<Object*> unit_labels;
   for (Object* time : times) {
     const Vec3 value = time->position();
-    unit_labels.push_back(&Text(panel, time->name() + "Unit", {value.x + 0.12f, value.y}, kBody,
-                                "", Align::kLeft));
+    unit_labels.push_back(
+        &Text(panel, time->name() + "Unit", {value.x + 0.12f, value.y}, kBody, "", Align::kLeft));
   }
   Bind(units, "units", unit_labels);
 
@@ -73,10 +73,10 @@ void AddResultGuide(Object& root, Object& panel, TrainedSkill skill, const Resul
   level.level_key = std::string(keys.level);
   level.experience_key = std::string(keys.experience);
   Bind(level, "result_panel", panel);
-  Bind(level, "level_text", Text(panel, "LevelText", {at.left, at.level_y}, kSmall, "",
-                                 Align::kLeft));
-  Bind(level, "numbers_text", Text(panel, "LevelNumbers", {at.right, at.level_y}, kSmall, "",
-                                   Align::kRight));
+  Bind(level, "level_text",
+       Text(panel, "LevelText", {at.left, at.level_y}, kSmall, "", Align::kLeft));
+  Bind(level, "numbers_text",
+       Text(panel, "LevelNumbers", {at.right, at.level_y}, kSmall, "", Align::kRight));
   const float bar_left = at.left + 2.0f;
   const float bar_right = at.right - 1.6f;
   Object& bar = Holder(panel, "LevelBar", {(bar_left + bar_right) * 0.5f, at.level_y});

@@ -32,8 +32,7 @@ void NewRecordMark::Update() {
     mark->SetShown(RecordImproved(kind, before_, ReadRecord(store(), record_->key, kind)));
   }
   if (mark2 && !record_->second_key.empty()) {
-    mark2->SetShown(
-        RecordImproved(kind, before2_, ReadRecord(store(), record_->second_key, kind)));
+    mark2->SetShown(RecordImproved(kind, before2_, ReadRecord(store(), record_->second_key, kind)));
   }
 }
 
@@ -54,9 +53,9 @@ void ExperienceBar::Update() {
   const std::int32_t level = ReadLevel(store(), level_key);
   const std::int32_t experience = ReadCount(store(), experience_key);
   const std::int32_t needed = NeededPoints(level);
-  SetText(level_text, std::string(InLanguage(store(), kLevelCaption.russian,
-                                             kLevelCaption.english)) +
-                          FormatNumber(level));
+  SetText(level_text,
+          std::string(InLanguage(store(), kLevelCaption.russian, kLevelCaption.english)) +
+              FormatNumber(level));
   SetText(numbers_text, FormatNumber(experience) + " / " + FormatNumber(needed));
   const bool waits = level < kLastLevel && needed > 0 && experience >= needed;
   SetText(level_waits_text,
@@ -64,9 +63,9 @@ void ExperienceBar::Update() {
   if (level_waits_text) level_waits_text->SetShown(waits);
   if (bar && fill) {
     const float share =
-        needed > 0 ? std::clamp(static_cast<float>(experience) / static_cast<float>(needed),
-                                0.0f, 1.0f)
-                   : 1.0f;
+        needed > 0
+            ? std::clamp(static_cast<float>(experience) / static_cast<float>(needed), 0.0f, 1.0f)
+            : 1.0f;
     const Vec3 at = bar->position();
     const Point2 size = bar->size();
     fill->SetSize({size.x * share, size.y});

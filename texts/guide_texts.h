@@ -149,8 +149,7 @@ inline constexpr TextRow kStepsOf{"of", " из ", " of "};
 // watched video earned, told on the chooser that reloads after it.
 inline constexpr TextRow kVideoShowsAnAd{"video", "Покажем короткий рекламный ролик",
                                          "Shows a short ad"};
-inline constexpr TextRow kNoAdYet{"no_ad", "Реклама пока не загрузилась",
-                                  "No ad has come yet"};
+inline constexpr TextRow kNoAdYet{"no_ad", "Реклама пока не загрузилась", "No ad has come yet"};
 // "+N" and the booster's name in the number's form: one, a few (2 to 4), many.
 struct CountedName {
   std::string_view ru_one, ru_few, ru_many;
@@ -158,7 +157,6 @@ struct CountedName {
 };
 inline constexpr CountedName kExpBoosterName{"бустер опыта", "бустера опыта", "бустеров опыта",
                                              "experience booster", "experience boosters"};
-inline constexpr CountedName kAllBoosterName{"открывалка всех режимов",
-                                             "открывалки всех режимов",
+inline constexpr CountedName kAllBoosterName{"открывалка всех режимов", "открывалки всех режимов",
                                              "открывалок всех режимов", "open-all pass",
                                              "open-all passes"};

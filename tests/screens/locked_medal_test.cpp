@@ -11,8 +11,8 @@
 namespace {
 
 bool SameShape(const PictureShape& a, const PictureShape& b) {
-  if (a.kind != b.kind || !(a.colour == b.colour) || a.radius != b.radius ||
-      a.width != b.width || a.points.size() != b.points.size()) {
+  if (a.kind != b.kind || !(a.colour == b.colour) || a.radius != b.radius || a.width != b.width ||
+      a.points.size() != b.points.size()) {
     return false;
   }
   for (std::size_t i = 0; i < a.points.size(); ++i) {

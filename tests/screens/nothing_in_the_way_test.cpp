@@ -35,7 +35,7 @@ enum class Range {
   kOwnPlace,      // each ball stays where the screen put it
   kFieldCorners,  // anywhere between the screen's /Field/LeftUp and /Field/RightDown
   kOwnPlaceAndFieldCorners,
-  kWholeField,    // Reaction_3: a jump to x from -6.4 to 6.4, y from -4.2 to 4.01
+  kWholeField,  // Reaction_3: a jump to x from -6.4 to 6.4, y from -4.2 to 4.01
 };
 
 struct Case {
@@ -44,12 +44,12 @@ struct Case {
 };
 
 constexpr Case kCases[] = {
-    {"Reaction_1", Range::kOwnPlace},   {"Reaction_2", Range::kOwnPlace},
-    {"Reaction_3", Range::kWholeField}, {"Reaction_4", Range::kOwnPlace},
-    {"Reaction_5", Range::kOwnPlace},   {"Reaction_6", Range::kOwnPlace},
-    {"Speed_1", Range::kFieldCorners},  {"Speed_2", Range::kFieldCorners},
-    {"Speed_3", Range::kFieldCorners},  {"Speed_4", Range::kFieldCorners},
-    {"Speed_5", Range::kFieldCorners},  {"Speed_6", Range::kOwnPlaceAndFieldCorners},
+    {"Reaction_1", Range::kOwnPlace},      {"Reaction_2", Range::kOwnPlace},
+    {"Reaction_3", Range::kWholeField},    {"Reaction_4", Range::kOwnPlace},
+    {"Reaction_5", Range::kOwnPlace},      {"Reaction_6", Range::kOwnPlace},
+    {"Speed_1", Range::kFieldCorners},     {"Speed_2", Range::kFieldCorners},
+    {"Speed_3", Range::kFieldCorners},     {"Speed_4", Range::kFieldCorners},
+    {"Speed_5", Range::kFieldCorners},     {"Speed_6", Range::kOwnPlaceAndFieldCorners},
     {"Attention_1", Range::kFieldCorners}, {"Attention_2", Range::kFieldCorners},
     {"Attention_3", Range::kFieldCorners}, {"Attention_4", Range::kFieldCorners},
     {"Attention_5", Range::kFieldCorners}, {"Attention_6", Range::kFieldCorners},
