@@ -130,6 +130,8 @@ case "$command" in
     build_web
     cmake --build build-web --target sharik-bench-page_files
     install_test_modules
+    # Lighthouse, for the page's accessibility audit, into build-web/lighthouse.
+    install_modules bench/lighthouse build-web/lighthouse
     bench/run-all.sh build-bench build-web
     ;;
   build)

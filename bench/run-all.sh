@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every benchmark of a build folder and prints medians: ./bench/run-all.sh BUILD_DIR
-# [WEB_BUILD_DIR] (the browser build, with its benchmark page, playwright-core in node/ and
-# the page's server in server-node/)
+# [WEB_BUILD_DIR] (the browser build, with its benchmark page, playwright-core in node/,
+# Lighthouse in lighthouse/ and the page's server in server-node/)
 set -euo pipefail
 build=${1:-build-bench}
 web=${2:-}
@@ -37,4 +37,8 @@ fi
 if [ -n "$web" ]; then
   echo "== the browser page (headless Chromium, phone-like, 127.0.0.1)"
   NODE_PATH="$web/node/node_modules:$web/server-node/node_modules" node "$here/web_page_bench.js" "$web"
+  if [ -d "$web/lighthouse/node_modules" ]; then
+    echo "== the page's accessibility (Lighthouse, headless Chromium as a phone)"
+    NODE_PATH="$web/server-node/node_modules" node "$here/page_audit.mjs" "$web"
+  fi
 fi

@@ -17,6 +17,7 @@
 #include "desktop/url_opener.h"
 #include "desktop/window_game.h"
 #include "draw/display_list_builder.h"
+#include "draw/focus_ring.h"
 #include "game/frame_clock.h"
 #include "game/game.h"
 #include "game/recorder.h"
@@ -51,6 +52,8 @@ class FrameRunner {
     game_.engine().Step(frame_time);
     if (stopped()) return;
     BuildDisplayList(game_.engine().DrawOrder(), window_.viewport(), &list_);
+    if (const Object* focused = game_.engine().focused())
+      AddFocusRing(*focused, window_.viewport(), &list_);
     window_.Draw(list_);
     window_.Present();
     presented_ = true;

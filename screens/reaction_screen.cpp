@@ -31,7 +31,7 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
   Object& menu = *training.menu;
   built.hint = hint == ReactionHint::kByScreen ? &HintTexts<ReaLang>(root, menu)
                                                : &HintTexts<Rea4Lang>(root, menu);
-  built.countdown_label = &Text(root, "Countdown", {0.0f, -3.4f}, kHeading);
+  built.countdown_label = &Live(Text(root, "Countdown", {0.0f, -3.4f}, kHeading));
   AddCountdownNumber(root, *built.countdown_label);
 
   Object& attempts = Holder(root, "Attempts");
@@ -40,8 +40,9 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
     const float y = 3.1f - 0.6f * static_cast<float>(i);
     built.numbers.push_back(&Text(attempts, "Number" + std::to_string(i + 1), {6.2f, y}, kSmall,
                                   std::to_string(i + 1) + ".", Align::kRight, kMutedText));
-    built.times.push_back(
-        &Text(attempts, "Time" + std::to_string(i + 1), {6.5f, y}, kSmall, "", Align::kLeft));
+    // A recorded attempt is read out with its number.
+    built.times.push_back(&Live(
+        Text(attempts, "Time" + std::to_string(i + 1), {6.5f, y}, kSmall, "", Align::kLeft)));
   }
   built.average = &Text(attempts, "Average", {0.0f, -4.25f}, kBody);
 
@@ -49,7 +50,7 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
   Object& panel = ModalPanel(root, "ResultPanel", {0.0f, 0.0f}, {11.0f, 8.6f});
   built.panel = &panel;
   ReactionResultPanelLang& captions = Holder(root, "PanelTexts").Add<ReactionResultPanelLang>();
-  Bind(captions, "res_text", Text(panel, "Title", {0.0f, 3.6f}, kHeading));
+  Bind(captions, "res_text", Live(Text(panel, "Title", {0.0f, 3.6f}, kHeading)));
   constexpr std::array<const char*, 5> kCaptions{"mid_time_text", "best_time_text",
                                                  "exp_received_text", "best_mid_time_text",
                                                  "best_best_time_text"};
@@ -60,8 +61,8 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
     Bind(captions, kCaptions[row],
          Text(panel, std::string("Caption") + std::to_string(row + 1), {-4.9f, y}, kBody, "",
               Align::kLeft));
-    built.panel_values.push_back(&Text(panel, std::string("Value") + std::to_string(row + 1),
-                                       {4.3f, y}, kBody, "", Align::kRight));
+    built.panel_values.push_back(&Live(Text(panel, std::string("Value") + std::to_string(row + 1),
+                                            {4.3f, y}, kBody, "", Align::kRight)));
   }
   const std::vector<Object*> times{built.panel_values[0], built.panel_values[1],
                                    built.panel_values[3], built.panel_values[4]};

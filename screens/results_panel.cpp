@@ -14,14 +14,14 @@ ResultsPanel BuildResultsPanel(Object& root, SceneUrlController& navigation,
   ResultsPanel built;
   Object& panel = ModalPanel(root, "ResultPanel", {0.0f, 0.0f}, {10.0f, 7.6f});
   built.panel = &panel;
-  Bind(captions, "res_text", Text(panel, "Title", {0.0f, 3.1f}, kHeading));
+  Bind(captions, "res_text", Live(Text(panel, "Title", {0.0f, 3.1f}, kHeading)));
   // This training's line, the record's line, then the experience and the level.
   constexpr std::array<float, 3> kRowY{1.9f, 0.7f, -0.2f};
   for (std::size_t row = 0; row < rows.size(); ++row) {
     const float y = kRowY[row];
     const std::string number = std::to_string(row + 1);
     Bind(captions, rows[row], Text(panel, "Caption" + number, {-4.4f, y}, kBody, "", Align::kLeft));
-    built.values[row] = &Text(panel, "Value" + number, {3.9f, y}, kBody, "", Align::kRight);
+    built.values[row] = &Live(Text(panel, "Value" + number, {3.9f, y}, kBody, "", Align::kRight));
   }
   std::vector<Object*> times;
   if (skill == TrainedSkill::kAttention) times = {built.values[0], built.values[1]};

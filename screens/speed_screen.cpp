@@ -25,7 +25,7 @@ SpeedScreen BuildSpeedScreen(Object& root) {
 
   built.field = &Holder(root, "Field");
   // Under the countdown's large number, in the middle of the field that it keeps hidden.
-  Object& countdown_label = Text(root, "Countdown", {0.0f, -1.6f}, kHeading);
+  Object& countdown_label = Live(Text(root, "Countdown", {0.0f, -1.6f}, kHeading));
   StartTextControllerSpeed& countdown = countdown_label.Add<StartTextControllerSpeed>();
   Bind(countdown, "start_text", countdown_label);
   AddCountdownNumber(root, countdown_label);

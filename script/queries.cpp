@@ -229,6 +229,12 @@ bool OpenedQuery(const Query& q) {
   return true;
 }
 
+// The path of the button that the keyboard's focus is on; no line when there is none.
+bool FocusQuery(const Query& q) {
+  if (const Object* button = q.engine.focused()) q.lines->push_back(button->Path());
+  return true;
+}
+
 bool QuitQuery(const Query& q) {
   q.lines->push_back(q.world.recorder->quit() ? "true" : "false");
   return true;
@@ -254,6 +260,7 @@ constexpr QueryRow kQueries[] = {
     {"image", "image TARGET", ImageQuery},
     {"picture", "picture TARGET.field", PictureQuery},
     {"value", "value TARGET.field", ValueQuery},
+    {"focus", "focus", FocusQuery},
     {"log", "log", LogQuery},
     {"ads", "ads", AdsQuery},
     {"messages", "messages", MessagesQuery},

@@ -9,6 +9,7 @@
 #include "web/new_tab_opener.h"
 #include "web/page_input.h"
 #include "web/page_loop.h"
+#include "web/page_speech.h"
 #include "web/query_window.h"
 
 int RunPage(const ScreenCatalog& screens, int argc, char** argv) {
@@ -25,7 +26,9 @@ int RunPage(const ScreenCatalog& screens, int argc, char** argv) {
   options.opener = &opener;
   static Game game(std::make_unique<BrowserStore>(), options);
   static PageInput input(game.engine());
-  static PageLoop loop(game, input);
+  static PageSpeech speech(game);
+  ListenToPageButtons(speech);
+  static PageLoop loop(game, input, speech);
   OpenQueryWindow(game);
   if (!game.engine().LoadNow(first_screen)) game.engine().LoadNow("MainMenu");
   input.Listen("#canvas");

@@ -5,9 +5,11 @@
 #include <cmath>
 
 #include "draw/display_list_builder.h"
+#include "draw/focus_ring.h"
 #include "game/game.h"
 #include "web/canvas_painter.h"
 #include "web/page_input.h"
+#include "web/page_speech.h"
 
 namespace {
 
@@ -57,8 +59,10 @@ bool PageLoop::Frame(double now_ms) {
     ShowClosed();
     return false;
   }
+  speech_.Frame();
   if (drawable) {
     BuildDisplayList(engine.DrawOrder(), viewport_, &list_);
+    if (const Object* focused = engine.focused()) AddFocusRing(*focused, viewport_, &list_);
     PaintCanvas(list_, viewport_.width(), viewport_.height());
     ReportFrame(emscripten_get_now() - started);
   }

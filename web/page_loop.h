@@ -8,14 +8,17 @@
 
 class Game;
 class PageInput;
+class PageSpeech;
 
 // The page's one frame loop, on the browser's animation frames: the canvas fitted to the
 // window at the device's pixel ratio, this frame's input, one step of the engine with the
-// frame time from the frames' timestamps, and the drawing. Once the game asks to quit, the
+// frame time from the frames' timestamps, the drawing with the keyboard's focus ring, and what a
+// screen reader is told. Once the game asks to quit, the
 // loop ends and the page shows its closed state.
 class PageLoop {
  public:
-  PageLoop(Game& game, PageInput& input) : game_(game), input_(input) {}
+  PageLoop(Game& game, PageInput& input, PageSpeech& speech)
+      : game_(game), input_(input), speech_(speech) {}
   PageLoop(const PageLoop&) = delete;
   PageLoop& operator=(const PageLoop&) = delete;
 
@@ -29,6 +32,7 @@ class PageLoop {
 
   Game& game_;
   PageInput& input_;
+  PageSpeech& speech_;
   Viewport viewport_{1, 1};
   DisplayList list_;
   FrameClock clock_;

@@ -115,6 +115,62 @@ async function main() {
           () => window.sharik && window.sharik.frames > 0, null, {timeout: 15000});
       assert.strictEqual(await page.isHidden('#notice'), true, 'the page shows a notice');
     };
+    // Two frames on: a key pressed now has been taken in and acted on.
+    const framesLater = async () => {
+      const now = await page.evaluate(() => window.sharik.frames);
+      await page.waitForFunction(
+          (frames) => window.sharik.frames > frames + 1, now, {polling: 'raf'});
+    };
+    // The live region (#spoken) has said these lines, in this order, among others.
+    const spokenLines = (lines) => page.waitForFunction(
+        (wanted) => {
+          const said = Array.from(document.querySelectorAll('#spoken p'), (p) => p.textContent);
+          let at = 0;
+          for (const line of said) {
+            if (line === wanted[at]) ++at;
+          }
+          return at === wanted.length;
+        },
+        lines, {polling: 'raf', timeout: 10000})
+        .catch(async () => {
+          const said = await page.evaluate(() => document.getElementById('spoken').innerText);
+          throw new Error(`the live region did not say ${JSON.stringify(lines)} (it said ${said})`);
+        });
+    // The result panel's lines as the player sees them: the title, each caption with its value.
+    const panelLines = async () => {
+      const text = async (target) => JSON.parse(await one(`text ${target}`));
+      const lines = [await text('/ResultPanel/Title')];
+      for (let row = 1; row <= 3; ++row) {
+        lines.push(`${await text(`/ResultPanel/Caption${row}`)} ${
+            await text(`/ResultPanel/Value${row}`)}`);
+      }
+      return lines;
+    };
+    // The page's buttons are the game's reachable buttons in the order Tab walks them, named
+    // by their words; Tab goes round them all from no focus.
+    const mirrorMatchesTheGame = async () => {
+      const mirrored = await page.$$eval(
+          '#controls button', (buttons) => buttons.map((b) => [b.dataset.path, b.textContent]));
+      assert.ok(mirrored.length > 0, 'no page buttons');
+      const walked = [];
+      for (let i = 0; i < mirrored.length + 1; ++i) {
+        await page.keyboard.press('ArrowRight');
+        await framesLater();
+        walked.push(await one('focus'));
+      }
+      assert.deepStrictEqual(
+          walked.slice(0, -1), mirrored.map(([buttonPath]) => buttonPath),
+          'the page\'s buttons against the game\'s');
+      assert.strictEqual(walked[walked.length - 1], walked[0], 'the focus goes round');
+      for (const [buttonPath, name] of mirrored) {
+        // A button of a picture has no label at all.
+        const words =
+            await one(`text ${buttonPath}`).then((text) => JSON.parse(text), () => '');
+        // Short marks ("1", "EN") and pictures are named in words of their own.
+        if (/\p{L}{3}/u.test(words)) assert.strictEqual(name, words, buttonPath);
+        assert.ok(name.length > 0, `${buttonPath} has no name`);
+      }
+    };
     const started = Date.now();
     const step = (text) =>
         console.log(`page test: ${((Date.now() - started) / 1000).toFixed(1)} s: ${text}`);
@@ -150,7 +206,7 @@ async function main() {
     await until('screen', 'ChooseGame');
 
     step('the chooser fills a landscape phone; held upright, the phone asks to be turned');
-    await page.waitForTimeout(1500);  // the screen's fade-in
+    await until('colour /EntryOverlay', '28 36 58 0');  // the screen's fade-in is over
     assert.strictEqual(await page.isHidden('#turn'), true, 'the turn notice on a landscape phone');
     await page.screenshot({path: path.join(shotsDir, 'phone-landscape.png')});
     await page.setViewportSize({width: kPhone.height, height: kPhone.width});
@@ -172,6 +228,7 @@ async function main() {
       await until(`value ${kGameReaction}.counter`, String(attempt), 2000);
     }
     await until('shown /ResultPanel', 'true', 3000);
+    await spokenLines(await panelLines());
     const average = await one('text /ResultPanel/Value1');
     assert.strictEqual(
         await one('text /ResultPanel/Value4'), average,
@@ -246,6 +303,27 @@ async function main() {
     assert.strictEqual(await one('store ExpBoostAchiev'), 'int 1');
     assert.strictEqual(await one('store ReactGames'), 'int 0');
     assert.strictEqual(await one('store R1BestAve'), record);
+
+    step('the keyboard: Tab to Play, Enter opens the chooser; the page\'s buttons mirror the game\'s');
+    await page.reload();
+    await opened();
+    await page.waitForTimeout(1000);  // the screen's fade-in
+    await mirrorMatchesTheGame();
+    for (let tabs = 0; tabs < 10 && await one('focus') !== '/Play'; ++tabs) {
+      await page.keyboard.press('Tab');
+      await framesLater();
+    }
+    assert.strictEqual(await one('focus'), '/Play', 'Tab reaches Play');
+    assert.strictEqual(
+        await page.evaluate(() => document.activeElement.dataset.path), '/Play',
+        'the page\'s focus follows the game\'s');
+    await page.screenshot({path: path.join(shotsDir, 'focus-ring.png')});
+    await page.keyboard.press('Enter');
+    await until('screen', 'ChooseGame');
+    await page.waitForTimeout(500);
+    await mirrorMatchesTheGame();
+    await page.reload();
+    await opened();
 
     step('quitting shows the closed state');
     await page.waitForTimeout(1000);
