@@ -46,10 +46,15 @@ const Picture* RunningMark() {
   return &mark;
 }
 
-// The cards: three columns of six under the headings, each a finger high.
-constexpr Point2 kCardSize{5.6f, 1.18f};
-constexpr float kFirstCardY = 2.55f;
-constexpr float kCardStep = 1.3f;
+// The chooser is full: its title and headings a little smaller than elsewhere, then three
+// columns of six cards, each a finger high, then Back and Boosters.
+constexpr float kChooserTitle = 0.64f;
+constexpr float kChooserHeading = 0.5f;
+constexpr Point2 kCardSize{5.6f, kFingerHigh};
+constexpr float kFirstCardY = 3.176f;
+constexpr float kCardStep = 1.19f;
+constexpr Place kChooserBack{{-7.2f, -4.35f}, {2.6f, kFingerHigh}};
+constexpr Place kChooserBoosters{{7.2f, -4.35f}, {2.6f, kFingerHigh}};
 constexpr float kCardSmall = 0.21f;
 constexpr float kCardName = 0.3f;
 constexpr Colour kRecordText{255.0f, 220.0f, 120.0f, 1.0f};
@@ -153,7 +158,7 @@ void AddBoostersPanel(Object& root, ChooseLang& texts) {
   BoostersPanelOpener& opener = Holder(root, "BoostersPanelOpener").Add<BoostersPanelOpener>();
   Bind(opener, "boosters_panel", panel);
   OnClick(close, opener, "CloseBoostersPanel");
-  Object& open = ButtonBox(root, "Boosters", {7.5f, 4.35f}, {2.6f, kFingerHigh});
+  Object& open = ButtonBox(root, "Boosters", kChooserBoosters.at, kChooserBoosters.size);
   OnClick(open, opener, "OpenBoostersPanel");
   Bind(texts, "busters_text", open);
 }
@@ -179,9 +184,9 @@ void BuildChooseGame(Object& root) {
   ChooseRegime& chooser = Holder(root, "Chooser").Add<ChooseRegime>();
   ChooseLang& texts = Holder(root, "Texts").Add<ChooseLang>();
 
-  Bind(texts, "choose_text", Text(root, "Title", {0.0f, 4.4f}, kTitle));
-  // Back and Boosters in the top corners, beside the title: the cards take the rest.
-  Object& back = ButtonBox(root, "Back", {-7.5f, 4.35f}, {2.6f, kFingerHigh});
+  Bind(texts, "choose_text", Text(root, "Title", {0.0f, 4.62f}, kChooserTitle));
+  // Back and Boosters below the cards, the last row in reading order.
+  Object& back = ButtonBox(root, "Back", kChooserBack.at, kChooserBack.size);
   OnClick(back, navigation, "OpenScene", Arg::String("MainMenu"));
   Bind(texts, "back_text", back);
 
@@ -202,7 +207,7 @@ void BuildChooseGame(Object& root) {
   std::vector<Object*> names, rules, bests, special_objects, locks, lock_names, lock_texts;
   for (const Skill& skill : kSkills) {
     Object& column = Holder(root, skill.name);
-    Bind(texts, skill.heading, Text(column, "Heading", {skill.x, 3.55f}, kHeading));
+    Bind(texts, skill.heading, Text(column, "Heading", {skill.x, 4.0f}, kChooserHeading));
     // Regimes 5 and 6 are the special ones: each stands in an object of its own, which the
     // chooser shows or hides.
     Object& first = Holder(column, std::string(skill.special) + "1");

@@ -24,7 +24,7 @@ inline constexpr int kInterfaceLayer = 5;
 
 // The smallest button, in world units: 44 CSS pixels, a finger's sure hit, on a landscape
 // phone whose 390 pixels' height hold the field's 10 units.
-inline constexpr float kFingerHigh = 1.15f;
+inline constexpr float kFingerHigh = 1.13f;
 
 // A box of the field: its centre and its size.
 struct Place {
