@@ -33,6 +33,15 @@ void Countdown::Update() {
   if (Object* ball = KeptHidden(); ball && !Flag()) ball->Hide();
 }
 
+namespace {
+
+// The countdown that a screen's object carries, if any.
+const Countdown* CountdownOn(const Object* object) {
+  return object ? object->Get<Countdown>() : nullptr;
+}
+
+}  // namespace
+
 std::int32_t Countdown::SecondsShown() const {
   return static_cast<std::int32_t>(timer > 1.0f ? RoundToWhole(timer) : 1.0f);
 }
@@ -42,7 +51,7 @@ void CountdownNumber::Declare(Fields& fields) {
 }
 
 void CountdownNumber::Update() {
-  const Countdown* running = countdown ? countdown->Get<Countdown>() : nullptr;
+  const Countdown* running = CountdownOn(countdown);
   const bool shown = running && running->Running() && running->timer > 0.0f;
   if (number_text) number_text->SetShown(shown);
   if (shown) SetText(number_text, FormatNumber(running->SecondsShown()));
@@ -53,7 +62,7 @@ void HiddenDuringPlay::Declare(Fields& fields) {
 }
 
 void HiddenDuringPlay::Update() {
-  const Countdown* running = countdown ? countdown->Get<Countdown>() : nullptr;
+  const Countdown* running = CountdownOn(countdown);
   if (running && running->Running()) return;
   for (Object* object : objects) {
     if (object) object->Hide();

@@ -10,24 +10,13 @@
 
 namespace {
 
-bool SameShape(const PictureShape& a, const PictureShape& b) {
-  if (a.kind != b.kind || !(a.colour == b.colour) || a.radius != b.radius || a.width != b.width ||
-      a.points.size() != b.points.size()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < a.points.size(); ++i) {
-    if (a.points[i].x != b.points[i].x || a.points[i].y != b.points[i].y) return false;
-  }
-  return true;
-}
-
 TEST(LockedMedal, EveryAchievementsNoStepPictureIsTheSameBeyondItsRing) {
   const Picture& reaction = *AchievementPictures(kReactionLevelAchievement)[0];
   for (int number = 0; number < kAchievementCount; ++number) {
     const Picture& locked = *AchievementPictures(number)[0];
     ASSERT_EQ(locked.shapes.size(), reaction.shapes.size()) << locked.name;
     for (std::size_t i = 1; i < locked.shapes.size(); ++i) {
-      EXPECT_TRUE(SameShape(locked.shapes[i], reaction.shapes[i])) << locked.name << " shape " << i;
+      EXPECT_TRUE(locked.shapes[i] == reaction.shapes[i]) << locked.name << " shape " << i;
     }
   }
 }

@@ -13,6 +13,7 @@
 
 #include "platform/engine.h"
 #include "sim/session.h"
+#include "tests/support/object_tree.h"
 
 namespace {
 
@@ -54,13 +55,6 @@ constexpr Case kCases[] = {
     {"Attention_3", Range::kFieldCorners}, {"Attention_4", Range::kFieldCorners},
     {"Attention_5", Range::kFieldCorners}, {"Attention_6", Range::kFieldCorners},
 };
-
-void Collect(const Object& object, std::vector<const Object*>* out) {
-  for (const Object* child : object.children()) {
-    out->push_back(child);
-    Collect(*child, out);
-  }
-}
 
 bool IsBall(const Object& object) {
   return object.collider() && object.collider()->layer == 0 &&
@@ -106,7 +100,7 @@ struct Furniture {
 // are empty until the attempts come: they are measured at their longest ("0.2833").
 std::vector<Furniture> ShownFurniture(const Engine& engine) {
   std::vector<const Object*> objects;
-  Collect(engine.root(), &objects);
+  CollectObjects(engine.root(), &objects);
   std::vector<Furniture> furniture;
   for (const Object* object : objects) {
     if (!object->shown() || InsideBall(*object)) continue;
@@ -160,7 +154,7 @@ TEST(NothingInTheWay, NoBallRangeOverlapsWhatTheScreenShowsDuringPlay) {
       for (int i = 0; i < 200; ++i) engine.Step(1.0f / 60.0f);
 
       std::vector<const Object*> objects;
-      Collect(engine.root(), &objects);
+      CollectObjects(engine.root(), &objects);
       const std::vector<Furniture> furniture = ShownFurniture(engine);
       ASSERT_FALSE(furniture.empty());
       int balls = 0;

@@ -11,19 +11,13 @@
 
 #include "platform/engine.h"
 #include "sim/session.h"
+#include "tests/support/object_tree.h"
 
 namespace {
 
 constexpr float kPhoneWidth = 844.0f;
 constexpr float kPhoneHeight = 390.0f;
 constexpr float kSmallestButton = 44.0f;
-
-void Collect(const Object& object, std::vector<const Object*>* out) {
-  for (const Object* child : object.children()) {
-    out->push_back(child);
-    Collect(*child, out);
-  }
-}
 
 TEST(PhoneFit, EveryButtonIsAFingerHigh) {
   const float pixels_per_unit = std::min(kPhoneWidth / 17.8f, kPhoneHeight / 10.0f);
@@ -34,7 +28,7 @@ TEST(PhoneFit, EveryButtonIsAFingerHigh) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(engine.LoadNow(name));
     std::vector<const Object*> objects;
-    Collect(engine.root(), &objects);
+    CollectObjects(engine.root(), &objects);
     int buttons = 0;
     for (const Object* object : objects) {
       if (!object->button()) continue;
