@@ -52,7 +52,7 @@ void AttentionTraining::Update() {
   if (!AllPressed()) return;
   StartTextController::start_game = false;
   ClearField();
-  AwardExperience(store(), keys::kAttentionExp, GetAttentionPoints());
+  FinishTraining(engine(), keys::kAttentionExp, time, GetAttentionPoints());
   if (result_panel) result_panel->Show();
   SetResultParams();
 }

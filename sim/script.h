@@ -10,6 +10,7 @@
 #include "sim/tokens.h"
 
 class Engine;
+class History;
 class HouseAds;
 class Random;
 class Recorder;
@@ -20,6 +21,7 @@ class Store;
 struct ScriptWorld {
   Engine* engine = nullptr;
   Store* store = nullptr;
+  History* history = nullptr;
   Random* random = nullptr;
   Recorder* recorder = nullptr;
   HouseAds* ads = nullptr;
@@ -100,6 +102,8 @@ class Script {
   bool RandomCommand(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool Ads(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool StoreCommand(const std::vector<Token>& words, const std::string& line, std::string* error);
+  bool HistoryCommand(const std::vector<Token>& words, const std::string& line,
+                      std::string* error);
   bool Mark(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool Print(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool Expect(const std::vector<Token>& words, const std::string& line, std::string* error);

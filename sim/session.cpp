@@ -2,11 +2,16 @@
 
 #include "platform/ad_card.h"
 
-Session::Session(std::unique_ptr<Store> store, const Options& options)
-    : store_(std::move(store)), random_(options.seed), recorder_(options.forward_log) {
+Session::Session(std::unique_ptr<Store> store, const Options& options,
+                 std::unique_ptr<History> history)
+    : store_(std::move(store)),
+      history_(history ? std::move(history) : std::make_unique<MemoryHistory>()),
+      random_(options.seed),
+      recorder_(options.forward_log) {
   ads_.settings() = options.ads;
   Services services;
   services.store = store_.get();
+  services.history = history_.get();
   services.random = &random_;
   services.log = &recorder_;
   services.host = &recorder_;
@@ -22,6 +27,7 @@ ScriptWorld Session::World(std::function<void(float)> step) {
   ScriptWorld world;
   world.engine = engine_.get();
   world.store = store_.get();
+  world.history = history_.get();
   world.random = &random_;
   world.recorder = &recorder_;
   world.ads = &ads_;

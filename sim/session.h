@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/history.h"
 #include "platform/house_ads.h"
 #include "platform/random.h"
 #include "platform/store.h"
@@ -13,8 +14,8 @@
 #include "sim/recorder.h"
 #include "sim/script.h"
 
-// One process of the game without a window: the real screens, a store (in memory, or in a
-// file), the seeded random source, the house-ads network with its card and a recorder of what
+// One process of the game without a window: the real screens, a store and the training
+// history (in memory, or in one file), the seeded random source, the house-ads network with its card and a recorder of what
 // the game did.
 class Session {
  public:
@@ -31,11 +32,14 @@ class Session {
 
   // Messages about the store file (one line each) go to `messages`. Native builds only.
   Session(const Options& options, std::ostream& messages);
-  // On a store that the front end made (the browser's); `store_path` is not read.
-  Session(std::unique_ptr<Store> store, const Options& options);
+  // On a store and a history that the front end made (the browser's); `store_path` is not
+  // read. A null history: one in memory.
+  Session(std::unique_ptr<Store> store, const Options& options,
+          std::unique_ptr<History> history = nullptr);
 
   Engine& engine() { return *engine_; }
   Store& store() { return *store_; }
+  History& history() { return *history_; }
   Random& random() { return random_; }
   Recorder& recorder() { return recorder_; }
   HouseAds& ads() { return ads_; }
@@ -43,7 +47,17 @@ class Session {
   ScriptWorld World(std::function<void(float)> step = {});
 
  private:
+  // The store, then the history in the same file: the store first, as it moves a damaged
+  // file aside.
+  struct Opened {
+    std::unique_ptr<Store> store;
+    std::unique_ptr<History> history;
+  };
+  static Opened Open(const Options& options, std::ostream& messages);
+  Session(Opened opened, const Options& options);
+
   std::unique_ptr<Store> store_;
+  std::unique_ptr<History> history_;
   Random random_;
   Recorder recorder_;
   HouseAds ads_;

@@ -4,6 +4,7 @@
 #include <random>
 #include <string_view>
 
+#include "platform/browser_history.h"
 #include "platform/browser_store.h"
 #include "sim/session.h"
 #include "web/new_tab_opener.h"
@@ -22,7 +23,8 @@ int RunPage(const ScreenCatalog& screens, int argc, char** argv) {
   options.screens = &screens;
   options.ads = HouseAds::Settings{};  // a real network's pace, not the runner's
   // They live as long as the page does. The recorder passes opened links on to the browser.
-  static Session game(std::make_unique<BrowserStore>(), options);
+  static Session game(std::make_unique<BrowserStore>(), options,
+                      std::make_unique<BrowserHistory>());
   static NewTabOpener opener;
   game.recorder().SetUrlOpener(&opener);
   static PageInput input(game.engine());
