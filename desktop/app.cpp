@@ -14,6 +14,7 @@
 #include "desktop/game_window.h"
 #include "desktop/input_router.h"
 #include "desktop/png_writer.h"
+#include "desktop/progress_transfer.h"
 #include "desktop/stop_signals.h"
 #include "desktop/url_opener.h"
 #include "draw/display_list_builder.h"
@@ -162,6 +163,9 @@ int RunApp(const Options& options) {
                                : options.data_dir;
   if (data_dir.empty()) return Fail("no data folder: HOME is not set (use --data-dir DIR)");
   if (!MakeDataDir(data_dir, &error)) return Fail(error);
+  const std::string store_path = data_dir + "/prefs.sqlite3";
+  if (!options.export_file.empty()) return ExportProgressFile(store_path, options.export_file);
+  if (!options.import_file.empty()) return ImportProgressFile(store_path, options.import_file);
 
   FileLog log;
   if (!options.log_file.empty() && !log.Open(options.log_file, &error)) return Fail(error);
@@ -179,7 +183,7 @@ int RunApp(const Options& options) {
   if (!window) return Fail(error);
 
   Session::Options game;
-  game.store_path = data_dir + "/prefs.sqlite3";
+  game.store_path = store_path;
   // A script sees the same random draws as in the runner; a person gets new ones each time.
   game.seed = scripted ? 1 : std::random_device{}();
   game.developer_mode = options.developer_mode;
