@@ -92,8 +92,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, Options
       return CommandLineResult::kBad;
     }
   }
-  const int ends = !options->export_file.empty() + !options->import_file.empty() +
-                   !options->script_file.empty();
+  const int ends =
+      !options->export_file.empty() + !options->import_file.empty() + !options->script_file.empty();
   if (ends > 1) {
     *error = "--export, --import and --script cannot be used together";
     return CommandLineResult::kBad;

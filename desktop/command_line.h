@@ -18,7 +18,7 @@ struct Options {
   // program ends without opening a window.
   std::string export_file;
   std::string import_file;
-  HouseAds::Settings ads;   // the house-ads network's settings (--ads-...)
+  HouseAds::Settings ads;  // the house-ads network's settings (--ads-...)
 };
 
 enum class CommandLineResult { kRun, kHelp, kVersion, kBad };

@@ -21,6 +21,8 @@ void History::Append(std::string screen, float result, std::int32_t points,
   HistoryRow row{std::move(screen), clock_(), result, points, experience};
   Rows& rows = rows_[row.screen];
   rows.push_back(row);
+  newest_screen_ = row.screen;
+  newest_time_ = row.time;
   std::size_t dropped = 0;
   for (; rows.size() > kMostRowsPerScreen; ++dropped) rows.pop_front();
   Written(WriteAppend(row, dropped));
@@ -46,6 +48,7 @@ std::size_t History::size() const {
 
 void History::Clear() {
   rows_.clear();
+  newest_screen_.clear();
   Written(WriteAll({}));
 }
 
@@ -56,7 +59,12 @@ void History::Replace(const std::vector<HistoryRow>& rows) {
 
 void History::Load(std::vector<HistoryRow> rows) {
   rows_.clear();
+  newest_screen_.clear();
   for (HistoryRow& row : rows) {
+    if (newest_screen_.empty() || row.time >= newest_time_) {
+      newest_screen_ = row.screen;
+      newest_time_ = row.time;
+    }
     Rows& kept = rows_[row.screen];
     kept.push_back(std::move(row));
     if (kept.size() > kMostRowsPerScreen) kept.pop_front();

@@ -42,6 +42,9 @@ class History {
   // Every row, screen by screen in name order, each screen's oldest first.
   std::vector<HistoryRow> All() const;
   std::size_t size() const;
+  // The screen of the newest row (the latest time; among equal times the one appended or
+  // listed last), or empty without rows.
+  const std::string& newest_screen() const { return newest_screen_; }
   void Clear();
   // Puts these rows in place of every row (each screen's kept in the order given, the cap
   // applied).
@@ -64,6 +67,8 @@ class History {
   void Written(bool ok);
 
   std::map<std::string, Rows, std::less<>> rows_;
+  std::string newest_screen_;
+  std::int64_t newest_time_ = 0;
   Clock clock_;
   bool failure_reported_ = false;
 };

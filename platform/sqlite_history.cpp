@@ -38,8 +38,8 @@ SqliteHistory::SqliteHistory(std::string path, std::ostream& messages)
 SqliteHistory::~SqliteHistory() { Close(); }
 
 bool SqliteHistory::Open() {
-  if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                      nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+      SQLITE_OK) {
     return false;
   }
   sqlite3_busy_timeout(db_, kBusyWaitMilliseconds);
@@ -57,8 +57,9 @@ bool SqliteHistory::Open() {
 
 void SqliteHistory::LoadRows() {
   sqlite3_stmt* rows = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT screen, time, result, points, experience FROM history "
-                              "ORDER BY id",
+  if (sqlite3_prepare_v2(db_,
+                         "SELECT screen, time, result, points, experience FROM history "
+                         "ORDER BY id",
                          -1, &rows, nullptr) != SQLITE_OK) {
     return;
   }

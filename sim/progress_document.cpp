@@ -99,9 +99,10 @@ bool ReadRow(std::size_t index, const Json& row, const std::vector<std::string>&
     *error = where + ": " + screen->dump() + " is not a screen of the game";
     return false;
   }
-  if (!time->is_number_integer() || (time->is_number_unsigned() &&
-                                     time->get<std::uint64_t>() > static_cast<std::uint64_t>(
-                                                                      std::numeric_limits<std::int64_t>::max()))) {
+  if (!time->is_number_integer() ||
+      (time->is_number_unsigned() &&
+       time->get<std::uint64_t>() >
+           static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))) {
     *error = where + ": the time must be a whole number of seconds, not " + time->dump();
     return false;
   }

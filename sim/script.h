@@ -102,8 +102,7 @@ class Script {
   bool RandomCommand(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool Ads(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool StoreCommand(const std::vector<Token>& words, const std::string& line, std::string* error);
-  bool HistoryCommand(const std::vector<Token>& words, const std::string& line,
-                      std::string* error);
+  bool HistoryCommand(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool Mark(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool Print(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool Expect(const std::vector<Token>& words, const std::string& line, std::string* error);

@@ -15,8 +15,8 @@
 #include "sim/script.h"
 
 // One process of the game without a window: the real screens, a store and the training
-// history (in memory, or in one file), the seeded random source, the house-ads network with its card and a recorder of what
-// the game did.
+// history (in memory, or in one file), the seeded random source, the house-ads network with its
+// card and a recorder of what the game did.
 class Session {
  public:
   struct Options {

@@ -62,7 +62,13 @@ TEST(HistoryTest, StampsRowsWithItsClockAndListsThemByScreen) {
                                          {"Speed_1", 102, 7.0f, 8, 8}};
   EXPECT_EQ(history.All(), expected);
   EXPECT_TRUE(history.Of("Reaction_1").empty());
+  EXPECT_EQ(history.newest_screen(), "Speed_1");
+  // Rows put in place name the newest by their time; among equal times the last listed.
+  history.Replace(
+      {{"Speed_2", 9, 1.0f, 1, 1}, {"Attention_1", 5, 1.0f, 1, 1}, {"Reaction_4", 9, 1.0f, 1, 1}});
+  EXPECT_EQ(history.newest_screen(), "Reaction_4");
   history.Clear();
+  EXPECT_EQ(history.newest_screen(), "");
   EXPECT_EQ(history.size(), 0u);
 }
 
@@ -84,8 +90,8 @@ TEST(SqliteHistoryTest, RowsOutliveTheRunBesideThePreferences) {
   // The file held the cap too: the two oldest rows went from it as well.
   ASSERT_EQ(history.Of("Reaction_1").size(), History::kMostRowsPerScreen);
   EXPECT_EQ(history.Of("Reaction_1").front().result, 2.0f);
-  EXPECT_EQ(history.Of("Speed_6").back(), (HistoryRow{"Speed_6", history.Of("Speed_6").back().time,
-                                                      0.25f, -1, 0}));
+  EXPECT_EQ(history.Of("Speed_6").back(),
+            (HistoryRow{"Speed_6", history.Of("Speed_6").back().time, 0.25f, -1, 0}));
   // The store's keys are not the history's: clearing one leaves the other.
   store.DeleteAll();
   EXPECT_EQ(history.size(), History::kMostRowsPerScreen + 1);
@@ -175,10 +181,10 @@ TEST(HistoryTextTest, RowsReadBackAndForeignLinesAreLeftOut) {
     const char* text;
     int left_out;
   };
-  for (const Case& c : {Case{"Speed_1 1 2 3\n", 1}, Case{"Speed_1 1 2 3 4 5\n", 1},
-                        Case{"Speed_1 x 2 3 4\n", 1}, Case{"Speed_1 1 nan 3 4\n", 1},
-                        Case{"Speed_1 1 2 3 2147483648\n", 1}, Case{" 1 2 3 4\n", 1},
-                        Case{"Speed_1 1 2 3 4\nbad\nSpeed_1 1 2 3 4", 1}}) {
+  for (const Case& c :
+       {Case{"Speed_1 1 2 3\n", 1}, Case{"Speed_1 1 2 3 4 5\n", 1}, Case{"Speed_1 x 2 3 4\n", 1},
+        Case{"Speed_1 1 nan 3 4\n", 1}, Case{"Speed_1 1 2 3 2147483648\n", 1},
+        Case{" 1 2 3 4\n", 1}, Case{"Speed_1 1 2 3 4\nbad\nSpeed_1 1 2 3 4", 1}}) {
     const std::vector<HistoryRow> read = DecodeHistoryText(c.text, &left_out);
     EXPECT_EQ(left_out, c.left_out) << c.text;
     for (const HistoryRow& row : read) EXPECT_EQ(row, (HistoryRow{"Speed_1", 1, 2.0f, 3, 4}));
