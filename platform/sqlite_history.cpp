@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <ostream>
 
 namespace {
@@ -9,11 +10,12 @@ namespace {
 // The same wait for another copy of the game that holds the file as the store's.
 constexpr int kBusyWaitMilliseconds = 1000;
 
+// Rows kept in order per screen by a number of their own ("seq"), in one tree with no index
+// beside it: an append writes one place, and a screen's oldest rows are found at its start.
 constexpr const char* kCreate =
-    "CREATE TABLE IF NOT EXISTS history(id INTEGER PRIMARY KEY, screen TEXT NOT NULL, "
+    "CREATE TABLE IF NOT EXISTS history(screen TEXT NOT NULL, seq INTEGER NOT NULL, "
     "time INTEGER NOT NULL, result REAL NOT NULL, points INTEGER NOT NULL, "
-    "experience INTEGER NOT NULL);"
-    "CREATE INDEX IF NOT EXISTS history_by_screen ON history(screen, id)";
+    "experience INTEGER NOT NULL, PRIMARY KEY(screen, seq)) WITHOUT ROWID";
 
 bool IsInt32(sqlite3_stmt* rows, int column) {
   if (sqlite3_column_type(rows, column) != SQLITE_INTEGER) return false;
@@ -46,20 +48,20 @@ bool SqliteHistory::Open() {
   return sqlite3_db_readonly(db_, "main") != 1 && Execute("PRAGMA journal_mode=WAL") &&
          Execute("PRAGMA synchronous=NORMAL") && Execute(kCreate) &&
          sqlite3_prepare_v2(db_,
-                            "INSERT INTO history(screen, time, result, points, experience) "
-                            "VALUES(?1, ?2, ?3, ?4, ?5)",
+                            "INSERT INTO history(screen, seq, time, result, points, experience) "
+                            "VALUES(?1, ?6, ?2, ?3, ?4, ?5)",
                             -1, &insert_, nullptr) == SQLITE_OK &&
          sqlite3_prepare_v2(db_,
-                            "DELETE FROM history WHERE id IN (SELECT id FROM history WHERE "
-                            "screen = ?1 ORDER BY id LIMIT ?2)",
+                            "DELETE FROM history WHERE screen = ?1 AND seq IN (SELECT seq FROM "
+                            "history WHERE screen = ?1 ORDER BY seq LIMIT ?2)",
                             -1, &drop_, nullptr) == SQLITE_OK;
 }
 
 void SqliteHistory::LoadRows() {
   sqlite3_stmt* rows = nullptr;
   if (sqlite3_prepare_v2(db_,
-                         "SELECT screen, time, result, points, experience FROM history "
-                         "ORDER BY id",
+                         "SELECT screen, time, result, points, experience, seq FROM history "
+                         "ORDER BY screen, seq",
                          -1, &rows, nullptr) != SQLITE_OK) {
     return;
   }
@@ -74,6 +76,8 @@ void SqliteHistory::LoadRows() {
       ++left_out;
       continue;
     }
+    std::int64_t& next = next_seq_[reinterpret_cast<const char*>(sqlite3_column_text(rows, 0))];
+    next = std::max<std::int64_t>(next, sqlite3_column_int64(rows, 5) + 1);
     read.push_back({reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)),
                     sqlite3_column_int64(rows, 1),
                     static_cast<float>(sqlite3_column_double(rows, 2)), sqlite3_column_int(rows, 3),
@@ -108,6 +112,7 @@ bool SqliteHistory::Insert(const HistoryRow& row) {
   sqlite3_bind_double(insert_, 3, row.result);
   sqlite3_bind_int(insert_, 4, row.points);
   sqlite3_bind_int(insert_, 5, row.experience);
+  sqlite3_bind_int64(insert_, 6, next_seq_[row.screen]++);
   const bool done = sqlite3_step(insert_) == SQLITE_DONE;
   sqlite3_reset(insert_);
   sqlite3_clear_bindings(insert_);
@@ -134,6 +139,7 @@ bool SqliteHistory::WriteAppend(const HistoryRow& row, std::size_t dropped) {
 
 bool SqliteHistory::WriteAll(const std::vector<HistoryRow>& rows) {
   if (!db_) return false;
+  next_seq_.clear();
   bool ok = Execute("BEGIN IMMEDIATE") && Execute("DELETE FROM history");
   for (auto row = rows.begin(); ok && row != rows.end(); ++row) ok = Insert(*row);
   ok = ok && Execute("COMMIT");

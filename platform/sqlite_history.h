@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
+#include <map>
 #include <string>
 
 #include "platform/history.h"
@@ -32,4 +34,6 @@ class SqliteHistory : public History {
   sqlite3* db_ = nullptr;
   sqlite3_stmt* insert_ = nullptr;
   sqlite3_stmt* drop_ = nullptr;
+  // Each screen's number for its next row.
+  std::map<std::string, std::int64_t, std::less<>> next_seq_;
 };

@@ -128,8 +128,9 @@ TEST(SqliteHistoryTest, RowsOfTheWrongKindAreLeftOutInOneLine) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(db,
-                         "INSERT INTO history(screen, time, result, points, experience) VALUES"
-                         "('Speed_1', 1, 'fast', 1, 1), ('Speed_1', 2, 1.0, 5000000000, 1)",
+                         "INSERT INTO history(screen, seq, time, result, points, experience) "
+                         "VALUES('Speed_1', 100, 1, 'fast', 1, 1), "
+                         "('Speed_1', 101, 2, 1.0, 5000000000, 1)",
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
   sqlite3_close(db);

@@ -1,0 +1,119 @@
+// The training history: a row appended in the window's store file (before and after a
+// regime's rows reach the cap), the progress screen opened on a full history, and the export
+// and import of a full history.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "platform/memory_store.h"
+#include "platform/sqlite_history.h"
+#include "platform/sqlite_store.h"
+#include "sim/progress_document.h"
+#include "sim/session.h"
+
+namespace {
+
+std::string FreshPath(const char* name) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("sharik-bench-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const auto path = dir / name;
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path.string() + suffix);
+  return path.string();
+}
+
+const std::vector<std::string> kTrainings = [] {
+  std::vector<std::string> names;
+  for (const char* skill : {"Reaction_", "Speed_", "Attention_"}) {
+    for (int regime = 1; regime <= 6; ++regime) names.push_back(skill + std::to_string(regime));
+  }
+  return names;
+}();
+
+// Every regime with as many rows as it keeps.
+void FillAll(History& history) {
+  for (const std::string& screen : kTrainings) {
+    for (std::size_t i = 0; i < History::kMostRowsPerScreen; ++i) {
+      history.Append(screen, 0.2f + static_cast<float>(i % 17) * 0.01f, 2, 2);
+    }
+  }
+}
+
+void AppendInFile(benchmark::State& state, bool full) {
+  const std::string path = FreshPath("history.sqlite3");
+  std::ostringstream messages;
+  SqliteStore store(path, messages);
+  SqliteHistory history(path, messages);
+  if (full) {
+    for (std::size_t i = 0; i < History::kMostRowsPerScreen; ++i) {
+      history.Append("Speed_1", 1.0f, 1, 1);
+    }
+  }
+  for (auto _ : state) history.Append("Speed_1", 12.0f, 11, 11);
+  if (!messages.str().empty()) state.SkipWithError(messages.str().c_str());
+}
+
+void BM_AppendRowInTheWindowsStore(benchmark::State& state) { AppendInFile(state, false); }
+BENCHMARK(BM_AppendRowInTheWindowsStore)->Unit(benchmark::kMicrosecond);
+
+// At the cap every new row also drops the regime's oldest.
+void BM_AppendRowAtTheCapInTheWindowsStore(benchmark::State& state) { AppendInFile(state, true); }
+BENCHMARK(BM_AppendRowAtTheCapInTheWindowsStore)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenProgressScreenOnAFullHistory(benchmark::State& state) {
+  auto history = std::make_unique<MemoryHistory>();
+  FillAll(*history);
+  Session session(std::make_unique<MemoryStore>(), {}, std::move(history));
+  for (auto _ : state) {
+    // The screen is built, and its first frame draws the chart.
+    session.engine().LoadNow("Progress");
+    session.engine().Step(1.0f / 60.0f);
+  }
+}
+BENCHMARK(BM_OpenProgressScreenOnAFullHistory)->Unit(benchmark::kMicrosecond);
+
+void BM_ExportFullHistory(benchmark::State& state) {
+  MemoryStore store;
+  MemoryHistory history;
+  FillAll(history);
+  for (auto _ : state) benchmark::DoNotOptimize(ExportProgress(store, history));
+}
+BENCHMARK(BM_ExportFullHistory)->Unit(benchmark::kMillisecond);
+
+void BM_ImportFullHistory(benchmark::State& state) {
+  MemoryStore store;
+  MemoryHistory history;
+  FillAll(history);
+  const std::string document = ExportProgress(store, history);
+  std::string error;
+  for (auto _ : state) {
+    if (!ImportProgress(document, kTrainings, store, history, &error)) {
+      state.SkipWithError(error.c_str());
+    }
+  }
+}
+BENCHMARK(BM_ImportFullHistory)->Unit(benchmark::kMillisecond);
+
+// The same import into the window's store file, where every row is written.
+void BM_ImportFullHistoryIntoTheWindowsStore(benchmark::State& state) {
+  MemoryStore source_store;
+  MemoryHistory source;
+  FillAll(source);
+  const std::string document = ExportProgress(source_store, source);
+  const std::string path = FreshPath("import.sqlite3");
+  std::ostringstream messages;
+  SqliteStore store(path, messages);
+  SqliteHistory history(path, messages);
+  std::string error;
+  for (auto _ : state) {
+    if (!ImportProgress(document, kTrainings, store, history, &error)) {
+      state.SkipWithError(error.c_str());
+    }
+  }
+}
+BENCHMARK(BM_ImportFullHistoryIntoTheWindowsStore)->Unit(benchmark::kMillisecond);
+
+}  // namespace
