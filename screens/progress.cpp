@@ -11,6 +11,13 @@
 
 using namespace layout;
 
+namespace {
+
+// The centre of the board that holds the chart.
+constexpr Point2 kBoard{2.35f, 0.1f};
+
+}  // namespace
+
 void BuildProgress(Object& root) {
   Backdrop(root);
   SceneUrlController& navigation = Navigation(root);
@@ -60,8 +67,7 @@ void BuildProgress(Object& root) {
 
   // The chart of the chosen regime on a board at the right: its scale at the left, its best
   // at its line, its count and trend below. Places are given from the board's centre.
-  constexpr Point2 kBoard{2.35f, 0.1f};
-  const auto on_board = [&kBoard](float x, float y) { return Point2{kBoard.x + x, kBoard.y + y}; };
+  const auto on_board = [](float x, float y) { return Point2{kBoard.x + x, kBoard.y + y}; };
   Object& board = Panel(root, "Board", kBoard, {12.2f, 7.6f});
   Bind(progress, "title_text",
        Text(board, "Regime", on_board(-5.8f, 3.25f), kHeading, "", Align::kLeft));
