@@ -16,6 +16,13 @@ class Recorder : public LogSink, public Host {
   void Line(const std::string& line) override;
   void OpenUrl(const std::string& url) override;
   void Quit() override { quit_ = true; }
+  bool OffersProgressFiles() const override { return files_ && files_->OffersProgressFiles(); }
+  void SaveProgressFile() override {
+    if (files_) files_->SaveProgressFile();
+  }
+  void OpenProgressFile() override {
+    if (files_) files_->OpenProgressFile();
+  }
   void Message(const SentMessage& message);
 
   void Mark();
@@ -26,10 +33,13 @@ class Recorder : public LogSink, public Host {
 
   // Where opened URLs go besides the record (the window build's real opener).
   void SetUrlOpener(Host* opener) { opener_ = opener; }
+  // Who saves and opens the player's progress files (the page's); none by default.
+  void SetProgressFiles(Host* files) { files_ = files; }
 
  private:
   LogSink* forward_;
   Host* opener_ = nullptr;
+  Host* files_ = nullptr;
   std::vector<std::string> log_;
   std::vector<std::string> opened_;
   std::vector<std::string> messages_;

@@ -10,6 +10,7 @@
 #include "web/new_tab_opener.h"
 #include "web/page_input.h"
 #include "web/page_loop.h"
+#include "web/progress_files.h"
 #include "web/query_window.h"
 
 int RunPage(const ScreenCatalog& screens, int argc, char** argv) {
@@ -27,6 +28,8 @@ int RunPage(const ScreenCatalog& screens, int argc, char** argv) {
                       std::make_unique<BrowserHistory>());
   static NewTabOpener opener;
   game.recorder().SetUrlOpener(&opener);
+  static ProgressFiles files(game);
+  game.recorder().SetProgressFiles(&files);
   static PageInput input(game.engine());
   static PageLoop loop(game, input);
   OpenQueryWindow(game.World());
