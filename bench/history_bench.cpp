@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <sstream>
 
+#include "game/game.h"
+#include "game/progress_document.h"
 #include "platform/memory_store.h"
 #include "platform/sqlite_history.h"
 #include "platform/sqlite_store.h"
-#include "sim/progress_document.h"
-#include "sim/session.h"
 
 namespace {
 
@@ -66,11 +66,11 @@ BENCHMARK(BM_AppendRowAtTheCapInTheWindowsStore)->Unit(benchmark::kMicrosecond);
 void BM_OpenProgressScreenOnAFullHistory(benchmark::State& state) {
   auto history = std::make_unique<MemoryHistory>();
   FillAll(*history);
-  Session session(std::make_unique<MemoryStore>(), {}, std::move(history));
+  Game game(std::make_unique<MemoryStore>(), {}, std::move(history));
   for (auto _ : state) {
     // The screen is built, and its first frame draws the chart.
-    session.engine().LoadNow("Progress");
-    session.engine().Step(1.0f / 60.0f);
+    game.engine().LoadNow("Progress");
+    game.engine().Step(1.0f / 60.0f);
   }
 }
 BENCHMARK(BM_OpenProgressScreenOnAFullHistory)->Unit(benchmark::kMicrosecond);

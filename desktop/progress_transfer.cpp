@@ -4,22 +4,13 @@
 #include <iostream>
 #include <sstream>
 
-#include "sim/progress_document.h"
-#include "sim/session.h"
-
-namespace {
-
-Session::Options OnFile(const std::string& store_path) {
-  Session::Options options;
-  options.store_path = store_path;
-  return options;
-}
-
-}  // namespace
+#include "game/file_stores.h"
+#include "game/progress_document.h"
+#include "screens/catalog.h"
 
 int ExportProgressFile(const std::string& store_path, const std::string& file) {
-  Session session(OnFile(store_path), std::cerr);
-  const std::string document = ExportProgress(session.store(), session.history());
+  const FileStores stores = OpenFileStores(store_path, std::cerr);
+  const std::string document = ExportProgress(*stores.store, *stores.history);
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out << document;
   out.close();
@@ -38,10 +29,9 @@ int ImportProgressFile(const std::string& store_path, const std::string& file) {
     std::cerr << "sharik: cannot import " << file << ": the file cannot be read\n";
     return 2;
   }
-  Session session(OnFile(store_path), std::cerr);
+  const FileStores stores = OpenFileStores(store_path, std::cerr);
   std::string error;
-  if (!ImportProgress(text.str(), session.engine().screens().Names(), session.store(),
-                      session.history(), &error)) {
+  if (!ImportProgress(text.str(), GameScreens().Names(), *stores.store, *stores.history, &error)) {
     std::cerr << "sharik: cannot import " << file << ": " << error << "\n";
     return 2;
   }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "menus/scene_url_controller.h"
-#include "progress/progress_controller.h"
+#include "statistics/progress_controller.h"
 #include "screens/builders.h"
 #include "screens/layout.h"
 #include "screens/navigation.h"

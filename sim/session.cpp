@@ -1,39 +1,36 @@
 #include "sim/session.h"
 
-#include "platform/ad_card.h"
+#include "game/file_stores.h"
+#include "platform/memory_store.h"
+#include "script/game_world.h"
 
-Session::Session(std::unique_ptr<Store> store, const Options& options,
-                 std::unique_ptr<History> history)
-    : store_(std::move(store)),
-      history_(history ? std::move(history) : std::make_unique<MemoryHistory>()),
-      random_(options.seed),
-      recorder_(options.forward_log) {
-  ads_.settings() = options.ads;
-  Services services;
-  services.store = store_.get();
-  services.history = history_.get();
-  services.random = &random_;
-  services.log = &recorder_;
-  services.host = &recorder_;
-  services.ads = &ads_;
-  services.developer_mode = options.developer_mode;
-  engine_ = std::make_unique<Engine>(options.screens ? *options.screens : screens_, services);
-  ads_.Attach(*engine_);
-  InstallAdCard(*engine_, ads_);
-  engine_->SetMessageObserver([this](const SentMessage& message) { recorder_.Message(message); });
+namespace {
+
+// In memory, or the store and the history in the file.
+FileStores OpenStores(const std::string& path, std::ostream& messages) {
+  if (!path.empty()) return OpenFileStores(path, messages);
+  return {std::make_unique<MemoryStore>(), std::make_unique<MemoryHistory>()};
+}
+
+Game::Options GameOptions(const Session::Options& options) {
+  Game::Options game;
+  game.seed = options.seed;
+  game.developer_mode = options.developer_mode;
+  game.ads = options.ads;
+  game.screens = options.screens;
+  return game;
+}
+
+}  // namespace
+
+Session::Session(const Options& options, std::ostream& messages)
+    : Session(OpenStores(options.store_path, messages), options) {}
+
+Session::Session(FileStores stores, const Options& options)
+    : game_(std::move(stores.store), GameOptions(options), std::move(stores.history)) {
+  game_.Attach(recorder_);
 }
 
 ScriptWorld Session::World(std::function<void(float)> step) {
-  ScriptWorld world;
-  world.engine = engine_.get();
-  world.store = store_.get();
-  world.history = history_.get();
-  world.random = &random_;
-  world.recorder = &recorder_;
-  world.ads = &ads_;
-  // Once the game has asked to quit, the process would be gone: no frame runs any more.
-  world.step = step ? std::move(step) : [this](float frame_time) {
-    if (!recorder_.quit()) engine_->Step(frame_time);
-  };
-  return world;
+  return GameWorld(game_, recorder_, std::move(step));
 }

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/game.h"
+#include "game/progress_document.h"
 #include "platform/engine.h"
 #include "platform/object.h"
-#include "sim/progress_document.h"
-#include "sim/session.h"
 
 namespace {
 
@@ -59,19 +59,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE void sharik_import_progress(char* text) {
   std::free(text);
 }
 
-ProgressFiles::ProgressFiles(Session& game) : game_(game) { the_files = this; }
+ProgressFiles::ProgressFiles() { the_files = this; }
 
 void ProgressFiles::SaveProgressFile() {
-  DownloadDocument(ExportProgress(game_.store(), game_.history()).c_str());
+  if (!game_) return;
+  DownloadDocument(ExportProgress(game_->store(), game_->history()).c_str());
   Tell("saved");
 }
 
 void ProgressFiles::OpenProgressFile() { ChooseDocument(); }
 
 void ProgressFiles::Import(const char* text) {
-  Engine& engine = game_.engine();
+  if (!game_) return;
+  Engine& engine = game_->engine();
   std::string error;
-  if (!ImportProgress(text, engine.screens().Names(), game_.store(), game_.history(), &error)) {
+  if (!ImportProgress(text, engine.screens().Names(), game_->store(), game_->history(), &error)) {
     WarnImport(("sharik: the progress file was refused: " + error).c_str());
     Tell("refused");
     return;
@@ -83,7 +85,7 @@ void ProgressFiles::Import(const char* text) {
 
 // The progress screen's controller says it to the player.
 void ProgressFiles::Tell(const char* result) {
-  for (Component* component : game_.engine().Components()) {
+  for (Component* component : game_->engine().Components()) {
     if (std::string_view(component->ClassName()) == "ProgressController") {
       Listener::Operation(*component, "ShowTransferResult", Arg::String(result))();
     }

@@ -2,16 +2,18 @@
 
 #include "platform/host.h"
 
-class Session;
+class Game;
 
 // The page's progress files: "Export" downloads the player's progress as a JSON document,
 // "Import" opens the file chooser and replaces the progress with the chosen document's once
 // all of it checks; a document that does not is refused with its reason on the console and
-// nothing changed. The progress screen says how it went. It serves only as the recorder's
+// nothing changed. The progress screen says how it went. It serves only as the game's
 // progress files.
 class ProgressFiles : public Host {
  public:
-  explicit ProgressFiles(Session& game);
+  ProgressFiles();
+  // The game whose progress it saves and opens, made after it.
+  void SetGame(Game& game) { game_ = &game; }
 
   bool OffersProgressFiles() const override { return true; }
   void SaveProgressFile() override;
@@ -25,5 +27,5 @@ class ProgressFiles : public Host {
  private:
   void Tell(const char* result);
 
-  Session& game_;
+  Game* game_ = nullptr;
 };

@@ -1,7 +1,7 @@
 // The progress document: a round trip gives the same document, and every kind of bad
 // document is refused whole with one line and nothing changed.
 
-#include "sim/progress_document.h"
+#include "game/progress_document.h"
 
 #include <gtest/gtest.h>
 

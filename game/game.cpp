@@ -1,0 +1,56 @@
+#include "game/game.h"
+
+#include "game/recorder.h"
+#include "platform/ad_card.h"
+
+Game::Game(std::unique_ptr<Store> store, const Options& options, std::unique_ptr<History> history)
+    : store_(std::move(store)),
+      history_(history ? std::move(history) : std::make_unique<MemoryHistory>()),
+      random_(options.seed) {
+  ads_.settings() = options.ads;
+  ads_.KeepCalls(false);
+  outlet_.log = options.log;
+  outlet_.opener = options.opener;
+  outlet_.files = options.files;
+  Services services;
+  services.store = store_.get();
+  services.history = history_.get();
+  services.random = &random_;
+  services.log = &outlet_;
+  services.host = &outlet_;
+  services.ads = &ads_;
+  services.developer_mode = options.developer_mode;
+  engine_ = std::make_unique<Engine>(options.screens ? *options.screens : screens_, services);
+  ads_.Attach(*engine_);
+  InstallAdCard(*engine_, ads_);
+}
+
+void Game::Attach(Recorder& recorder) {
+  outlet_.recorder = &recorder;
+  ads_.KeepCalls(true);
+  engine_->SetMessageObserver(
+      [&recorder](const SentMessage& message) { recorder.Message(message); });
+}
+
+void Game::Outlet::Line(const std::string& line) {
+  if (recorder) recorder->Line(line);
+  if (log) log->Line(line);
+}
+
+void Game::Outlet::OpenUrl(const std::string& url) {
+  if (recorder) recorder->OpenUrl(url);
+  if (opener) opener->OpenUrl(url);
+}
+
+void Game::Outlet::Quit() {
+  quit_requested = true;
+  if (recorder) recorder->Quit();
+}
+
+void Game::Outlet::SaveProgressFile() {
+  if (files) files->SaveProgressFile();
+}
+
+void Game::Outlet::OpenProgressFile() {
+  if (files) files->OpenProgressFile();
+}
