@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "bench/fresh_path.h"
 #include "game/game.h"
 #include "game/progress_document.h"
 #include "platform/memory_store.h"
@@ -15,15 +16,6 @@
 #include "platform/sqlite_store.h"
 
 namespace {
-
-std::string FreshPath(const char* name) {
-  const auto dir =
-      std::filesystem::temp_directory_path() / ("sharik-bench-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  const auto path = dir / name;
-  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path.string() + suffix);
-  return path.string();
-}
 
 const std::vector<std::string> kTrainings = [] {
   std::vector<std::string> names;
@@ -83,11 +75,12 @@ void BM_ExportFullHistory(benchmark::State& state) {
 }
 BENCHMARK(BM_ExportFullHistory)->Unit(benchmark::kMillisecond);
 
-void BM_ImportFullHistory(benchmark::State& state) {
-  MemoryStore store;
-  MemoryHistory history;
-  FillAll(history);
-  const std::string document = ExportProgress(store, history);
+// The document of a full history, imported again and again into `store` and `history`.
+void ImportInto(benchmark::State& state, Store& store, History& history) {
+  MemoryStore source_store;
+  MemoryHistory source;
+  FillAll(source);
+  const std::string document = ExportProgress(source_store, source);
   std::string error;
   for (auto _ : state) {
     if (!ImportProgress(document, kTrainings, store, history, &error)) {
@@ -95,24 +88,21 @@ void BM_ImportFullHistory(benchmark::State& state) {
     }
   }
 }
+
+void BM_ImportFullHistory(benchmark::State& state) {
+  MemoryStore store;
+  MemoryHistory history;
+  ImportInto(state, store, history);
+}
 BENCHMARK(BM_ImportFullHistory)->Unit(benchmark::kMillisecond);
 
 // The same import into the window's store file, where every row is written.
 void BM_ImportFullHistoryIntoTheWindowsStore(benchmark::State& state) {
-  MemoryStore source_store;
-  MemoryHistory source;
-  FillAll(source);
-  const std::string document = ExportProgress(source_store, source);
   const std::string path = FreshPath("import.sqlite3");
   std::ostringstream messages;
   SqliteStore store(path, messages);
   SqliteHistory history(path, messages);
-  std::string error;
-  for (auto _ : state) {
-    if (!ImportProgress(document, kTrainings, store, history, &error)) {
-      state.SkipWithError(error.c_str());
-    }
-  }
+  ImportInto(state, store, history);
 }
 BENCHMARK(BM_ImportFullHistoryIntoTheWindowsStore)->Unit(benchmark::kMillisecond);
 
