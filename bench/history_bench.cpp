@@ -11,6 +11,7 @@
 #include "bench/fresh_path.h"
 #include "game/game.h"
 #include "game/progress_document.h"
+#include "game/settings.h"
 #include "platform/memory_store.h"
 #include "platform/sqlite_history.h"
 #include "platform/sqlite_store.h"
@@ -58,7 +59,7 @@ BENCHMARK(BM_AppendRowAtTheCapInTheWindowsStore)->Unit(benchmark::kMicrosecond);
 void BM_OpenProgressScreenOnAFullHistory(benchmark::State& state) {
   auto history = std::make_unique<MemoryHistory>();
   FillAll(*history);
-  Game game(std::make_unique<MemoryStore>(), {}, std::move(history));
+  Game game(std::make_unique<MemoryStore>(), {}, nullptr, std::move(history));
   for (auto _ : state) {
     // The screen is built, and its first frame draws the chart.
     game.engine().LoadNow("Progress");
@@ -69,9 +70,10 @@ BENCHMARK(BM_OpenProgressScreenOnAFullHistory)->Unit(benchmark::kMicrosecond);
 
 void BM_ExportFullHistory(benchmark::State& state) {
   MemoryStore store;
+  const Settings settings(std::make_unique<MemoryStore>());
   MemoryHistory history;
   FillAll(history);
-  for (auto _ : state) benchmark::DoNotOptimize(ExportProgress(store, history));
+  for (auto _ : state) benchmark::DoNotOptimize(ExportProgress(store, settings, history));
 }
 BENCHMARK(BM_ExportFullHistory)->Unit(benchmark::kMillisecond);
 
@@ -80,10 +82,12 @@ void ImportInto(benchmark::State& state, Store& store, History& history) {
   MemoryStore source_store;
   MemoryHistory source;
   FillAll(source);
-  const std::string document = ExportProgress(source_store, source);
+  const Settings source_settings(std::make_unique<MemoryStore>());
+  const std::string document = ExportProgress(source_store, source_settings, source);
+  Settings settings(std::make_unique<MemoryStore>());
   std::string error;
   for (auto _ : state) {
-    if (!ImportProgress(document, kTrainings, store, history, &error)) {
+    if (!ImportProgress(document, kTrainings, store, settings, history, &error)) {
       state.SkipWithError(error.c_str());
     }
   }

@@ -6,11 +6,13 @@
 
 #include "game/file_stores.h"
 #include "game/progress_document.h"
+#include "game/settings.h"
 #include "screens/catalog.h"
 
 int ExportProgressFile(const std::string& store_path, const std::string& file) {
-  const FileStores stores = OpenFileStores(store_path, std::cerr);
-  const std::string document = ExportProgress(*stores.store, *stores.history);
+  GameStores stores = OpenFileStores(store_path, std::cerr);
+  const Settings settings(std::move(stores.settings));
+  const std::string document = ExportProgress(*stores.saved, settings, *stores.history);
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out << document;
   out.close();
@@ -29,9 +31,11 @@ int ImportProgressFile(const std::string& store_path, const std::string& file) {
     std::cerr << "sharik: cannot import " << file << ": the file cannot be read\n";
     return 2;
   }
-  const FileStores stores = OpenFileStores(store_path, std::cerr);
+  GameStores stores = OpenFileStores(store_path, std::cerr);
+  Settings settings(std::move(stores.settings));
   std::string error;
-  if (!ImportProgress(text.str(), GameScreens().Names(), *stores.store, *stores.history, &error)) {
+  if (!ImportProgress(text.str(), GameScreens().Names(), *stores.saved, settings, *stores.history,
+                      &error)) {
     std::cerr << "sharik: cannot import " << file << ": " << error << "\n";
     return 2;
   }

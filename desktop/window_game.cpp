@@ -14,8 +14,9 @@ std::unique_ptr<Game> MakeWindowGame(const Options& options, const std::string& 
   game.ads = options.ads;
   game.log = log;
   game.opener = opener;
-  FileStores stores = OpenFileStores(StorePath(data_dir), std::cerr);
-  return std::make_unique<Game>(std::move(stores.store), game, std::move(stores.history));
+  GameStores stores = OpenFileStores(StorePath(data_dir), std::cerr);
+  return std::make_unique<Game>(std::move(stores.saved), game, std::move(stores.settings),
+                                std::move(stores.history));
 }
 
 std::string StorePath(const std::string& data_dir) { return data_dir + "/prefs.sqlite3"; }

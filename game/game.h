@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "game/presentation.h"
+#include "game/settings.h"
 #include "platform/engine.h"
 #include "platform/history.h"
 #include "platform/host.h"
@@ -35,8 +37,10 @@ class Game {
     Host* files = nullptr;
   };
 
+  // The settings live in `settings`, a store of their own, and the training history in
+  // `history`; null: in memory.
   Game(std::unique_ptr<Store> store, const Options& options,
-       std::unique_ptr<History> history = nullptr);
+       std::unique_ptr<Store> settings = nullptr, std::unique_ptr<History> history = nullptr);
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
@@ -45,11 +49,16 @@ class Game {
   History& history() { return *history_; }
   Random& random() { return random_; }
   HouseAds& ads() { return ads_; }
+  Settings& settings() { return settings_; }
+  // The effects, sounds and vibration that answer the game's cues; the front end gives it
+  // its sound output and buzzer, and draws its effects.
+  Presentation& presentation() { return presentation_; }
   // Once the game has asked to quit, the front end runs no more frames.
   bool quit_requested() const { return outlet_.quit_requested; }
 
   // From now on the recorder keeps what the game does (log lines, opened links, touch
-  // messages, the quit request) and the ad network its calls. It must outlive the game.
+  // messages, effects and sounds, the quit request) and the ad network its calls. It must outlive
+  // the game.
   void Attach(Recorder& recorder);
 
  private:
@@ -72,6 +81,8 @@ class Game {
 
   std::unique_ptr<Store> store_;
   std::unique_ptr<History> history_;
+  Settings settings_;
+  Presentation presentation_;
   Random random_;
   HouseAds ads_;
   Outlet outlet_;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "game/settings.h"
 #include "platform/history.h"
 #include "platform/store.h"
 #include "progress/saved_keys.h"
@@ -122,7 +123,7 @@ bool ReadRow(std::size_t index, const Json& row, const std::vector<std::string>&
 
 }  // namespace
 
-std::string ExportProgress(const Store& store, const History& history) {
+std::string ExportProgress(const Store& store, const Settings& settings, const History& history) {
   Json document;
   document["game"] = kGame;
   document["version"] = kProgressDocumentVersion;
@@ -130,6 +131,8 @@ std::string ExportProgress(const Store& store, const History& history) {
   for (const Store::Entry& entry : store.Entries()) {
     if (store.Find(entry.key)) keys[entry.key] = ValueJson(entry.value);
   }
+  Json& switches = document["settings"] = Json::object();
+  for (const auto& [name, on] : settings.List()) switches[name] = on;
   Json& rows = document["history"] = Json::array();
   for (const HistoryRow& row : history.All()) {
     rows.push_back({{"screen", row.screen},
@@ -142,7 +145,7 @@ std::string ExportProgress(const Store& store, const History& history) {
 }
 
 bool ImportProgress(std::string_view text, const std::vector<std::string>& screens, Store& store,
-                    History& history, std::string* error) {
+                    Settings& settings, History& history, std::string* error) {
   const Json document = Json::parse(text, nullptr, false);
   if (document.is_discarded()) {
     *error = "not a JSON document (damaged or cut short)";
@@ -153,7 +156,8 @@ bool ImportProgress(std::string_view text, const std::vector<std::string>& scree
     return false;
   }
   for (const auto& [field, value] : document.items()) {
-    if (field != "game" && field != "version" && field != "keys" && field != "history") {
+    if (field != "game" && field != "version" && field != "keys" && field != "settings" &&
+        field != "history") {
       *error = "unknown field \"" + field + "\"";
       return false;
     }
@@ -185,6 +189,25 @@ bool ImportProgress(std::string_view text, const std::vector<std::string>& scree
     if (!ReadKey(name, value, &read, error)) return false;
     values.emplace_back(name, std::move(read));
   }
+  // Settings are optional: a document from before they existed leaves them at their defaults.
+  std::vector<std::pair<std::string, bool>> switches;
+  if (const auto given = document.find("settings"); given != document.end()) {
+    if (!given->is_object()) {
+      *error = "\"settings\" is not an object";
+      return false;
+    }
+    for (const auto& [name, value] : given->items()) {
+      if (!Settings::Known(name)) {
+        *error = "\"" + name + "\" is not a setting of the game";
+        return false;
+      }
+      if (!value.is_boolean()) {
+        *error = "setting \"" + name + "\" must be true or false, not " + value.dump();
+        return false;
+      }
+      switches.emplace_back(name, value.get<bool>());
+    }
+  }
   std::vector<HistoryRow> read_rows;
   read_rows.reserve(rows->size());
   for (std::size_t i = 0; i < rows->size(); ++i) {
@@ -194,6 +217,8 @@ bool ImportProgress(std::string_view text, const std::vector<std::string>& scree
   }
   store.DeleteAll();
   for (auto& [name, value] : values) store.Set(name, std::move(value));
+  settings.Reset();
+  for (const auto& [name, on] : switches) settings.Set(name, on);
   history.Replace(read_rows);
   return true;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/cue.h"
 #include "platform/host.h"
 #include "platform/input.h"
 #include "platform/object.h"
@@ -40,6 +41,10 @@ struct Services {
   bool developer_mode = false;
   // Null: a history in memory of the engine's own.
   History* history = nullptr;
+  // Who hears the cues (presentation); null: nobody.
+  CueSink* cues = nullptr;
+  // The switches of the settings screen; null: none (every switch reads as off).
+  Switches* switches = nullptr;
 };
 
 // What a ray cast met: the object and the point where the ray meets it.
@@ -121,6 +126,9 @@ class Engine {
   History& history() const { return *services_.history; }
   bool developer_mode() const { return services_.developer_mode; }
   void Log(const std::string& line) const { services_.log->Line(line); }
+  // Tells the cue to whoever hears cues, stamped with the real time and the screen.
+  void Tell(Cue cue) const;
+  Switches* switches() const { return services_.switches; }
 
   // The object tree. The overlay holds objects that outlive screen changes and are drawn
   // and hit above the screen.

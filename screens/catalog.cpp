@@ -22,6 +22,7 @@ constexpr std::array kScreens = {
     ScreenEntry{"Statistics", Built<BuildStatistics>},
     ScreenEntry{"Achievements", Built<BuildAchievements>},
     ScreenEntry{"Progress", Built<BuildProgress>},
+    ScreenEntry{"Settings", Built<BuildSettings>},
     ScreenEntry{"Reaction_1", Built<BuildReaction1>},
     ScreenEntry{"Reaction_2", Built<BuildReaction2>},
     ScreenEntry{"Reaction_3", Built<BuildReaction3>},

@@ -14,6 +14,7 @@ class History;
 class HouseAds;
 class Random;
 class Recorder;
+class Settings;
 class Store;
 
 // What a script drives: the game's engine and services, and the way one frame runs (the
@@ -25,6 +26,7 @@ struct ScriptWorld {
   Random* random = nullptr;
   Recorder* recorder = nullptr;
   HouseAds* ads = nullptr;
+  Settings* settings = nullptr;
   std::function<void(float frame_time)> step;
   // True once the front end can run no more frames (its window was closed); empty: never.
   std::function<bool()> stopped;
@@ -104,6 +106,7 @@ class Script {
   bool StoreCommand(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool HistoryCommand(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool Mark(const std::vector<Token>& words, const std::string& line, std::string* error);
+  bool SettingCommand(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool Print(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool Expect(const std::vector<Token>& words, const std::string& line, std::string* error);
 

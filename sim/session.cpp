@@ -1,15 +1,13 @@
 #include "sim/session.h"
 
 #include "game/file_stores.h"
-#include "platform/memory_store.h"
 #include "script/game_world.h"
 
 namespace {
 
-// In memory, or the store and the history in the file.
-FileStores OpenStores(const std::string& path, std::ostream& messages) {
-  if (!path.empty()) return OpenFileStores(path, messages);
-  return {std::make_unique<MemoryStore>(), std::make_unique<MemoryHistory>()};
+// In memory, or in the file.
+GameStores OpenStores(const std::string& path, std::ostream& messages) {
+  return path.empty() ? MemoryStores() : OpenFileStores(path, messages);
 }
 
 Game::Options GameOptions(const Session::Options& options) {
@@ -24,10 +22,11 @@ Game::Options GameOptions(const Session::Options& options) {
 }  // namespace
 
 Session::Session(const Options& options, std::ostream& messages)
-    : Session(OpenStores(options.store_path, messages), options) {}
+    : Session(options, OpenStores(options.store_path, messages)) {}
 
-Session::Session(FileStores stores, const Options& options)
-    : game_(std::move(stores.store), GameOptions(options), std::move(stores.history)) {
+Session::Session(const Options& options, GameStores stores)
+    : game_(std::move(stores.saved), GameOptions(options), std::move(stores.settings),
+            std::move(stores.history)) {
   game_.Attach(recorder_);
 }
 

@@ -38,8 +38,7 @@ class Session {
   ScriptWorld World(std::function<void(float)> step = {});
 
  private:
-  Session(FileStores stores, const Options& options);
-
+  Session(const Options& options, GameStores stores);
   Recorder recorder_;
   Game game_;
 };

@@ -63,7 +63,7 @@ ProgressFiles::ProgressFiles() { the_files = this; }
 
 void ProgressFiles::SaveProgressFile() {
   if (!game_) return;
-  DownloadDocument(ExportProgress(game_->store(), game_->history()).c_str());
+  DownloadDocument(ExportProgress(game_->store(), game_->settings(), game_->history()).c_str());
   Tell("saved");
 }
 
@@ -73,7 +73,8 @@ void ProgressFiles::Import(const char* text) {
   if (!game_) return;
   Engine& engine = game_->engine();
   std::string error;
-  if (!ImportProgress(text, engine.screens().Names(), game_->store(), game_->history(), &error)) {
+  if (!ImportProgress(text, engine.screens().Names(), game_->store(), game_->settings(),
+                      game_->history(), &error)) {
     WarnImport(("sharik: the progress file was refused: " + error).c_str());
     Tell("refused");
     return;

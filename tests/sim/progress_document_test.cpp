@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/settings.h"
 #include "platform/history.h"
 #include "platform/memory_store.h"
 
@@ -19,6 +20,8 @@ struct Progress {
     store.SetInt("ReactLevel", 4);
     store.SetFloat("R1Best", 0.2345678f);
     store.SetInt("Speed6Best", 7);
+    settings.Set("sound", false);
+    settings.Set("reduced_motion", true);
     std::int64_t now = 1766530000;
     history.SetClock([&now] { return now++; });
     history.Append("Reaction_1", 0.30000001f, 2, 6);
@@ -26,6 +29,7 @@ struct Progress {
     history.Append("Reaction_1", 0.25f, 2, 2);
   }
   MemoryStore store;
+  Settings settings{std::make_unique<MemoryStore>()};
   MemoryHistory history;
 };
 
@@ -39,15 +43,30 @@ std::string Changed(const std::string& document, const std::string& from, const 
 
 TEST(ProgressDocumentTest, ExportClearImportExportGivesTheSameDocument) {
   Progress progress;
-  const std::string first = ExportProgress(progress.store, progress.history);
+  const std::string first = ExportProgress(progress.store, progress.settings, progress.history);
   Progress other;
   other.store.DeleteAll();
+  other.settings.Reset();
   other.history.Clear();
   std::string error;
-  ASSERT_TRUE(ImportProgress(first, kScreens, other.store, other.history, &error)) << error;
-  EXPECT_EQ(ExportProgress(other.store, other.history), first);
+  ASSERT_TRUE(ImportProgress(first, kScreens, other.store, other.settings, other.history, &error))
+      << error;
+  EXPECT_EQ(ExportProgress(other.store, other.settings, other.history), first);
   EXPECT_EQ(other.store.GetFloat("R1Best"), 0.2345678f);
   EXPECT_EQ(other.history.All(), progress.history.All());
+  EXPECT_FALSE(other.settings.sound());
+  EXPECT_TRUE(other.settings.reduced_motion());
+}
+
+TEST(ProgressDocumentTest, ADocumentWithoutSettingsLeavesThemAtTheirDefaults) {
+  Progress progress;
+  std::string error;
+  ASSERT_TRUE(ImportProgress(R"({"game": "sharik", "version": 1, "keys": {}, "history": []})",
+                             kScreens, progress.store, progress.settings, progress.history, &error))
+      << error;
+  EXPECT_TRUE(progress.settings.sound());
+  EXPECT_FALSE(progress.settings.reduced_motion());
+  EXPECT_EQ(progress.history.size(), 0u);
 }
 
 TEST(ProgressDocumentTest, ImportReplacesEveryKeyAndRow) {
@@ -56,15 +75,16 @@ TEST(ProgressDocumentTest, ImportReplacesEveryKeyAndRow) {
   into.store.SetInt("ReactExp", 90);
   into.history.Append("Attention_5", 9.0f, 20, 20);
   std::string error;
-  ASSERT_TRUE(ImportProgress(ExportProgress(from.store, from.history), kScreens, into.store,
-                             into.history, &error));
+  ASSERT_TRUE(ImportProgress(ExportProgress(from.store, from.settings, from.history), kScreens,
+                             into.store, into.settings, into.history, &error));
   EXPECT_FALSE(into.store.Has("ReactExp"));
   EXPECT_TRUE(into.history.Of("Attention_5").empty());
   EXPECT_EQ(into.store.Entries().size(), from.store.Entries().size());
 }
 
 TEST(ProgressDocumentTest, BadDocumentsAreRefusedWithOneLineAndNothingChanged) {
-  const std::string good = ExportProgress(Progress().store, Progress().history);
+  const std::string good =
+      ExportProgress(Progress().store, Progress().settings, Progress().history);
   struct Case {
     const char* what;
     std::string document;
@@ -105,18 +125,24 @@ TEST(ProgressDocumentTest, BadDocumentsAreRefusedWithOneLineAndNothingChanged) {
        "history row 3: the time must be a whole number"},
       {"row result not a number", Changed(good, "\"result\": 12.0", "\"result\": null"),
        "history row 3: the result must be a number"},
+      {"foreign setting", Changed(good, "\"sound\"", "\"music\""),
+       "\"music\" is not a setting of the game"},
+      {"setting not on or off", Changed(good, "\"sound\": false", "\"sound\": \"off\""),
+       "setting \"sound\" must be true or false"},
       {"row not an object", Changed(good, "\"history\": [", "\"history\": [7,"),
        "history row 1 is not an object"},
   };
   for (const Case& c : cases) {
     Progress progress;
-    const std::string before = ExportProgress(progress.store, progress.history);
+    const std::string before = ExportProgress(progress.store, progress.settings, progress.history);
     std::string error;
-    EXPECT_FALSE(ImportProgress(c.document, kScreens, progress.store, progress.history, &error))
+    EXPECT_FALSE(ImportProgress(c.document, kScreens, progress.store, progress.settings,
+                                progress.history, &error))
         << c.what;
     EXPECT_NE(error.find(c.said), std::string::npos) << c.what << ": " << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << c.what;
-    EXPECT_EQ(ExportProgress(progress.store, progress.history), before) << c.what;
+    EXPECT_EQ(ExportProgress(progress.store, progress.settings, progress.history), before)
+        << c.what;
   }
 }
 
@@ -124,8 +150,9 @@ TEST(ProgressDocumentTest, UnreadableKeysAreLeftOutOfTheExport) {
   MemoryStore store;
   store.SetInt("ReactLevel", 2);
   store.SetUnreadable("SpeedLevel");
+  const Settings settings(std::make_unique<MemoryStore>());
   MemoryHistory history;
-  const std::string document = ExportProgress(store, history);
+  const std::string document = ExportProgress(store, settings, history);
   EXPECT_EQ(document.find("SpeedLevel"), std::string::npos);
   EXPECT_NE(document.find("\"ReactLevel\": 2"), std::string::npos);
 }
