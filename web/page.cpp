@@ -28,7 +28,9 @@ int RunPage(const ScreenCatalog& screens, int argc, char** argv) {
   options.opener = &opener;
   static ProgressFiles files;
   options.files = &files;
-  static Game game(std::make_unique<BrowserStore>(), options, std::make_unique<BrowserHistory>());
+  // The settings are kept in memory for the visit, as before; the history in the storage.
+  static Game game(std::make_unique<BrowserStore>(), options, nullptr,
+                   std::make_unique<BrowserHistory>());
   files.SetGame(game);
   static PageInput input(game.engine());
   static PageSpeech speech(game);
