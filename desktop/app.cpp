@@ -13,11 +13,12 @@
 #include "desktop/game_window.h"
 #include "desktop/input_router.h"
 #include "desktop/png_writer.h"
+#include "desktop/progress_transfer.h"
+#include "desktop/sdl_sound.h"
 #include "desktop/stop_signals.h"
 #include "desktop/url_opener.h"
 #include "desktop/window_game.h"
-#include "draw/display_list_builder.h"
-#include "draw/focus_ring.h"
+#include "draw/effects_drawing.h"
 #include "game/frame_clock.h"
 #include "game/game.h"
 #include "game/recorder.h"
@@ -51,9 +52,7 @@ class FrameRunner {
     if (stopped()) return;
     game_.engine().Step(frame_time);
     if (stopped()) return;
-    BuildDisplayList(game_.engine().DrawOrder(), window_.viewport(), &list_);
-    if (const Object* focused = game_.engine().focused())
-      AddFocusRing(*focused, window_.viewport(), &list_);
+    BuildFrame(game_.engine(), game_.presentation(), window_.viewport(), &list_);
     window_.Draw(list_);
     window_.Present();
     presented_ = true;
@@ -166,6 +165,9 @@ int RunApp(const Options& options) {
                                : options.data_dir;
   if (data_dir.empty()) return Fail("no data folder: HOME is not set (use --data-dir DIR)");
   if (!MakeDataDir(data_dir, &error)) return Fail(error);
+  const std::string store_path = StorePath(data_dir);
+  if (!options.export_file.empty()) return ExportProgressFile(store_path, options.export_file);
+  if (!options.import_file.empty()) return ImportProgressFile(store_path, options.import_file);
 
   FileLog log;
   if (!options.log_file.empty() && !log.Open(options.log_file, &error)) return Fail(error);
@@ -187,6 +189,13 @@ int RunApp(const Options& options) {
   const std::unique_ptr<Game> game =
       MakeWindowGame(options, data_dir, options.log_file.empty() ? nullptr : &log, &opener);
 
+  // A script runs as fast as it can and is not listened to: it opens no audio device (which
+  // could only talk on standard error where there is none), and its sounds are recorded.
+  std::unique_ptr<SdlSound> sound;
+  if (!scripted) {
+    sound = std::make_unique<SdlSound>(options.log_file.empty() ? nullptr : &log);
+    game->presentation().SetSoundOut(sound.get());
+  }
   FrameRunner frames(*window, *game);
   if (scripted) return RunScript(script_file, frames, *game, recorder);
   Play(frames, *game);

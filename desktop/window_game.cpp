@@ -3,7 +3,7 @@
 #include <iostream>
 #include <random>
 
-#include "platform/sqlite_store.h"
+#include "game/file_stores.h"
 
 std::unique_ptr<Game> MakeWindowGame(const Options& options, const std::string& data_dir,
                                      LogSink* log, Host* opener) {
@@ -14,6 +14,9 @@ std::unique_ptr<Game> MakeWindowGame(const Options& options, const std::string& 
   game.ads = options.ads;
   game.log = log;
   game.opener = opener;
-  return std::make_unique<Game>(
-      std::make_unique<SqliteStore>(data_dir + "/prefs.sqlite3", std::cerr), game);
+  GameStores stores = OpenFileStores(StorePath(data_dir), std::cerr);
+  return std::make_unique<Game>(std::move(stores.saved), game, std::move(stores.settings),
+                                std::move(stores.history));
 }
+
+std::string StorePath(const std::string& data_dir) { return data_dir + "/prefs.sqlite3"; }

@@ -2,20 +2,30 @@
 
 #include "game/recorder.h"
 #include "platform/ad_card.h"
+#include "platform/memory_store.h"
 
-Game::Game(std::unique_ptr<Store> store, const Options& options)
-    : store_(std::move(store)), random_(options.seed) {
+Game::Game(std::unique_ptr<Store> store, const Options& options, std::unique_ptr<Store> settings,
+           std::unique_ptr<History> history)
+    : store_(std::move(store)),
+      history_(history ? std::move(history) : std::make_unique<MemoryHistory>()),
+      settings_(settings ? std::move(settings) : std::make_unique<MemoryStore>()),
+      presentation_(settings_),
+      random_(options.seed) {
   ads_.settings() = options.ads;
   ads_.KeepCalls(false);
   outlet_.log = options.log;
   outlet_.opener = options.opener;
+  outlet_.files = options.files;
   Services services;
   services.store = store_.get();
+  services.history = history_.get();
   services.random = &random_;
   services.log = &outlet_;
   services.host = &outlet_;
   services.ads = &ads_;
   services.developer_mode = options.developer_mode;
+  services.cues = &presentation_;
+  services.switches = &settings_;
   engine_ = std::make_unique<Engine>(options.screens ? *options.screens : screens_, services);
   ads_.Attach(*engine_);
   InstallAdCard(*engine_, ads_);
@@ -23,6 +33,7 @@ Game::Game(std::unique_ptr<Store> store, const Options& options)
 
 void Game::Attach(Recorder& recorder) {
   outlet_.recorder = &recorder;
+  presentation_.Attach(&recorder);
   ads_.KeepCalls(true);
   engine_->SetMessageObserver(
       [&recorder](const SentMessage& message) { recorder.Message(message); });
@@ -41,4 +52,12 @@ void Game::Outlet::OpenUrl(const std::string& url) {
 void Game::Outlet::Quit() {
   quit_requested = true;
   if (recorder) recorder->Quit();
+}
+
+void Game::Outlet::SaveProgressFile() {
+  if (files) files->SaveProgressFile();
+}
+
+void Game::Outlet::OpenProgressFile() {
+  if (files) files->OpenProgressFile();
 }

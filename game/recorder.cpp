@@ -11,4 +11,6 @@ void Recorder::Mark() {
   log_.clear();
   opened_.clear();
   messages_.clear();
+  effects_.clear();
+  sounds_.clear();
 }

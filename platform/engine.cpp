@@ -5,10 +5,15 @@
 #include <cstdlib>
 #include <unordered_map>
 
+#include "platform/history.h"
 #include "platform/store.h"
 
 Engine::Engine(const ScreenCatalog& screens, Services services)
     : screens_(screens), services_(services) {
+  if (!services_.history) {
+    own_history_ = std::make_unique<MemoryHistory>();
+    services_.history = own_history_.get();
+  }
   objects_.push_back(std::make_unique<Object>(*this, "", nullptr, false));
   root_ = objects_.back().get();
   root_->active_ = true;
@@ -445,7 +450,19 @@ bool Engine::Click(Object& button) {
   std::vector<Listener> listeners = button.button_->bound;
   listeners.insert(listeners.end(), button.button_->added.begin(), button.button_->added.end());
   for (auto& listener : listeners) listener();
+  Cue click;
+  click.kind = Cue::Kind::kClick;
+  click.at = button.position_;
+  click.size = button.size_;
+  Tell(std::move(click));
   return true;
+}
+
+void Engine::Tell(Cue cue) const {
+  if (!services_.cues) return;
+  cue.time = real_time_;
+  cue.screen = screen_loads_;
+  services_.cues->Heard(cue);
 }
 
 void Engine::SendMessage(Object& object, std::string_view name, Vec3 point) {

@@ -20,7 +20,12 @@ void Countdown::Update() {
     timer -= FrameTime();
     const std::string_view prefix =
         InLanguage(store(), "Тренировка начнётся через...   ", "Training starts in...   ");
-    SetText(start_text, std::string(prefix) + FormatNumber(SecondsShown()));
+    const std::int32_t seconds = SecondsShown();
+    SetText(start_text, std::string(prefix) + FormatNumber(seconds));
+    if (seconds != last_second_) {
+      last_second_ = seconds;
+      Tell(Cue::Kind::kTick, start_text);
+    }
   } else if (!ended_) {
     SetText(start_text, "");
     Flag() = true;
@@ -29,6 +34,7 @@ void Countdown::Update() {
     }
     timer = 0.0f;
     ended_ = true;
+    Tell(Cue::Kind::kGo, start_text);
   }
   if (Object* ball = KeptHidden(); ball && !Flag()) ball->Hide();
 }

@@ -31,6 +31,7 @@ class Countdown : public Component {
 
  private:
   bool ended_ = false;
+  int last_second_ = 0;  // the whole second last shown, for its tick
 };
 
 // The countdown's seconds large in the middle of the field, while it runs; the countdown's

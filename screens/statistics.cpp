@@ -21,6 +21,11 @@ void BuildStatistics(Object& root) {
 
   Object& back = BackButton(root, navigation);
   Bind(captions, "back_text", back);
+  // The progress screen, at the other bottom corner.
+  Object& progress =
+      ButtonBox(root, "Progress", {-kBackButton.at.x, kBackButton.at.y}, kBackButton.size);
+  OnClick(progress, navigation, "OpenScene", Arg::String("Progress"));
+  Bind(captions, "progress_text", progress);
 
   // One column per skill: its name, its level, its experience against the level's cost.
   struct SkillColumn {

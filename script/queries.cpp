@@ -4,12 +4,14 @@
 
 #include <algorithm>
 
+#include "game/recorder.h"
+#include "game/settings.h"
 #include "platform/engine.h"
+#include "platform/history.h"
 #include "platform/house_ads.h"
 #include "platform/numbers.h"
 #include "platform/store.h"
 #include "reaction/ball_colours.h"
-#include "game/recorder.h"
 #include "script/conditions.h"
 #include "script/script.h"
 #include "script/targets.h"
@@ -32,7 +34,7 @@ std::string ColourName(const Colour& colour) {
 
 bool IsLinesQuery(const Token& word) {
   return !word.quoted && (word.text == "log" || word.text == "ads" || word.text == "messages" ||
-                          word.text == "opened");
+                          word.text == "opened" || word.text == "effects" || word.text == "sounds");
 }
 
 // One query being read: its words from words[*at] on, after its name.
@@ -209,6 +211,21 @@ bool ValueQuery(const Query& q) {
   return true;
 }
 
+// The screen's rows, oldest first: "RESULT POINTS EXPERIENCE".
+bool HistoryQuery(const Query& q) {
+  std::string screen;
+  if (!q.Argument(&screen)) return false;
+  if (!q.engine.screens().Has(screen)) {
+    *q.error = "no screen " + screen;
+    return false;
+  }
+  for (const HistoryRow& row : q.world.history->Of(screen)) {
+    q.lines->push_back(FormatNumber(row.result) + " " + FormatNumber(row.points) + " " +
+                       FormatNumber(row.experience));
+  }
+  return true;
+}
+
 bool LogQuery(const Query& q) {
   *q.lines = q.world.recorder->log();
   return true;
@@ -235,6 +252,31 @@ bool FocusQuery(const Query& q) {
   return true;
 }
 
+bool EffectsQuery(const Query& q) {
+  *q.lines = q.world.recorder->effects();
+  return true;
+}
+
+bool SoundsQuery(const Query& q) {
+  *q.lines = q.world.recorder->sounds();
+  return true;
+}
+
+bool SettingQuery(const Query& q) {
+  std::string name;
+  if (!q.Argument(&name)) return false;
+  if (!Settings::Known(name)) {
+    *q.error = "no setting named " + name + " (" + Settings::Names() + ")";
+    return false;
+  }
+  if (!q.world.settings) {
+    *q.error = "this game has no settings";
+    return false;
+  }
+  q.lines->push_back(q.world.settings->On(name) ? "on" : "off");
+  return true;
+}
+
 bool QuitQuery(const Query& q) {
   q.lines->push_back(q.world.recorder->quit() ? "true" : "false");
   return true;
@@ -251,7 +293,9 @@ constexpr QueryRow kQueries[] = {
     {"screen", "screen", ScreenQuery},
     {"store", "store KEY | store", StoreQuery},
     {"keys", "keys", KeysQuery},
-    {"count", "count Component | count log|ads|messages|opened \"LINE\"", CountQuery},
+    {"history", "history SCREEN", HistoryQuery},
+    {"count", "count Component | count log|ads|messages|opened|effects|sounds \"LINE\"",
+     CountQuery},
     {"text", "text TARGET", TextQuery},
     {"shown", "shown TARGET", ShownQuery},
     {"colour", "colour TARGET", ColourQuery},
@@ -266,6 +310,9 @@ constexpr QueryRow kQueries[] = {
     {"messages", "messages", MessagesQuery},
     {"opened", "opened", OpenedQuery},
     {"quit", "quit", QuitQuery},
+    {"effects", "effects", EffectsQuery},
+    {"sounds", "sounds", SoundsQuery},
+    {"setting", "setting NAME", SettingQuery},
 };
 
 }  // namespace

@@ -6,11 +6,13 @@
 #include <limits>
 #include <ostream>
 
+#include "game/recorder.h"
+#include "game/settings.h"
 #include "platform/engine.h"
+#include "platform/history.h"
 #include "platform/house_ads.h"
 #include "platform/random.h"
 #include "platform/store.h"
-#include "game/recorder.h"
 #include "script/conditions.h"
 #include "script/queries.h"
 #include "script/script_source.h"
@@ -41,6 +43,8 @@ const Script::Row Script::kRows[] = {
      &Script::Ads},
     {"store", "store clear | store set KEY int|float|string VALUE | store del KEY",
      &Script::StoreCommand},
+    {"history", "history clear", &Script::HistoryCommand},
+    {"setting", "setting NAME on|off | setting reset", &Script::SettingCommand},
     {"mark", "mark", &Script::Mark},
     {"print", "print QUERY", &Script::Print},
     {"expect", "expect QUERY = VALUE | expect QUERY == QUERY | expect QUERY has \"LINE\"",
@@ -277,8 +281,29 @@ bool Script::Click(const std::vector<Token>& words, const std::string&, std::str
 
 bool Script::Mark(const std::vector<Token>& words, const std::string&, std::string* error) {
   if (!WantWords(words, 1, error)) return false;
-  world_.recorder->Mark();
+  world_.recorder->Mark();  // the effects and sounds too
   if (world_.ads) world_.ads->ForgetCalls();
+  return true;
+}
+
+bool Script::SettingCommand(const std::vector<Token>& words, const std::string&,
+                            std::string* error) {
+  if (!world_.settings) {
+    *error = "this game has no settings";
+    return false;
+  }
+  if (words.size() == 2 && words[1].text == "reset" && !words[1].quoted) {
+    world_.settings->Reset();
+    return true;
+  }
+  if (words.size() != 3 || (words[2].text != "on" && words[2].text != "off")) {
+    return UsageError(error);
+  }
+  if (!Settings::Known(words[1].text)) {
+    *error = "no setting named " + words[1].text + " (" + Settings::Names() + ")";
+    return false;
+  }
+  world_.settings->Set(words[1].text, words[2].text == "on");
   return true;
 }
 
@@ -325,6 +350,13 @@ bool Script::Point(const std::vector<Token>& words, std::size_t* at, float* x, f
   *x = *px;
   *y = *py;
   *at += 2;
+  return true;
+}
+
+bool Script::HistoryCommand(const std::vector<Token>& words, const std::string&,
+                            std::string* error) {
+  if (words.size() != 2 || words[1].text != "clear") return UsageError(error);
+  world_.history->Clear();
   return true;
 }
 

@@ -10,9 +10,11 @@
 #include "script/tokens.h"
 
 class Engine;
+class History;
 class HouseAds;
 class Random;
 class Recorder;
+class Settings;
 class Store;
 
 // What a script drives: the game's engine and services, and the way one frame runs (the
@@ -20,9 +22,11 @@ class Store;
 struct ScriptWorld {
   Engine* engine = nullptr;
   Store* store = nullptr;
+  History* history = nullptr;
   Random* random = nullptr;
   Recorder* recorder = nullptr;
   HouseAds* ads = nullptr;
+  Settings* settings = nullptr;
   std::function<void(float frame_time)> step;
   // True once the front end can run no more frames (its window was closed); empty: never.
   std::function<bool()> stopped;
@@ -100,7 +104,9 @@ class Script {
   bool RandomCommand(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool Ads(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool StoreCommand(const std::vector<Token>& words, const std::string& line, std::string* error);
+  bool HistoryCommand(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool Mark(const std::vector<Token>& words, const std::string& line, std::string* error);
+  bool SettingCommand(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool Print(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool Expect(const std::vector<Token>& words, const std::string& line, std::string* error);
 

@@ -1,14 +1,13 @@
 #include "sim/session.h"
 
-#include "platform/memory_store.h"
-#include "platform/sqlite_store.h"
+#include "game/file_stores.h"
 #include "script/game_world.h"
 
 namespace {
 
-std::unique_ptr<Store> OpenStore(const std::string& path, std::ostream& messages) {
-  if (path.empty()) return std::make_unique<MemoryStore>();
-  return std::make_unique<SqliteStore>(path, messages);
+// In memory, or in the file.
+GameStores OpenStores(const std::string& path, std::ostream& messages) {
+  return path.empty() ? MemoryStores() : OpenFileStores(path, messages);
 }
 
 Game::Options GameOptions(const Session::Options& options) {
@@ -23,7 +22,11 @@ Game::Options GameOptions(const Session::Options& options) {
 }  // namespace
 
 Session::Session(const Options& options, std::ostream& messages)
-    : game_(OpenStore(options.store_path, messages), GameOptions(options)) {
+    : Session(options, OpenStores(options.store_path, messages)) {}
+
+Session::Session(const Options& options, GameStores stores)
+    : game_(std::move(stores.saved), GameOptions(options), std::move(stores.settings),
+            std::move(stores.history)) {
   game_.Attach(recorder_);
 }
 

@@ -4,8 +4,7 @@
 
 #include <cmath>
 
-#include "draw/display_list_builder.h"
-#include "draw/focus_ring.h"
+#include "draw/effects_drawing.h"
 #include "game/game.h"
 #include "web/canvas_painter.h"
 #include "web/page_input.h"
@@ -61,8 +60,7 @@ bool PageLoop::Frame(double now_ms) {
   }
   speech_.Frame();
   if (drawable) {
-    BuildDisplayList(engine.DrawOrder(), viewport_, &list_);
-    if (const Object* focused = engine.focused()) AddFocusRing(*focused, viewport_, &list_);
+    BuildFrame(engine, game_.presentation(), viewport_, &list_);
     PaintCanvas(list_, viewport_.width(), viewport_.height());
     ReportFrame(emscripten_get_now() - started);
   }
