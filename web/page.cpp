@@ -5,12 +5,14 @@
 #include <string_view>
 
 #include "game/game.h"
+#include "platform/browser_history.h"
 #include "platform/browser_store.h"
 #include "web/new_tab_opener.h"
 #include "web/page_input.h"
 #include "web/page_loop.h"
 #include "web/page_sound.h"
 #include "web/page_speech.h"
+#include "web/progress_files.h"
 #include "web/query_window.h"
 
 int RunPage(const ScreenCatalog& screens, int argc, char** argv) {
@@ -25,11 +27,15 @@ int RunPage(const ScreenCatalog& screens, int argc, char** argv) {
   options.seed = std::random_device{}();
   options.screens = &screens;
   options.opener = &opener;
-  // The settings under a prefix of their own, apart from the saved keys; reduced motion
-  // follows the system's choice until the player sets it.
+  static ProgressFiles files;
+  options.files = &files;
+  // The settings under a prefix of their own, apart from the saved keys (reduced motion
+  // follows the system's choice until the player sets it); the history in the storage.
   static Game game(std::make_unique<BrowserStore>(), options,
-                   std::make_unique<BrowserStore>(BrowserStore::kSettingsPrefix));
+                   std::make_unique<BrowserStore>(BrowserStore::kSettingsPrefix),
+                   std::make_unique<BrowserHistory>());
   game.settings().SetDefault("reduced_motion", SystemPrefersReducedMotion());
+  files.SetGame(game);
   static PageSound sound;
   game.presentation().SetSoundOut(&sound);
   game.presentation().SetBuzzer(&sound);
