@@ -18,8 +18,7 @@ void ProgressFileButtons::Declare(Fields& fields) {
 void ProgressFileButtons::Wake() {
   if (files_row) files_row->SetShown(engine().host().OffersProgressFiles());
   const Store& texts = store();
-  SetText(caption_text,
-          std::string(InLanguage(texts, "Прогресс в файле", "Progress as a file")));
+  SetText(caption_text, std::string(InLanguage(texts, "Прогресс в файле", "Progress as a file")));
   SetText(save_button, std::string(InLanguage(texts, "Экспорт", "Export")));
   SetText(open_button, std::string(InLanguage(texts, "Импорт", "Import")));
 }
@@ -37,7 +36,8 @@ void ProgressFileButtons::ShowTransferResult(const std::string& result) {
     SetText(transfer_text, std::string(InLanguage(texts, "Прогресс загружен из файла",
                                                   "Progress loaded from the file")));
   } else {
-    SetText(transfer_text, std::string(InLanguage(texts, "Файл не подошёл, ничего не изменилось",
-                                                  "That file cannot be used; nothing has changed")));
+    SetText(transfer_text,
+            std::string(InLanguage(texts, "Файл не подошёл, ничего не изменилось",
+                                   "That file cannot be used; nothing has changed")));
   }
 }

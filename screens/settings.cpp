@@ -13,8 +13,8 @@ namespace {
 constexpr float kCaptionX = -6.0f;
 constexpr float kSwitchX = 5.0f;
 constexpr Point2 kSwitchSize{2.4f, 0.95f};
-constexpr float kFirstRowY = 1.9f;
-constexpr float kRowStep = 1.35f;
+constexpr float kFirstRowY = 2.25f;
+constexpr float kRowStep = 1.2f;
 
 }  // namespace
 
@@ -47,14 +47,13 @@ void BuildSettings(Object& root) {
   Object& row = Holder(root, "Files");
   Bind(files, "files_row", row);
   Bind(files, "caption_text", Text(row, "Caption", {kCaptionX, y}, kBody, "", Align::kLeft));
-  Object& save =
-      ButtonBox(row, "SaveFile", {kSwitchX - kSwitchSize.x - 0.2f, y}, kSwitchSize);
+  Object& save = ButtonBox(row, "SaveFile", {kSwitchX - kSwitchSize.x - 0.2f, y}, kSwitchSize);
   OnClick(save, files, "SaveProgressFile");
   Bind(files, "save_button", save);
   Object& open = ButtonBox(row, "OpenFile", {kSwitchX, y}, kSwitchSize);
   OnClick(open, files, "OpenProgressFile");
   Bind(files, "open_button", open);
   Bind(files, "transfer_text",
-       Text(row, "Transfer", {kSwitchX + kSwitchSize.x / 2, y - 0.8f}, kSmall, "", Align::kRight,
+       Text(row, "Transfer", {kSwitchX + kSwitchSize.x / 2, y - 0.75f}, kSmall, "", Align::kRight,
             kMutedText));
 }
