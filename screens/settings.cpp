@@ -12,9 +12,9 @@ namespace {
 // The rows' measures: captions from the left, buttons at the right.
 constexpr float kCaptionX = -6.0f;
 constexpr float kSwitchX = 5.0f;
-constexpr Point2 kSwitchSize{2.4f, 0.95f};
-constexpr float kFirstRowY = 2.25f;
-constexpr float kRowStep = 1.2f;
+constexpr Point2 kSwitchSize{2.4f, kFingerHigh};
+constexpr float kFirstRowY = 2.5f;
+constexpr float kRowStep = 1.3f;
 
 }  // namespace
 
@@ -54,6 +54,6 @@ void BuildSettings(Object& root) {
   OnClick(open, files, "OpenProgressFile");
   Bind(files, "open_button", open);
   Bind(files, "transfer_text",
-       Text(row, "Transfer", {kSwitchX + kSwitchSize.x / 2, y - 0.75f}, kSmall, "", Align::kRight,
+       Text(row, "Transfer", {kSwitchX + kSwitchSize.x / 2, y - 0.95f}, kSmall, "", Align::kRight,
             kMutedText));
 }
