@@ -2,8 +2,8 @@
 # Sets up, builds and runs sharik. Usage: ./run.sh play | web | test | bench | build
 #   play   installs what is missing, builds, starts the game in a window (options after
 #          "play" go to the game: ./run.sh play --fullscreen)
-#   web    installs what is missing, builds the browser page and serves it on 127.0.0.1
-#          (port 8080, or the one after "web": ./run.sh web 9000)
+#   web    installs what is missing, builds the browser page and serves it on 127.0.0.1 with
+#          npm's serve-static (port 8080, or the one after "web": ./run.sh web 9000)
 #   test   installs what is missing, builds, runs every test through CTest, the window's and
 #          the browser's included (--sanitize: the native tests under the address and
 #          undefined-behaviour sanitizers; --fuzz: a short libFuzzer run of the runner's
@@ -13,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(g++ cmake ninja-build pkg-config libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libpng-dev fonts-dejavu-core)
+  libsdl2-dev libsdl2-ttf-dev libasound2-dev libfontconfig-dev libpng-dev fonts-dejavu-core)
 # The window's tests and benchmarks run it under an X server of their own and click in it.
 window_test_packages=(xvfb xdotool)
 # The browser build needs emscripten (which needs Node); its test and benchmark drive Chromium
@@ -52,14 +52,26 @@ build_web() {  # the page in build-web/page; emscripten's tools find their modul
   cmake --build build-web
 }
 
-# playwright-core, from the committed lock file, into build-web/node.
-install_test_modules() {
-  local dir=build-web/node
-  if ! cmp -s web/test/package-lock.json "$dir/package-lock.json" || [ ! -d "$dir/node_modules" ]; then
+# npm modules from a folder's committed lock file into a folder of the build:
+# install_modules SOURCE_DIR DIR (npm ci again only when the lock file changed).
+install_modules() {
+  local source=$1 dir=$2
+  if ! cmp -s "$source/package-lock.json" "$dir/package-lock.json" || [ ! -d "$dir/node_modules" ]; then
     mkdir -p "$dir"
-    cp web/test/package.json web/test/package-lock.json "$dir/"
+    cp "$source/package.json" "$source/package-lock.json" "$dir/"
     (cd "$dir" && npm ci --no-audit --no-fund)
   fi
+}
+
+# What serves the page (serve-static), into build-web/server-node.
+install_server_modules() {
+  install_modules web/server build-web/server-node
+}
+
+# playwright-core into build-web/node, and the server the tests start.
+install_test_modules() {
+  install_modules web/test build-web/node
+  install_server_modules
 }
 
 build() {  # build DIR [cmake options...]
@@ -82,7 +94,8 @@ case "$command" in
     want_node
     install_missing
     build_web
-    exec node web/server/serve.js build-web/page "${2:-8080}"
+    install_server_modules
+    NODE_PATH=build-web/server-node/node_modules exec node web/server/serve.js build-web/page "${2:-8080}"
     ;;
   test)
     packages+=("${window_test_packages[@]}")
@@ -117,6 +130,8 @@ case "$command" in
     build_web
     cmake --build build-web --target sharik-bench-page_files
     install_test_modules
+    # Lighthouse, for the page's accessibility audit, into build-web/lighthouse.
+    install_modules bench/lighthouse build-web/lighthouse
     bench/run-all.sh build-bench build-web
     ;;
   build)

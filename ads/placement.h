@@ -3,8 +3,7 @@
 #include <string>
 
 #include "platform/ads.h"
-
-class Engine;
+#include "platform/engine.h"
 
 // What the interstitial and the rewarded video do alike.
 
@@ -18,3 +17,14 @@ void LoadPlacement(const Engine& engine, const std::string& placement, AdLoadLis
 // The log line of a show that failed.
 std::string ShowFailedLine(const std::string& placement, AdShowError error,
                            const std::string& message);
+
+// The show listener of the component `Self` that shows a placement: a failed show goes to
+// the debug log in those words.
+template <class Self>
+class LoggingShowListener : public AdShowListener {
+ public:
+  void OnShowFailed(const std::string& placement, AdShowError error,
+                    const std::string& message) override {
+    static_cast<const Self&>(*this).engine().Log(ShowFailedLine(placement, error, message));
+  }
+};

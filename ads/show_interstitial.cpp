@@ -47,9 +47,4 @@ void ShowInterstitial::OnAdLoadFailed(const std::string& placement, AdLoadError 
   Log("Error loading Ad Unit: " + placement + " - " + AdLoadErrorName(error) + " - " + message);
 }
 
-void ShowInterstitial::OnShowFailed(const std::string& placement, AdShowError error,
-                                    const std::string& message) {
-  Log(ShowFailedLine(placement, error, message));
-}
-
 void ShowInterstitial::OnShowComplete(const std::string&, AdCompletion) { Log("Ad shown"); }

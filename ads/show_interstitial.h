@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ads/placement.h"
 #include "platform/ads.h"
 #include "platform/component.h"
 
@@ -10,7 +11,7 @@
 // and ShowAd, bound by the screen to an event of its own, shows it once it has loaded.
 class ShowInterstitial : public Behaviour<ShowInterstitial>,
                          public AdLoadListener,
-                         public AdShowListener {
+                         public LoggingShowListener<ShowInterstitial> {
  public:
   static constexpr const char* kClassName = "ShowInterstitial";
 
@@ -23,10 +24,6 @@ class ShowInterstitial : public Behaviour<ShowInterstitial>,
   void OnAdLoaded(const std::string& placement) override;
   void OnAdLoadFailed(const std::string& placement, AdLoadError error,
                       const std::string& message) override;
-  void OnShowFailed(const std::string& placement, AdShowError error,
-                    const std::string& message) override;
-  void OnShowStart(const std::string&) override {}
-  void OnShowClick(const std::string&) override {}
   void OnShowComplete(const std::string& placement, AdCompletion completion) override;
 
   std::string _androidAdUnitId = "inter";

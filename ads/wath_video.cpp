@@ -98,11 +98,6 @@ void WathVideo::OnAdLoadFailed(const std::string& placement, AdLoadError error,
   Log("Error loading Ad Unit " + placement + ": " + AdLoadErrorName(error) + " - " + message);
 }
 
-void WathVideo::OnShowFailed(const std::string& placement, AdShowError error,
-                             const std::string& message) {
-  Log(ShowFailedLine(placement, error, message));
-}
-
 // Only a video of this panel's placement watched to the end grants anything.
 void WathVideo::OnShowComplete(const std::string& placement, AdCompletion completion) {
   if (placement != ad_unit_id_ || completion != AdCompletion::kCompleted) return;

@@ -3,13 +3,16 @@
 #include <string>
 #include <string_view>
 
+#include "ads/placement.h"
 #include "platform/ads.h"
 #include "platform/component.h"
 
 // The boosters panel: counts the two kinds of boosters, marks those running, spends one when
 // the player uses it, and plays a rewarded video that, watched to the end, grants boosters of
 // a kind drawn at random.
-class WathVideo : public Behaviour<WathVideo>, public AdLoadListener, public AdShowListener {
+class WathVideo : public Behaviour<WathVideo>,
+                  public AdLoadListener,
+                  public LoggingShowListener<WathVideo> {
  public:
   static constexpr const char* kClassName = "WathVideo";
 
@@ -27,10 +30,6 @@ class WathVideo : public Behaviour<WathVideo>, public AdLoadListener, public AdS
   void OnAdLoaded(const std::string& placement) override;
   void OnAdLoadFailed(const std::string& placement, AdLoadError error,
                       const std::string& message) override;
-  void OnShowFailed(const std::string& placement, AdShowError error,
-                    const std::string& message) override;
-  void OnShowStart(const std::string&) override {}
-  void OnShowClick(const std::string&) override {}
   void OnShowComplete(const std::string& placement, AdCompletion completion) override;
 
   Object* _showAdButton = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "progress/points.h"
 #include "progress/saved_keys.h"
+#include "texts/feedback_texts.h"
 
 namespace {
 
@@ -55,12 +56,15 @@ std::optional<std::string_view> ForAttention6BallCreate::RecordKey() const {
 }
 
 void OnTrueBallAttention::Press() {
+  Tell(Cue::Kind::kHit, &object());
   ++ForAttention6BallCreate::counter;
   engine().Destroy(object());
 }
 
 void OnFalseBallAttention::Press() {
   auto* training = camera ? camera->Get<ForAttention6BallCreate>() : nullptr;
+  Tell(Cue::Kind::kPenalty, &object(),
+       PenaltySecondsText(store(), ForAttention6BallCreate::kPenalty));
   if (training) training->time += ForAttention6BallCreate::kPenalty;
   engine().Destroy(object());
 }

@@ -35,6 +35,7 @@ std::optional<std::string_view> AttentionBallsCreate::RecordKey() const {
 }
 
 void OnBallAttention::Press() {
+  Tell(Cue::Kind::kHit, &object());
   ++AttentionBallsCreate::counter;
   engine().Destroy(object());
 }

@@ -72,21 +72,24 @@ void AttentionTraining::PlaceCopies(const Object& original, std::int32_t count,
 float AttentionTraining::ReturnBestTime() {
   const std::optional<std::string_view> key = RecordKey();
   if (!key) return time;
-  return BestTimeAfter(store(), *key, time);
+  return BestTimeAfter(store(), *key, time, &record_beaten_);
 }
 
 void AttentionTraining::SetResultParams() {
   SetText(res_time_text, Rounded(time));
   // The record keeps the unrounded time.
   SetText(best_time_text, Rounded(ReturnBestTime()));
+  if (record_beaten_) Tell(Cue::Kind::kRecord, best_time_text);
+  record_beaten_ = false;
   // The experience just awarded: the multiplier is used up only afterwards.
   SetText(exp_text, FormatNumber(GetAttentionPoints() * ExperienceFactor(store())));
   UseUpMultiplier(store());
 }
 
-float BestTimeAfter(Store& store, std::string_view key, float time) {
+float BestTimeAfter(Store& store, std::string_view key, float time, bool* beaten) {
   const std::optional<float> kept = ReadTimeRecord(store, key);
   if (kept && *kept < time) return *kept;
+  if (beaten && (!kept || time < *kept)) *beaten = true;
   store.SetFloat(key, time);
   return time;
 }

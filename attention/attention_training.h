@@ -54,8 +54,11 @@ class AttentionTraining : public Component {
   // The declarations of the fields above, each at its place in the training's own order.
   void DeclareTemplate(Fields& fields) { fields.Add("ball", ball); }
   void DeclareRest(Fields& fields);
+
+ private:
+  bool record_beaten_ = false;  // the last ReturnBestTime stored a new record
 };
 
 // The best time after a training of `time`: lower is better and an equal time is written
 // again. A record that was never kept counts as none, so the time becomes the record.
-float BestTimeAfter(Store& store, std::string_view key, float time);
+float BestTimeAfter(Store& store, std::string_view key, float time, bool* beaten = nullptr);

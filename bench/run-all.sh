@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every benchmark of a build folder and prints medians: ./bench/run-all.sh BUILD_DIR
-# [WEB_BUILD_DIR] (the browser build, with its benchmark page and playwright-core in node/)
+# [WEB_BUILD_DIR] (the browser build, with its benchmark page, playwright-core in node/,
+# Lighthouse in lighthouse/ and the page's server in server-node/)
 set -euo pipefail
 build=${1:-build-bench}
 web=${2:-}
@@ -24,11 +25,20 @@ median() { printf '%s\n' "$@" | sort -n | awk '{a[NR] = $1} END {print a[int((NR
 echo "wall: $(median "${walls[@]}") ms   peak memory: $(median "${peaks[@]}") KB"
 
 # The window build, where it was built (SDL2 found).
+if [ -x "$build/bench/sharik-long-play" ]; then
+  echo "== Reaction_3 for 100,000 frames through the window's assembly (goal: growth under 1 MB)"
+  "$build/bench/sharik-long-play"
+  "$build/bench/sharik-long-play" --recorder
+fi
 if [ -x "$build/desktop/sharik" ]; then
   "$here/window-bench.sh" "$build"
 fi
 
 if [ -n "$web" ]; then
   echo "== the browser page (headless Chromium, phone-like, 127.0.0.1)"
-  NODE_PATH="$web/node/node_modules" node "$here/web_page_bench.js" "$web"
+  NODE_PATH="$web/node/node_modules:$web/server-node/node_modules" node "$here/web_page_bench.js" "$web"
+  if [ -d "$web/lighthouse/node_modules" ]; then
+    echo "== the page's accessibility (Lighthouse, headless Chromium as a phone)"
+    NODE_PATH="$web/server-node/node_modules" node "$here/page_audit.mjs" "$web"
+  fi
 fi

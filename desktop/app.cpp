@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <random>
 
 #include "desktop/data_dir.h"
 #include "desktop/file_log.h"
@@ -14,17 +13,19 @@
 #include "desktop/game_window.h"
 #include "desktop/input_router.h"
 #include "desktop/png_writer.h"
+#include "desktop/sdl_sound.h"
 #include "desktop/stop_signals.h"
 #include "desktop/url_opener.h"
-#include "draw/display_list_builder.h"
-#include "sim/script_source.h"
-#include "sim/session.h"
+#include "desktop/window_game.h"
+#include "draw/effects_drawing.h"
+#include "game/frame_clock.h"
+#include "game/game.h"
+#include "game/recorder.h"
+#include "script/game_world.h"
+#include "script/script_source.h"
 
 namespace {
 
-constexpr float kFirstFrameTime = 1.0f / 60.0f;
-// A stall (the window dragged, the machine asleep) must not throw the game far ahead.
-constexpr float kLongestFrameTime = 0.25f;
 // Without vsync, frames are spaced at least this far apart.
 constexpr std::chrono::duration<double> kShortestFrame = std::chrono::microseconds(16'000);
 
@@ -36,10 +37,10 @@ int Fail(const std::string& problem) {
 // One frame in the window: its input, the engine's step, and the drawing of the result.
 class FrameRunner {
  public:
-  FrameRunner(GameWindow& window, Session& session) : window_(window), session_(session) {}
+  FrameRunner(GameWindow& window, Game& game) : window_(window), game_(game) {}
 
   // Once the game has asked to quit, or the window was closed, no frame runs any more.
-  bool stopped() const { return closed() || session_.recorder().quit(); }
+  bool stopped() const { return closed() || game_.quit_requested(); }
   // The window was closed, or the game told to stop by a signal.
   bool closed() const { return closed_ || stop_signals::Received(); }
   void set_paced(bool paced) { paced_ = paced; }
@@ -48,9 +49,9 @@ class FrameRunner {
     const auto started = std::chrono::steady_clock::now();
     PollEvents();
     if (stopped()) return;
-    session_.engine().Step(frame_time);
+    game_.engine().Step(frame_time);
     if (stopped()) return;
-    BuildDisplayList(session_.engine().DrawOrder(), window_.viewport(), &list_);
+    BuildFrame(game_.engine(), game_.presentation(), window_.viewport(), &list_);
     window_.Draw(list_);
     window_.Present();
     presented_ = true;
@@ -73,7 +74,7 @@ class FrameRunner {
 
  private:
   void PollEvents() {
-    Engine& engine = session_.engine();
+    Engine& engine = game_.engine();
     const PointerSpace space = window_.pointer_space();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -92,7 +93,7 @@ class FrameRunner {
   }
 
   GameWindow& window_;
-  Session& session_;
+  Game& game_;
   InputRouter input_;
   DisplayList list_;
   bool closed_ = false;
@@ -101,21 +102,22 @@ class FrameRunner {
   bool presented_ = false;
 };
 
-void Play(FrameRunner& frames, Session& session) {
-  session.engine().LoadNow("MainMenu");
-  auto last = std::chrono::steady_clock::now();
-  float frame_time = kFirstFrameTime;
+void Play(FrameRunner& frames, Game& game) {
+  game.engine().LoadNow("MainMenu");
+  FrameClock clock;
   while (!frames.stopped()) {
-    frames.Run(frame_time);
-    const auto now = std::chrono::steady_clock::now();
-    frame_time = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrameTime);
-    last = now;
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    frames.Run(clock.Tick(std::chrono::duration<double>(now).count()));
   }
 }
 
-int RunScript(std::istream& file, FrameRunner& frames, Session& session) {
+// A script reads what the game did: only here does the window keep a record, in `recorder`,
+// which outlives the game.
+int RunScript(std::istream& file, FrameRunner& frames, Game& game, Recorder& recorder) {
   frames.set_scripted(true);
-  ScriptWorld world = session.World([&frames](float frame_time) { frames.Run(frame_time); });
+  game.Attach(recorder);
+  ScriptWorld world =
+      GameWorld(game, recorder, [&frames](float frame_time) { frames.Run(frame_time); });
   world.stopped = [&frames] { return frames.closed(); };
   Script script(std::move(world), std::cout, std::cerr);
   script.AddCommand("screenshot", [&frames](const std::vector<Token>& words, std::string* error) {
@@ -178,19 +180,20 @@ int RunApp(const Options& options) {
   std::unique_ptr<GameWindow> window = GameWindow::Open(settings, font, &error);
   if (!window) return Fail(error);
 
-  Session::Options game;
-  game.store_path = data_dir + "/prefs.sqlite3";
-  // A script sees the same random draws as in the runner; a person gets new ones each time.
-  game.seed = scripted ? 1 : std::random_device{}();
-  game.developer_mode = options.developer_mode;
-  game.ads = options.ads;
-  game.forward_log = options.log_file.empty() ? nullptr : &log;
-  Session session(game, std::cerr);
   UrlOpener opener;
-  session.recorder().SetUrlOpener(&opener);
+  Recorder recorder;  // for a script only
+  const std::unique_ptr<Game> game =
+      MakeWindowGame(options, data_dir, options.log_file.empty() ? nullptr : &log, &opener);
 
-  FrameRunner frames(*window, session);
-  if (scripted) return RunScript(script_file, frames, session);
-  Play(frames, session);
+  // A script runs as fast as it can and is not listened to: it opens no audio device (which
+  // could only talk on standard error where there is none), and its sounds are recorded.
+  std::unique_ptr<SdlSound> sound;
+  if (!scripted) {
+    sound = std::make_unique<SdlSound>(options.log_file.empty() ? nullptr : &log);
+    game->presentation().SetSoundOut(sound.get());
+  }
+  FrameRunner frames(*window, *game);
+  if (scripted) return RunScript(script_file, frames, *game, recorder);
+  Play(frames, *game);
   return 0;
 }

@@ -7,12 +7,34 @@
 
 namespace {
 
-Key KeyOf(SDL_Scancode code) {
+Key KeyOf(const SDL_Keysym& keysym) {
+  const SDL_Scancode code = keysym.scancode;
   if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) return 'A' + (code - SDL_SCANCODE_A);
   if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) return '1' + (code - SDL_SCANCODE_1);
-  if (code == SDL_SCANCODE_0) return '0';
-  if (code == SDL_SCANCODE_ESCAPE) return kKeyEscape;
-  return kKeyNone;
+  switch (code) {
+    case SDL_SCANCODE_0:
+      return '0';
+    case SDL_SCANCODE_ESCAPE:
+      return kKeyEscape;
+    // Shift+Tab goes back, as in any window.
+    case SDL_SCANCODE_TAB:
+      return (keysym.mod & KMOD_SHIFT) ? kKeyUp : kKeyTab;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+      return kKeyEnter;
+    case SDL_SCANCODE_SPACE:
+      return kKeySpace;
+    case SDL_SCANCODE_LEFT:
+      return kKeyLeft;
+    case SDL_SCANCODE_RIGHT:
+      return kKeyRight;
+    case SDL_SCANCODE_UP:
+      return kKeyUp;
+    case SDL_SCANCODE_DOWN:
+      return kKeyDown;
+    default:
+      return kKeyNone;
+  }
 }
 
 }  // namespace
@@ -48,7 +70,7 @@ InputRouter::WindowAction InputRouter::Handle(const SDL_Event& event, const Poin
     case SDL_KEYDOWN: {
       if (event.key.repeat) break;
       if (event.key.keysym.scancode == SDL_SCANCODE_F11) return WindowAction::kToggleFullscreen;
-      const Key key = KeyOf(event.key.keysym.scancode);
+      const Key key = KeyOf(event.key.keysym);
       if (key == kKeyEscape) GoBack(engine);
       if (key != kKeyNone) engine.QueueKey(key);
       break;

@@ -13,8 +13,9 @@ class Engine;
 // Turns SDL's events into the engine's input: the left mouse button or a finger going down is
 // a press at that point; the mouse and the first finger down also hold and click buttons, by
 // coming up inside them; the fingers on the screen make each frame's touch list; letter and digit
-// keys (by their place on the keyboard, whatever the layout) reach the game as keys; Escape goes
-// back.
+// keys (by their place on the keyboard, whatever the layout) reach the game as keys, and so do
+// Tab (Shift+Tab as Up), Enter, Space and the arrows, which work the keyboard's focus; Escape
+// goes back.
 class InputRouter {
  public:
   // What the window itself must do about an event.

@@ -57,6 +57,13 @@ struct TextRun {
 
 using Primitive = std::variant<FilledCircle, Ring, FilledRect, FilledPolygon, TextRun>;
 
+// Appends a primitive, constructed in its place: moving a variant into the list trips GCC 12's
+// false "may be used uninitialized" warnings.
+template <class T>
+void AppendPrimitive(std::vector<Primitive>* items, T primitive) {
+  std::get<T>(items->emplace_back(std::in_place_type<T>)) = std::move(primitive);
+}
+
 // A frame: the bars' colour fills the output, then the primitives are drawn clipped to the
 // field.
 struct DisplayList {

@@ -61,12 +61,13 @@ class AdLoadListener : public virtual AdListener {
                               const std::string& message) = 0;
 };
 
+// A show's start and click matter to few listeners: by default they are heard and ignored.
 class AdShowListener : public virtual AdListener {
  public:
   virtual void OnShowFailed(const std::string& placement, AdShowError error,
                             const std::string& message) = 0;
-  virtual void OnShowStart(const std::string& placement) = 0;
-  virtual void OnShowClick(const std::string& placement) = 0;
+  virtual void OnShowStart(const std::string& /*placement*/) {}
+  virtual void OnShowClick(const std::string& /*placement*/) {}
   virtual void OnShowComplete(const std::string& placement, AdCompletion completion) = 0;
 };
 

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr std::string_view kPrefix = "sharik.";
-
 // The storage's answers: 1 when it did what was asked, 0 when it refused.
 EM_JS(int, StorageSet, (const char* key, const char* value), {
   try {
@@ -68,8 +66,8 @@ std::string Take(char* text) {
 
 }  // namespace
 
-BrowserStore::BrowserStore() {
-  const int count = StorageGather(std::string(kPrefix).c_str());
+BrowserStore::BrowserStore(std::string prefix) : prefix_(std::move(prefix)) {
+  const int count = StorageGather(prefix_.c_str());
   if (count < 0) {
     ConsoleWarn(
         "sharik: the browser's storage cannot be read; progress is kept for this visit only");
@@ -79,9 +77,9 @@ BrowserStore::BrowserStore() {
     const std::string key = Take(StorageGathered(i, 0));
     std::optional<Value> value = DecodeValueText(Take(StorageGathered(i, 1)));
     if (value) {
-      memory().Set(key.substr(kPrefix.size()), std::move(*value));
+      memory().Set(key.substr(prefix_.size()), std::move(*value));
     } else {
-      KeepUnreadable(key.substr(kPrefix.size()));
+      KeepUnreadable(key.substr(prefix_.size()));
     }
   }
   const std::string unreadable = UnreadableLine("the browser's storage");
@@ -90,14 +88,14 @@ BrowserStore::BrowserStore() {
 
 bool BrowserStore::Write(bool delete_all, const Changes& changes) {
   if (delete_all) {
-    const int count = StorageGather(std::string(kPrefix).c_str());
+    const int count = StorageGather(prefix_.c_str());
     if (count < 0) return false;
     for (int i = 0; i < count; ++i) {
       if (!StorageRemove(Take(StorageGathered(i, 0)).c_str())) return false;
     }
   }
   for (const auto& [key, value] : changes) {
-    const std::string stored = std::string(kPrefix) + key;
+    const std::string stored = prefix_ + key;
     const bool ok = value ? StorageSet(stored.c_str(), EncodeValueText(*value).c_str())
                           : StorageRemove(stored.c_str());
     if (!ok) return false;
@@ -105,7 +103,7 @@ bool BrowserStore::Write(bool delete_all, const Changes& changes) {
   return true;
 }
 
-bool BrowserStore::Reconnect() { return StorageGather(std::string(kPrefix).c_str()) >= 0; }
+bool BrowserStore::Reconnect() { return StorageGather(prefix_.c_str()) >= 0; }
 
 void BrowserStore::ReportFailure() {
   ConsoleWarn(

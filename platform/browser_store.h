@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/persistent_store.h"
 
 // The store in the browser's local storage, for the browser build. Each key is kept under
@@ -10,10 +12,15 @@
 // is written once to the console, and the write is tried again with the next change.
 class BrowserStore : public PersistentStore {
  public:
-  BrowserStore();
+  // The settings live under a prefix of their own, apart from the saved keys.
+  static constexpr const char* kSettingsPrefix = "sharik-settings.";
+
+  explicit BrowserStore(std::string prefix = "sharik.");
 
  private:
   bool Write(bool delete_all, const Changes& changes) override;
   void ReportFailure() override;
   bool Reconnect() override;
+
+  std::string prefix_;
 };

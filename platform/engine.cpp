@@ -58,6 +58,7 @@ void Engine::ReplaceScreen(const std::string& name) {
   std::erase_if(continuations_, [](const Continuation& c) { return c.owner->destroyed_; });
   std::erase_if(input_, [](const InputEvent& e) { return e.object && !e.object->persistent_; });
   if (held_button_ && !held_button_->persistent_) held_button_ = nullptr;
+  ForgetScreenKeys();
   DropDeadComponents();
   // Objects are freed here, and only here: references to destroyed ones stay valid until
   // the screen goes.
@@ -70,6 +71,7 @@ void Engine::ReplaceScreen(const std::string& name) {
   root_->active_ = true;
   OrderChanged();
   screen_name_ = name;
+  ++screen_loads_;
   building_ = true;
   screens_.Build(name, *this, *root_);
   building_ = false;
@@ -443,7 +445,19 @@ bool Engine::Click(Object& button) {
   std::vector<Listener> listeners = button.button_->bound;
   listeners.insert(listeners.end(), button.button_->added.begin(), button.button_->added.end());
   for (auto& listener : listeners) listener();
+  Cue click;
+  click.kind = Cue::Kind::kClick;
+  click.at = button.position_;
+  click.size = button.size_;
+  Tell(std::move(click));
   return true;
+}
+
+void Engine::Tell(Cue cue) const {
+  if (!services_.cues) return;
+  cue.time = real_time_;
+  cue.screen = screen_loads_;
+  services_.cues->Heard(cue);
 }
 
 void Engine::SendMessage(Object& object, std::string_view name, Vec3 point) {
@@ -495,6 +509,8 @@ void Engine::Step(float frame_time) {
     input.swap(input_);
     for (const InputEvent& event : input) HandleInput(event);
   }
+  // Keys after the pointer: a key's press or click comes after those queued before it.
+  for (std::size_t i = 0; i < keys_.size(); ++i) HandleKey(keys_[i]);
   // 2. Start hooks that are due.
   if (!pending_starts_.empty()) RunStarts();
   // 3. Per-frame updates, in creation order.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/cue.h"
 #include "platform/host.h"
 #include "platform/input.h"
 #include "platform/object.h"
@@ -37,6 +38,10 @@ struct Services {
   AdNetwork* ads = nullptr;
   // The developer shortcuts act only in developer mode.
   bool developer_mode = false;
+  // Who hears the cues (presentation); null: nobody.
+  CueSink* cues = nullptr;
+  // The switches of the settings screen; null: none (every switch reads as off).
+  Switches* switches = nullptr;
 };
 
 // What a ray cast met: the object and the point where the ray meets it.
@@ -83,6 +88,22 @@ class Engine {
   // inside the held button clicks it.
   void QueuePointerDown(float x, float y);
   void QueuePointerUp(float x, float y);
+  // The keyboard: Tab, Right and Down move the focus to the next reachable button in reading
+  // order, Left and Up to the one before (platform/focus.h), round at the ends; Enter, or Space,
+  // clicks the focused button by a press and a release at its middle, as the mouse would.
+  // The focus starts on no button with each screen and holds no button that has stopped being
+  // reachable (hidden, disabled, covered).
+  Object* focused() const;
+  // Focuses that button if it is reachable (a front end's own control for it took the focus).
+  bool Focus(Object& button);
+  // A key that presses an object of the screen (Space presses a training's one ball): while a
+  // press at the object's middle would reach it, the key going down is such a press; otherwise
+  // the key does what it does anyway. The binding ends with the screen.
+  void BindKeyPress(Key key, Object& object);
+  // Counts the screens loaded: a front end that keeps notes on the screen's objects starts
+  // afresh when it changes (the same screen loaded again included).
+  std::uint64_t screen_loads() const { return screen_loads_; }
+
   // Work handed over from elsewhere (the ad network's callbacks), done in the input step of
   // the first frame at least `delay` seconds of real time later (the next frame for 0).
   void Post(std::function<void()> task, float delay = 0.0f) {
@@ -101,6 +122,9 @@ class Engine {
   AdNetwork& ads() const { return *services_.ads; }
   bool developer_mode() const { return services_.developer_mode; }
   void Log(const std::string& line) const { services_.log->Line(line); }
+  // Tells the cue to whoever hears cues, stamped with the real time and the screen.
+  void Tell(Cue cue) const;
+  Switches* switches() const { return services_.switches; }
 
   // The object tree. The overlay holds objects that outlive screen changes and are drawn
   // and hit above the screen.
@@ -200,6 +224,10 @@ class Engine {
   void WakeComponent(Component& component);
   void DeliverPress(Object& object);
   void HandleInput(const InputEvent& event);
+  void HandleKey(Key key);
+  void MoveFocus(int step);
+  void ClickAtMiddle(const Object& object);
+  void ForgetScreenKeys();
   void RunStarts();
   void RunUpdates();
   void RunContinuations();
@@ -241,6 +269,9 @@ class Engine {
   std::vector<Touch> next_touches_;
   std::vector<InputEvent> input_;
   Object* held_button_ = nullptr;
+  Object* focused_ = nullptr;
+  std::vector<std::pair<Key, Object*>> key_presses_;
+  std::uint64_t screen_loads_ = 0;
   struct Posted {
     double due;
     std::function<void()> task;

@@ -25,8 +25,12 @@ std::string HouseAds::Answering(const std::string& placement) {
   return named;
 }
 
+void HouseAds::Note(std::string call) {
+  if (keep_calls_) calls_.push_back(std::move(call));
+}
+
 void HouseAds::Initialize(const std::string& game_id, bool, AdInitListener* listener) {
-  calls_.push_back("initialize " + game_id);
+  Note("initialize " + game_id);
   if (!listener) return;
   Deliver<AdInitListener>(listener->listener_id(), [game_id](AdInitListener& to) {
     if (game_id.empty()) {
@@ -38,7 +42,7 @@ void HouseAds::Initialize(const std::string& game_id, bool, AdInitListener* list
 }
 
 void HouseAds::Load(const std::string& placement, AdLoadListener& listener) {
-  calls_.push_back("load " + placement);
+  Note("load " + placement);
   const std::uint64_t id = listener.listener_id();
   // The placement is ready once the answer comes, whether or not its listener is still there
   // to hear it.
@@ -65,7 +69,7 @@ void HouseAds::FailShow(const std::string& placement, AdShowListener& listener, 
 }
 
 void HouseAds::Show(const std::string& placement, AdShowListener& listener) {
-  calls_.push_back("show " + placement);
+  Note("show " + placement);
   if (settings_.fail_next_show) {
     settings_.fail_next_show = false;
     FailShow(placement, listener, AdShowError::kInternalError, "the house ad could not be shown");

@@ -66,9 +66,11 @@ class HouseAds : public AdNetwork {
   // that mixes up its placements would: for scripts of that path.
   void MisnameNextAnswer(std::string placement) { misnamed_ = std::move(placement); }
 
-  // The calls the game made, one line each ("initialize ID", "load P", "show P").
+  // The calls the game made, one line each ("initialize ID", "load P", "show P"), while they
+  // are kept: from the start, unless the game's assembly turns keeping off for ordinary play.
   const std::vector<std::string>& calls() const { return calls_; }
   void ForgetCalls() { calls_.clear(); }
+  void KeepCalls(bool keep) { keep_calls_ = keep; }
 
  private:
   template <class Listener, class Call>
@@ -76,6 +78,7 @@ class HouseAds : public AdNetwork {
   bool IsRewarded(const std::string& placement) const;
   // The placement that an answer about `placement` names.
   std::string Answering(const std::string& placement);
+  void Note(std::string call);
   void FailShow(const std::string& placement, AdShowListener& listener, AdShowError error,
                 std::string message);
 
@@ -87,4 +90,5 @@ class HouseAds : public AdNetwork {
   std::uint64_t show_listener_ = 0;
   std::optional<std::string> misnamed_;
   std::vector<std::string> calls_;
+  bool keep_calls_ = true;
 };

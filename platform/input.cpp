@@ -15,6 +15,11 @@ bool SameLetters(std::string_view left, std::string_view right) {
   return true;
 }
 
+// The keys that have names of their own rather than a letter or a digit.
+constexpr std::pair<std::string_view, Key> kNamedKeys[] = {
+    {"Escape", kKeyEscape}, {"Tab", kKeyTab},     {"Enter", kKeyEnter}, {"Space", kKeySpace},
+    {"Left", kKeyLeft},     {"Right", kKeyRight}, {"Up", kKeyUp},       {"Down", kKeyDown}};
+
 }  // namespace
 
 Key KeyFromName(std::string_view name) {
@@ -23,12 +28,16 @@ Key KeyFromName(std::string_view name) {
     if (std::isalpha(c)) return std::toupper(c);
     if (std::isdigit(c)) return c;
   }
-  if (SameLetters(name, "Escape")) return kKeyEscape;
+  for (const auto& [text, key] : kNamedKeys) {
+    if (SameLetters(name, text)) return key;
+  }
   return kKeyNone;
 }
 
 std::string KeyName(Key key) {
-  if (key == kKeyEscape) return "Escape";
+  for (const auto& [text, named] : kNamedKeys) {
+    if (key == named) return std::string(text);
+  }
   return std::string(1, static_cast<char>(key));
 }
 

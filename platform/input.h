@@ -7,9 +7,16 @@
 // Keyboard keys by code: 'A' to 'Z' and '0' to '9' stand for themselves.
 using Key = int;
 inline constexpr Key kKeyEscape = 27;
+inline constexpr Key kKeyTab = 9;
+inline constexpr Key kKeyEnter = 13;
+inline constexpr Key kKeySpace = 32;
+inline constexpr Key kKeyLeft = 1001;
+inline constexpr Key kKeyRight = 1002;
+inline constexpr Key kKeyUp = 1003;
+inline constexpr Key kKeyDown = 1004;
 inline constexpr Key kKeyNone = -1;
 
-// "D", "r", "Escape" -> the key's code; kKeyNone for a name that names no key.
+// "D", "r", "Escape", "Tab", "Left" -> the key's code; kKeyNone for a name that names no key.
 Key KeyFromName(std::string_view name);
 std::string KeyName(Key key);
 

@@ -51,6 +51,9 @@ struct Label {
   float height = 0.4f;  // of a line of text, in world units
   Colour colour{255.0f, 255.0f, 255.0f, 1.0f};
   Align align = Align::kCentre;
+  // A live label is read out to a player who cannot see it when its text appears or changes,
+  // with the labels beside it on its row (a count with its caption).
+  bool live = false;
 };
 
 struct Image {

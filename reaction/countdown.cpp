@@ -22,6 +22,10 @@ void Countdown::Update() {
         InLanguage(store(), "Тренировка начнётся через...   ", "Training starts in...   ");
     const float seconds = timer > 1.0f ? RoundToWhole(timer) : 1.0f;
     SetText(start_text, std::string(prefix) + FormatNumber(static_cast<std::int32_t>(seconds)));
+    if (static_cast<int>(seconds) != last_second_) {
+      last_second_ = static_cast<int>(seconds);
+      Tell(Cue::Kind::kTick, start_text);
+    }
   } else if (!ended_) {
     SetText(start_text, "");
     Flag() = true;
@@ -30,6 +34,7 @@ void Countdown::Update() {
     }
     timer = 0.0f;
     ended_ = true;
+    Tell(Cue::Kind::kGo, start_text);
   }
   if (Object* ball = KeptHidden(); ball && !Flag()) ball->Hide();
 }

@@ -26,6 +26,7 @@ class Countdown : public Component {
 
  private:
   bool ended_ = false;
+  int last_second_ = 0;  // the whole second last shown, for its tick
 };
 
 // The countdown of the single-ball and many-ball reaction screens and the attention screens.

@@ -8,6 +8,7 @@
 #include "progress/saved_keys.h"
 #include "reaction/ball_colours.h"
 #include "reaction/countdown.h"
+#include "texts/feedback_texts.h"
 
 namespace {
 
@@ -44,7 +45,11 @@ void ReactionGame_1::Update() {
 }
 
 void ReactionGame_1::Press() {
-  if (!HasColour(&object(), kYellow)) return;
+  if (!HasColour(&object(), kYellow)) {
+    Tell(Cue::Kind::kEarly, &object(), TooEarlyText(store()));
+    return;
+  }
+  Tell(Cue::Kind::kHit, &object());
   SetColour(&object(), kRed);
   time_before_yellow = random().Float(2.2f, 3.6f);
   Record(current_time);

@@ -9,6 +9,7 @@
 #include "progress/saved_keys.h"
 #include "reaction/ball_colours.h"
 #include "reaction/countdown.h"
+#include "texts/feedback_texts.h"
 
 namespace {
 
@@ -64,6 +65,11 @@ void ReactionGame_2::Update() {
 }
 
 void ReactionGame_2::Press() {
+  if (HasColour(&object(), kYellow)) {
+    Tell(Cue::Kind::kHit, &object());
+  } else {
+    Tell(Cue::Kind::kPenalty, &object(), PenaltySecondsText(store(), mistake_time));
+  }
   BackToRed(HasColour(&object(), kYellow) ? current_time : mistake_time);
   color_number = DrawSignal();
 }

@@ -8,6 +8,7 @@
 #include "progress/saved_keys.h"
 #include "reaction/ball_colours.h"
 #include "reaction/countdown.h"
+#include "texts/feedback_texts.h"
 
 namespace {
 
@@ -55,7 +56,11 @@ void ReactionGame_3::Update() {
 }
 
 void ReactionGame_3::Press() {
-  if (!HasColour(&object(), kYellow)) return;
+  if (!HasColour(&object(), kYellow)) {
+    Tell(Cue::Kind::kEarly, &object(), TooEarlyText(store()));
+    return;
+  }
+  Tell(Cue::Kind::kHit, &object());
   SetColour(&object(), kRed);
   object().SetPosition({0.0f, 0.0f, 0.0f});
   DrawPlace();

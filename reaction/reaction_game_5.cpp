@@ -10,6 +10,7 @@
 #include "progress/saved_keys.h"
 #include "reaction/ball_colours.h"
 #include "reaction/countdown.h"
+#include "texts/feedback_texts.h"
 
 std::int32_t ReactionGame_5::num_of_pressed = 0;
 bool ReactionGame_5::mistake_press = false;
@@ -98,9 +99,13 @@ void ReactionGame_5::BackToRed(float needed_time) {
 void ReactionGame_5Controller::Press() {
   Object* ball = &object();
   if (HasColour(ball, kYellow)) {
+    Tell(Cue::Kind::kHit, ball);
     ++ReactionGame_5::num_of_pressed;
   } else if (!HasColour(ball, kRed)) {
+    Tell(Cue::Kind::kPenalty, ball, PenaltySecondsText(store(), ReactionGame_5::kMistakeTime));
     ReactionGame_5::mistake_press = true;
+  } else {
+    Tell(Cue::Kind::kEarly, ball, TooEarlyText(store()));
   }
   if (!HasColour(ball, kRed)) SetColour(ball, kBlue);
 }

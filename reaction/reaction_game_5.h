@@ -11,6 +11,7 @@ class ReactionGame_5 : public Behaviour<ReactionGame_5, ReactionTraining> {
  public:
   static constexpr const char* kClassName = "ReactionGame_5";
   static constexpr int kBalls = 3;
+  static constexpr float kMistakeTime = 10.0f;  // seconds for a second press on a ball
 
   // What the balls' presses tell the training, read in its next update.
   static std::int32_t num_of_pressed;  // presses on yellow balls in this attempt
@@ -30,7 +31,7 @@ class ReactionGame_5 : public Behaviour<ReactionGame_5, ReactionTraining> {
   std::int32_t GetReactionPoints() const override;
   RecordKeys Records() const override;
 
-  float mistake_time = 10.0f;
+  float mistake_time = kMistakeTime;
   std::vector<Object*> balls = std::vector<Object*>(kBalls, nullptr);
 
  private:

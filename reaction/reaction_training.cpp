@@ -30,6 +30,9 @@ void ReactionTraining::BeginTraining() {
 
 void ReactionTraining::Record(float time) {
   if (counter >= kAttempts) return;
+  if (IsProbableAnticipation(time)) {
+    Tell(Cue::Kind::kAnticipation, times_text[static_cast<std::size_t>(counter)]);
+  }
   RecordReactionTime(store(), time, counter, times, med_time, times_text, med_time_text);
   current_time = 0.0f;
   ++counter;
@@ -52,7 +55,9 @@ bool ReactionTraining::FinishedOrWaiting(bool& start_game) {
 }
 
 void ReactionTraining::SetResultParams() {
-  FillReactionPanel(panel, store(), med_time, times, GetReactionPoints(), Records());
+  std::vector<Object*> new_records;
+  FillReactionPanel(panel, store(), med_time, times, GetReactionPoints(), Records(), &new_records);
+  for (Object* line : new_records) Tell(Cue::Kind::kRecord, line);
 }
 
 float ReactionTraining::GetBestMedTimeEver() {

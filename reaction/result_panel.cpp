@@ -26,11 +26,12 @@ float BestResult(const std::vector<float>& times) {
   return best;
 }
 
-float BestEver(Store& store, std::string_view key, float result) {
+float BestEver(Store& store, std::string_view key, float result, bool* beaten) {
   // A record that is missing (or no real time) is no record: it would read as 0, which no
   // training beats, and the player's real times would never be kept.
   const std::optional<float> kept = ReadTimeRecord(store, key);
   if (kept && *kept <= result) return *kept;
+  if (beaten) *beaten = true;
   store.SetFloat(key, result);
   return result;
 }
@@ -38,13 +39,18 @@ float BestEver(Store& store, std::string_view key, float result) {
 std::string FormatReactionTime(float seconds) { return FormatNumber(RoundToPlaces(seconds, 4)); }
 
 void FillReactionPanel(const ReactionResultPanel& panel, Store& store, float med_time,
-                       const std::vector<float>& times, std::int32_t points, RecordKeys keys) {
+                       const std::vector<float>& times, std::int32_t points, RecordKeys keys,
+                       std::vector<Object*>* new_records) {
+  bool average_beaten = false;
+  bool best_beaten = false;
   SetText(panel.result_med_time_text, FormatReactionTime(med_time));
   SetText(panel.result_best_time_text, FormatReactionTime(BestResult(times)));
   SetText(panel.result_your_point_text, FormatNumber(points * ExperienceFactor(store)));
   SetText(panel.result_med_time_best_text,
-          FormatReactionTime(BestEver(store, keys.best_average, med_time)));
+          FormatReactionTime(BestEver(store, keys.best_average, med_time, &average_beaten)));
   SetText(panel.result_best_time_best_text,
-          FormatReactionTime(BestEver(store, keys.best, BestResult(times))));
+          FormatReactionTime(BestEver(store, keys.best, BestResult(times), &best_beaten)));
+  if (new_records && average_beaten) new_records->push_back(panel.result_med_time_best_text);
+  if (new_records && best_beaten) new_records->push_back(panel.result_best_time_best_text);
   UseUpMultiplier(store);
 }

@@ -34,14 +34,16 @@ float BestResult(const std::vector<float>& times);
 
 // The record after this result: a smaller result is stored and returned; an equal or worse
 // one stores nothing and the stored record is returned (GetBestMedTimeEver, GetBestTimeEver).
-// Without a stored record the result becomes the record.
-float BestEver(Store& store, std::string_view key, float result);
+// Without a stored record the result becomes the record; `beaten` is set when it is stored.
+float BestEver(Store& store, std::string_view key, float result, bool* beaten = nullptr);
 
 // SetResultParams: the training's average and best time, the experience just awarded (the
 // points × the experience factor, read again from the store), the records after the training
-// (storing new ones), and then the multiplier used up.
+// (storing new ones), and then the multiplier used up. The labels of the records just stored
+// are added to `new_records`.
 void FillReactionPanel(const ReactionResultPanel& panel, Store& store, float med_time,
-                       const std::vector<float>& times, std::int32_t points, RecordKeys keys);
+                       const std::vector<float>& times, std::int32_t points, RecordKeys keys,
+                       std::vector<Object*>* new_records = nullptr);
 
 // A reaction time as the labels show it: rounded to 4 places, ties to even.
 std::string FormatReactionTime(float seconds);

@@ -3,12 +3,12 @@
 
 #include "menus/scene_url_controller.h"
 #include "progress/achievement_steps.h"
-#include "progress/achievements_controller.h"
 #include "screens/achievement_pictures.h"
 #include "screens/builders.h"
 #include "screens/icons.h"
 #include "screens/layout.h"
 #include "screens/navigation.h"
+#include "statistics/achievements_controller.h"
 #include "texts/screen_texts.h"
 
 using namespace layout;

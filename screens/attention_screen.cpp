@@ -23,7 +23,7 @@ AttentionScreen BuildAttentionScreen(Object& root, std::string_view screen, Comp
   built.results = BuildResultsPanel(root, *training.navigation, screen, TrainedSkill::kAttention,
                                     captions, {"time_text", "best_time_text", "exp_received_text"});
 
-  Object& countdown_label = Text(root, "Countdown", {0.0f, -4.4f}, kHeading);
+  Object& countdown_label = Live(Text(root, "Countdown", {0.0f, -4.4f}, kHeading));
   StartTextController& countdown = countdown_label.Add<StartTextController>();
   Bind(countdown, "start_text", countdown_label);
   Bind(countdown, "ball", *built.field);

@@ -1,5 +1,8 @@
 #include "screens/icons.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "screens/layout.h"
 
 const Picture* QuitIcon() {
@@ -12,6 +15,31 @@ const Picture* QuitIcon() {
        PictureShape{PictureShape::Kind::kPolygon,
                     layout::kText,
                     {{-0.28f, 0.20f}, {0.20f, -0.28f}, {0.28f, -0.20f}, {-0.20f, 0.28f}}}}};
+  return &icon;
+}
+
+const Picture* GearIcon() {
+  // Eight teeth around a wheel with a hole.
+  static const Picture icon = [] {
+    Picture gear{"icon-gear", {}};
+    for (int i = 0; i < 8; ++i) {
+      const float angle = static_cast<float>(i) * std::numbers::pi_v<float> / 4.0f;
+      const float c = std::cos(angle);
+      const float s = std::sin(angle);
+      auto at = [&](float along, float across) {
+        return Point2{c * along - s * across, s * along + c * across};
+      };
+      gear.shapes.push_back(
+          PictureShape{PictureShape::Kind::kPolygon,
+                       layout::kText,
+                       {at(0.2f, -0.07f), at(0.4f, -0.055f), at(0.4f, 0.055f), at(0.2f, 0.07f)}});
+    }
+    gear.shapes.push_back(
+        PictureShape{PictureShape::Kind::kCircle, layout::kText, {{0.0f, 0.0f}}, 0.28f});
+    gear.shapes.push_back(
+        PictureShape{PictureShape::Kind::kCircle, layout::kButton, {{0.0f, 0.0f}}, 0.11f});
+    return gear;
+  }();
   return &icon;
 }
 

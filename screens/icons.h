@@ -6,6 +6,8 @@
 
 // Pictures of the screens' icon buttons, drawn by the game itself.
 const Picture* QuitIcon();
+// A gear: the settings.
+const Picture* GearIcon();
 
 namespace layout {
 // A square button that shows a picture instead of a text.

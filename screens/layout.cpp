@@ -39,6 +39,11 @@ Object& Text(Object& parent, std::string name, Point2 at, float height, std::str
   return label;
 }
 
+Object& Live(Object& label) {
+  if (label.label()) label.label()->live = true;
+  return label;
+}
+
 Object& ButtonBox(Object& parent, std::string name, Point2 at, Point2 size, std::string text,
                   float text_height) {
   Object& button = Holder(parent, std::move(name), at);

@@ -45,6 +45,8 @@ Object& Backdrop(Object& parent);
 Object& Holder(Object& parent, std::string name, Point2 at = {});
 Object& Text(Object& parent, std::string name, Point2 at, float height, std::string text = "",
              Align align = Align::kCentre, Colour colour = kText);
+// Marks a label live (platform/object.h: read out when it appears or changes).
+Object& Live(Object& label);
 Object& ButtonBox(Object& parent, std::string name, Point2 at, Point2 size, std::string text = "",
                   float text_height = kBody);
 // A ball that takes presses, and a round decoration that takes none.

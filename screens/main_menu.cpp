@@ -30,11 +30,13 @@ void BuildMainMenu(Object& root) {
   Object& statistics = ButtonBox(root, "Statistics", {0.0f, -2.2f}, {5.2f, 1.0f});
   Object& language = ButtonBox(root, "Language", {-7.5f, 4.2f}, {1.5f, 0.9f});
   Object& quit = IconButton(root, "Quit", {7.6f, 4.2f}, 0.9f, QuitIcon());
+  Object& settings = IconButton(root, "Settings", {6.4f, 4.2f}, 0.9f, GearIcon());
   OnClick(play, navigation, "OpenScene", Arg::String("ChooseGame"));
   OnClick(achievements, navigation, "OpenScene", Arg::String("Achievements"));
   OnClick(statistics, navigation, "OpenScene", Arg::String("Statistics"));
   OnClick(language, navigation, "ChangeLangButton");
   OnClick(quit, navigation, "Exit");
+  OnClick(settings, navigation, "OpenScene", Arg::String("Settings"));
 
   MenuLang& texts = Holder(root, "Texts").Add<MenuLang>();
   Bind(texts, "play_text", play);

@@ -31,7 +31,7 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
   } else {
     HintTexts<Rea4Lang>(root, menu);
   }
-  built.countdown_label = &Text(root, "Countdown", {0.0f, -3.4f}, kHeading);
+  built.countdown_label = &Live(Text(root, "Countdown", {0.0f, -3.4f}, kHeading));
 
   Object& attempts = Holder(root, "Attempts");
   built.attempts = &attempts;
@@ -39,8 +39,9 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
     const float y = 3.1f - 0.6f * static_cast<float>(i);
     Text(attempts, "Number" + std::to_string(i + 1), {6.2f, y}, kSmall, std::to_string(i + 1) + ".",
          Align::kRight, kMutedText);
-    built.times.push_back(
-        &Text(attempts, "Time" + std::to_string(i + 1), {6.5f, y}, kSmall, "", Align::kLeft));
+    // A recorded attempt is read out with its number.
+    built.times.push_back(&Live(
+        Text(attempts, "Time" + std::to_string(i + 1), {6.5f, y}, kSmall, "", Align::kLeft)));
   }
   built.average = &Text(attempts, "Average", {0.0f, -4.25f}, kBody);
 
@@ -48,7 +49,7 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
   Object& panel = ModalPanel(root, "ResultPanel", {0.0f, 0.0f}, {11.0f, 7.8f});
   built.panel = &panel;
   ReactionResultPanelLang& captions = Holder(root, "PanelTexts").Add<ReactionResultPanelLang>();
-  Bind(captions, "res_text", Text(panel, "Title", {0.0f, 3.0f}, kHeading));
+  Bind(captions, "res_text", Live(Text(panel, "Title", {0.0f, 3.0f}, kHeading)));
   constexpr std::array<const char*, 5> kCaptions{"mid_time_text", "best_time_text",
                                                  "exp_received_text", "best_mid_time_text",
                                                  "best_best_time_text"};
@@ -57,8 +58,8 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
     Bind(captions, kCaptions[row],
          Text(panel, std::string("Caption") + std::to_string(row + 1), {-4.9f, y}, kBody, "",
               Align::kLeft));
-    built.panel_values.push_back(&Text(panel, std::string("Value") + std::to_string(row + 1),
-                                       {4.9f, y}, kBody, "", Align::kRight));
+    built.panel_values.push_back(&Live(Text(panel, std::string("Value") + std::to_string(row + 1),
+                                            {4.9f, y}, kBody, "", Align::kRight)));
   }
   const ResultButtons buttons = AddResultButtons(panel, *built.navigation, screen);
   built.panel_menu = buttons.menu;

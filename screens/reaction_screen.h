@@ -41,7 +41,8 @@ Object& ReactionBall(Object& root, float diameter);
 void WireSingleBall(Component& regime, Component& countdown, const ReactionScreen& screen,
                     Object& ball);
 
-// A single-ball screen: the regime sits on the ball, and the ball is the countdown's `ball`.
+// A single-ball screen: the regime sits on the ball, and the ball is the countdown's `ball`;
+// Space presses the ball, for a player at a keyboard.
 template <class Regime, class Countdown = StartTextController>
 struct SingleBallReaction {
   ReactionScreen screen;
@@ -60,5 +61,6 @@ SingleBallReaction<Regime, Countdown> BuildSingleBallReaction(Object& root, std:
   // Made last, so that the ball wakes with the screen before the countdown hides it.
   built.countdown = &built.screen.countdown_label->template Add<Countdown>();
   WireSingleBall(*built.regime, *built.countdown, built.screen, *built.ball);
+  root.engine().BindKeyPress(kKeySpace, *built.ball);
   return built;
 }

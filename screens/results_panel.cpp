@@ -12,12 +12,12 @@ ResultsPanel BuildResultsPanel(Object& root, SceneUrlController& navigation,
   ResultsPanel built;
   Object& panel = ModalPanel(root, "ResultPanel", {0.0f, 0.0f}, {9.6f, 6.4f});
   built.panel = &panel;
-  Bind(captions, "res_text", Text(panel, "Title", {0.0f, 2.4f}, kHeading));
+  Bind(captions, "res_text", Live(Text(panel, "Title", {0.0f, 2.4f}, kHeading)));
   for (std::size_t row = 0; row < rows.size(); ++row) {
     const float y = 1.2f - 0.95f * static_cast<float>(row);
     const std::string number = std::to_string(row + 1);
     Bind(captions, rows[row], Text(panel, "Caption" + number, {-4.1f, y}, kBody, "", Align::kLeft));
-    built.values[row] = &Text(panel, "Value" + number, {4.1f, y}, kBody, "", Align::kRight);
+    built.values[row] = &Live(Text(panel, "Value" + number, {4.1f, y}, kBody, "", Align::kRight));
   }
   const ResultButtons buttons = AddResultButtons(panel, navigation, screen);
   Bind(captions, "menu_text", *buttons.menu);

@@ -24,7 +24,7 @@ SpeedScreen BuildSpeedScreen(Object& root) {
   Bind(texts, "points_text", caption);
 
   built.field = &Holder(root, "Field");
-  Object& countdown_label = Text(root, "Countdown", {0.0f, -4.4f}, kHeading);
+  Object& countdown_label = Live(Text(root, "Countdown", {0.0f, -4.4f}, kHeading));
   StartTextControllerSpeed& countdown = countdown_label.Add<StartTextControllerSpeed>();
   Bind(countdown, "start_text", countdown_label);
   Bind(countdown, "ball", *built.field);

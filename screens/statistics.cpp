@@ -2,10 +2,10 @@
 #include <string>
 
 #include "menus/scene_url_controller.h"
-#include "progress/stats_text_controller.h"
 #include "screens/builders.h"
 #include "screens/layout.h"
 #include "screens/navigation.h"
+#include "statistics/stats_text_controller.h"
 #include "texts/screen_texts.h"
 
 using namespace layout;

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "sim/script_source.h"
+#include "script/script_source.h"
 #include "sim/session.h"
-#include "sim/tokens.h"
+#include "script/tokens.h"
 
 namespace {
 

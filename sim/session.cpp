@@ -1,33 +1,45 @@
 #include "sim/session.h"
 
-#include "platform/ad_card.h"
+#include "platform/memory_store.h"
+#include "platform/sqlite_settings_store.h"
+#include "platform/sqlite_store.h"
+#include "script/game_world.h"
 
-Session::Session(std::unique_ptr<Store> store, const Options& options)
-    : store_(std::move(store)), random_(options.seed), recorder_(options.forward_log) {
-  ads_.settings() = options.ads;
-  Services services;
-  services.store = store_.get();
-  services.random = &random_;
-  services.log = &recorder_;
-  services.host = &recorder_;
-  services.ads = &ads_;
-  services.developer_mode = options.developer_mode;
-  engine_ = std::make_unique<Engine>(options.screens ? *options.screens : screens_, services);
-  ads_.Attach(*engine_);
-  InstallAdCard(*engine_, ads_);
-  engine_->SetMessageObserver([this](const SentMessage& message) { recorder_.Message(message); });
+namespace {
+
+// The saved keys' store first: it moves a damaged file aside before the settings, kept in
+// the same file, open it.
+Session::Stores OpenStores(const std::string& path, std::ostream& messages) {
+  Session::Stores stores;
+  if (path.empty()) {
+    stores.saved = std::make_unique<MemoryStore>();
+    stores.settings = std::make_unique<MemoryStore>();
+  } else {
+    stores.saved = std::make_unique<SqliteStore>(path, messages);
+    stores.settings = std::make_unique<SqliteSettingsStore>(path, messages);
+  }
+  return stores;
+}
+
+Game::Options GameOptions(const Session::Options& options) {
+  Game::Options game;
+  game.seed = options.seed;
+  game.developer_mode = options.developer_mode;
+  game.ads = options.ads;
+  game.screens = options.screens;
+  return game;
+}
+
+}  // namespace
+
+Session::Session(const Options& options, std::ostream& messages)
+    : Session(options, OpenStores(options.store_path, messages)) {}
+
+Session::Session(const Options& options, Stores stores)
+    : game_(std::move(stores.saved), GameOptions(options), std::move(stores.settings)) {
+  game_.Attach(recorder_);
 }
 
 ScriptWorld Session::World(std::function<void(float)> step) {
-  ScriptWorld world;
-  world.engine = engine_.get();
-  world.store = store_.get();
-  world.random = &random_;
-  world.recorder = &recorder_;
-  world.ads = &ads_;
-  // Once the game has asked to quit, the process would be gone: no frame runs any more.
-  world.step = step ? std::move(step) : [this](float frame_time) {
-    if (!recorder_.quit()) engine_->Step(frame_time);
-  };
-  return world;
+  return GameWorld(game_, recorder_, std::move(step));
 }

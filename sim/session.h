@@ -1,52 +1,48 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
-#include <memory>
 #include <string>
 
-#include "platform/engine.h"
-#include "platform/house_ads.h"
-#include "platform/random.h"
-#include "platform/store.h"
-#include "screens/catalog.h"
-#include "sim/recorder.h"
-#include "sim/script.h"
+#include "game/game.h"
+#include "game/recorder.h"
+#include "script/script.h"
 
-// One process of the game without a window: the real screens, a store (in memory, or in a
-// file), the seeded random source, the house-ads network with its card and a recorder of what
-// the game did.
+// The runner's process of the game: the game on a store in memory or in a file, the seeded
+// random source, the house-ads network answering in the next frame, and a recorder of what
+// the game did, attached from the start.
 class Session {
  public:
   struct Options {
     std::string store_path;  // empty: a fresh store in memory
     std::uint64_t seed = 1;
     bool developer_mode = true;
-    LogSink* forward_log = nullptr;
     // The house-ads network's settings; in the runner a load answers in the next frame.
     HouseAds::Settings ads{.load_delay = 0.0f};
     // Null: the game's own screens.
     const ScreenCatalog* screens = nullptr;
   };
 
-  // Messages about the store file (one line each) go to `messages`. Native builds only.
+  // Messages about the store file (one line each) go to `messages`.
   Session(const Options& options, std::ostream& messages);
-  // On a store that the front end made (the browser's); `store_path` is not read.
-  Session(std::unique_ptr<Store> store, const Options& options);
 
-  Engine& engine() { return *engine_; }
-  Store& store() { return *store_; }
-  Random& random() { return random_; }
+  Engine& engine() { return game_.engine(); }
+  Store& store() { return game_.store(); }
+  Random& random() { return game_.random(); }
   Recorder& recorder() { return recorder_; }
-  HouseAds& ads() { return ads_; }
+  HouseAds& ads() { return game_.ads(); }
   // What a script drives; by default a frame only steps the engine.
   ScriptWorld World(std::function<void(float)> step = {});
 
+  // The game's stores: the saved keys and the settings.
+  struct Stores {
+    std::unique_ptr<Store> saved;
+    std::unique_ptr<Store> settings;
+  };
+
  private:
-  std::unique_ptr<Store> store_;
-  Random random_;
+  Session(const Options& options, Stores stores);
   Recorder recorder_;
-  HouseAds ads_;
-  GameScreens screens_;
-  std::unique_ptr<Engine> engine_;
+  Game game_;
 };

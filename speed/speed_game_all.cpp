@@ -9,6 +9,7 @@
 #include "speed/speed_points_controller.h"
 #include "speed/speed_result.h"
 #include "speed/speed_table.h"
+#include "texts/feedback_texts.h"
 
 namespace {
 
@@ -89,6 +90,12 @@ void SpeedGameAll::EndTraining() {
 }
 
 void SpeedGameAll::Press() {
+  if (ball_is_evil) {
+    Tell(Cue::Kind::kPenalty, &object(), PointsText(kEvilPress));
+  } else {
+    Tell(Cue::Kind::kHit, &object());
+    Tell(Cue::Kind::kPoints, &object(), PointsText(kOrdinaryPress));
+  }
   SpeedPointsController::points += ball_is_evil ? kEvilPress : kOrdinaryPress;
   RestartPos();
   SetText(points_text, FormatNumber(SpeedPointsController::points));
@@ -101,10 +108,12 @@ std::int32_t SpeedGameAll::GetSpeedPoints() const {
 std::int32_t SpeedGameAll::ReturnBestPoints() {
   const SpeedScreenRow* row = FindSpeedScreen(ScreenName());
   if (!row) return SpeedPointsController::points;
-  return KeepBestPoints(store(), row->record_key, SpeedPointsController::points);
+  return KeepBestPoints(store(), row->record_key, SpeedPointsController::points, &record_beaten_);
 }
 
 void SpeedGameAll::SetResultParams() {
   ShowSpeedResult(store(), {res_points_text, best_points_text, exp_text},
                   SpeedPointsController::points, ReturnBestPoints(), GetSpeedPoints());
+  if (record_beaten_) Tell(Cue::Kind::kRecord, best_points_text);
+  record_beaten_ = false;
 }

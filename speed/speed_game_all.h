@@ -43,4 +43,5 @@ class SpeedGameAll : public Behaviour<SpeedGameAll> {
 
  private:
   void EndTraining();
+  bool record_beaten_ = false;  // the last ReturnBestPoints stored a new record
 };

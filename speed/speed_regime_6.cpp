@@ -10,6 +10,7 @@
 #include "speed/speed_points_controller.h"
 #include "speed/speed_result.h"
 #include "speed/speed_table.h"
+#include "texts/feedback_texts.h"
 
 namespace {
 
@@ -127,7 +128,10 @@ void SpeedRegime6::Slide(float frame_time) {
 void SpeedRegime6::BallPressed(const Object& ball) {
   Object* chosen = ChosenBall();
   if (chosen != &ball) return;  // only the chosen ball is shown
-  SpeedPointsController::points += time_new_move > 0.0f ? kStandingPress : kMovingPress;
+  const std::int32_t won = time_new_move > 0.0f ? kStandingPress : kMovingPress;
+  Tell(Cue::Kind::kHit, chosen);
+  Tell(Cue::Kind::kPoints, chosen, PointsText(won));
+  SpeedPointsController::points += won;
   SetText(points_text, FormatNumber(SpeedPointsController::points));
   clock_running = true;
   chosen->Hide();
@@ -150,12 +154,14 @@ std::int32_t SpeedRegime6::GetSpeedPoints() const {
 }
 
 std::int32_t SpeedRegime6::ReturnBestPoints() {
-  return KeepBestPoints(store(), keys::kSpeed6Best, SpeedPointsController::points);
+  return KeepBestPoints(store(), keys::kSpeed6Best, SpeedPointsController::points, &record_beaten_);
 }
 
 void SpeedRegime6::SetResultParams() {
   ShowSpeedResult(store(), {res_points_text, best_points_text, exp_text},
                   SpeedPointsController::points, ReturnBestPoints(), GetSpeedPoints());
+  if (record_beaten_) Tell(Cue::Kind::kRecord, best_points_text);
+  record_beaten_ = false;
 }
 
 void SpeedRegime6Ball::Press() {

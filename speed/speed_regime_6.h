@@ -61,6 +61,7 @@ class SpeedRegime6 : public Behaviour<SpeedRegime6> {
   void BeginSlide(float elapsed);
   void Slide(float frame_time);
   void EndTraining();
+  bool record_beaten_ = false;  // the last ReturnBestPoints stored a new record
 };
 
 // On each ball of the sixth speed regime: tells the regime of a press.

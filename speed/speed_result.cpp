@@ -6,10 +6,12 @@
 #include "progress/experience.h"
 #include "progress/stored_values.h"
 
-std::int32_t KeepBestPoints(Store& store, std::string_view record_key, std::int32_t points) {
-  // Higher is better; an equal total is written again.
+std::int32_t KeepBestPoints(Store& store, std::string_view record_key, std::int32_t points,
+                            bool* beaten) {
+  // Higher is better; an equal total is written again, but beats nothing.
   const std::int32_t record = ReadCount(store, record_key);
   if (record > points) return record;
+  if (beaten && points > record) *beaten = true;
   store.SetInt(record_key, points);
   return points;
 }

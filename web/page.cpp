@@ -4,11 +4,12 @@
 #include <random>
 #include <string_view>
 
+#include "game/game.h"
 #include "platform/browser_store.h"
-#include "sim/session.h"
 #include "web/new_tab_opener.h"
 #include "web/page_input.h"
 #include "web/page_loop.h"
+#include "web/page_speech.h"
 #include "web/query_window.h"
 
 int RunPage(const ScreenCatalog& screens, int argc, char** argv) {
@@ -16,18 +17,19 @@ int RunPage(const ScreenCatalog& screens, int argc, char** argv) {
   for (int i = 1; i + 1 < argc; i += 2) {
     if (std::string_view(argv[i]) == "--screen") first_screen = argv[i + 1];
   }
-  Session::Options options;
-  options.seed = std::random_device{}();
-  options.developer_mode = false;
-  options.screens = &screens;
-  options.ads = HouseAds::Settings{};  // a real network's pace, not the runner's
-  // They live as long as the page does. The recorder passes opened links on to the browser.
-  static Session game(std::make_unique<BrowserStore>(), options);
+  // They live as long as the page does. Opened links go on to the browser; the debug log
+  // goes nowhere.
   static NewTabOpener opener;
-  game.recorder().SetUrlOpener(&opener);
+  Game::Options options;
+  options.seed = std::random_device{}();
+  options.screens = &screens;
+  options.opener = &opener;
+  static Game game(std::make_unique<BrowserStore>(), options);
   static PageInput input(game.engine());
-  static PageLoop loop(game, input);
-  OpenQueryWindow(game.World());
+  static PageSpeech speech(game);
+  ListenToPageButtons(speech);
+  static PageLoop loop(game, input, speech);
+  OpenQueryWindow(game);
   if (!game.engine().LoadNow(first_screen)) game.engine().LoadNow("MainMenu");
   input.Listen("#canvas");
   loop.Start();

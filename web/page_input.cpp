@@ -1,11 +1,26 @@
 #include "web/page_input.h"
 
+#include <cstring>
+
 #include "platform/engine.h"
 
 namespace {
 
 // Far outside the field: a release there lets go of a held button without clicking it.
 constexpr float kNowhere = 1.0e6f;
+
+// The game's key for a browser's key name; kKeyNone for the keys the page leaves alone.
+Key KeyOf(const EmscriptenKeyboardEvent& event) {
+  static constexpr std::pair<const char*, Key> kKeys[] = {
+      {"Tab", kKeyTab},        {"Enter", kKeyEnter},      {" ", kKeySpace},
+      {"ArrowLeft", kKeyLeft}, {"ArrowRight", kKeyRight}, {"ArrowUp", kKeyUp},
+      {"ArrowDown", kKeyDown}};
+  for (const auto& [name, key] : kKeys) {
+    if (std::strcmp(event.key, name) != 0) continue;
+    return key == kKeyTab && event.shiftKey ? kKeyUp : key;
+  }
+  return kKeyNone;
+}
 
 }  // namespace
 
@@ -17,6 +32,16 @@ void PageInput::Listen(const char* canvas) {
   emscripten_set_mousedown_callback(canvas, this, EM_FALSE, OnMouse);
   // Coming up outside the canvas still ends the press.
   emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnMouse);
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
+}
+
+EM_BOOL PageInput::OnKey(int, const EmscriptenKeyboardEvent* event, void* self) {
+  if (event->ctrlKey || event->altKey || event->metaKey) return EM_FALSE;  // the browser's own
+  const Key key = KeyOf(*event);
+  if (key == kKeyNone) return EM_FALSE;
+  // A held key's repeats move nothing, but neither do they reach the page.
+  if (!event->repeat) static_cast<PageInput*>(self)->engine_.QueueKey(key);
+  return EM_TRUE;
 }
 
 void PageInput::SetSpace(const Viewport& viewport, float pixels_per_css_pixel) {

@@ -13,14 +13,17 @@ class Engine;
 // engine's touch list; a finger going down is a press at that point, and the lifting of the
 // last finger that went down is the release that clicks a button there. The left mouse button
 // does the same on a desktop browser. Handled events have their default prevented, so that a
-// tap never also fires an emulated mouse press, nor scrolls or zooms the page.
+// tap never also fires an emulated mouse press, nor scrolls or zooms the page. Tab (Shift+Tab
+// as Up), Enter, Space and the arrows reach the game as keys, for its focus, and do nothing
+// else on the page.
 class PageInput {
  public:
   explicit PageInput(Engine& engine) : engine_(engine) {}
   PageInput(const PageInput&) = delete;
   PageInput& operator=(const PageInput&) = delete;
 
-  // Listens on the canvas (a CSS selector) and, for the mouse coming up, on the window.
+  // Listens on the canvas (a CSS selector) and, for the mouse coming up and the keys, on the
+  // window.
   void Listen(const char* canvas);
   // The canvas as it is now: its viewport in pixels and pixels per CSS pixel.
   void SetSpace(const Viewport& viewport, float pixels_per_css_pixel);
@@ -30,6 +33,7 @@ class PageInput {
  private:
   static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* self);
   static EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* self);
+  static EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* self);
   void Touch(int type, const EmscriptenTouchPoint& point);
   Point2 ToWorld(long client_x, long client_y) const;
 

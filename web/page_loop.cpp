@@ -2,20 +2,17 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
 #include <cmath>
 
-#include "draw/display_list_builder.h"
-#include "sim/session.h"
+#include "draw/effects_drawing.h"
+#include "game/game.h"
 #include "web/canvas_painter.h"
 #include "web/page_input.h"
+#include "web/page_speech.h"
 
 namespace {
 
-constexpr float kFirstFrameTime = 1.0f / 60.0f;
-constexpr float kLongestFrameTime = 0.25f;
 constexpr const char* kCanvas = "#canvas";
-constexpr std::size_t kMostRecordedLines = 4096;
 
 // Counts the frame drawn, with the time its work took (input to drawing), for the page's
 // watchers: the first one marks "sharik-first-frame" on the page's timeline.
@@ -26,26 +23,6 @@ EM_JS(void, ReportFrame, (double work_ms), {
 });
 
 EM_JS(void, ShowClosed, (), { document.dispatchEvent(new Event("sharik-closed")); });
-
-// Forgets what the recorder and the ad network gathered for the query window once they hold
-// more than a few thousand lines, so that a long visit does not keep every touch message.
-void TrimRecord(Session& game) {
-  Recorder& recorder = game.recorder();
-  const std::size_t lines = recorder.log().size() + recorder.messages().size() +
-                            recorder.opened().size() + game.ads().calls().size();
-  if (lines <= kMostRecordedLines) return;
-  recorder.Mark();
-  game.ads().ForgetCalls();
-}
-
-// The time from the last frame to this one, in seconds: 1/60 for the first, and never more
-// than a quarter of a second, so that a stall (the tab hidden, the phone asleep) does not throw
-// the game far ahead.
-float FrameTimeBetween(std::optional<double> last_ms, double now_ms) {
-  if (!last_ms) return kFirstFrameTime;
-  const double seconds = (now_ms - *last_ms) / 1000.0;
-  return std::clamp(static_cast<float>(seconds), 0.0f, kLongestFrameTime);
-}
 
 }  // namespace
 
@@ -72,19 +49,18 @@ bool PageLoop::FitCanvas() {
 
 bool PageLoop::Frame(double now_ms) {
   const double started = emscripten_get_now();
-  const float frame_time = FrameTimeBetween(last_frame_ms_, now_ms);
-  last_frame_ms_ = now_ms;
+  const float frame_time = clock_.Tick(now_ms / 1000.0);
   const bool drawable = FitCanvas();
   input_.QueueTouches();
   Engine& engine = game_.engine();
   engine.Step(frame_time);
-  if (game_.recorder().quit()) {
+  if (game_.quit_requested()) {
     ShowClosed();
     return false;
   }
-  TrimRecord(game_);
+  speech_.Frame();
   if (drawable) {
-    BuildDisplayList(engine.DrawOrder(), viewport_, &list_);
+    BuildFrame(engine, game_.presentation(), viewport_, &list_);
     PaintCanvas(list_, viewport_.width(), viewport_.height());
     ReportFrame(emscripten_get_now() - started);
   }

@@ -2,21 +2,23 @@
 
 #include <emscripten/html5.h>
 
-#include <optional>
-
 #include "draw/display_list.h"
 #include "draw/viewport.h"
+#include "game/frame_clock.h"
 
+class Game;
 class PageInput;
-class Session;
+class PageSpeech;
 
 // The page's one frame loop, on the browser's animation frames: the canvas fitted to the
 // window at the device's pixel ratio, this frame's input, one step of the engine with the
-// frame time from the frames' timestamps, and the drawing. Once the game asks to quit, the
+// frame time from the frames' timestamps, the drawing with the keyboard's focus ring, and what a
+// screen reader is told. Once the game asks to quit, the
 // loop ends and the page shows its closed state.
 class PageLoop {
  public:
-  PageLoop(Session& game, PageInput& input) : game_(game), input_(input) {}
+  PageLoop(Game& game, PageInput& input, PageSpeech& speech)
+      : game_(game), input_(input), speech_(speech) {}
   PageLoop(const PageLoop&) = delete;
   PageLoop& operator=(const PageLoop&) = delete;
 
@@ -28,9 +30,10 @@ class PageLoop {
   // False while the canvas has no size (the page is not laid out).
   bool FitCanvas();
 
-  Session& game_;
+  Game& game_;
   PageInput& input_;
+  PageSpeech& speech_;
   Viewport viewport_{1, 1};
   DisplayList list_;
-  std::optional<double> last_frame_ms_;
+  FrameClock clock_;
 };

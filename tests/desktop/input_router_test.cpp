@@ -137,4 +137,31 @@ TEST_F(InputRouterTest, KeysByTheirPlaceAndTheWindowsOwnKeys) {
   EXPECT_EQ(Send(quit), InputRouter::WindowAction::kClose);
 }
 
+// The focus keys reach the game by their place on the keyboard; Shift+Tab goes back.
+TEST_F(InputRouterTest, TheFocusKeysReachTheGame) {
+  struct Case {
+    SDL_Scancode code;
+    Uint16 mod;
+    ::Key key;  // the game's, not the fixture's Key()
+  };
+  const Case kCases[] = {
+      {SDL_SCANCODE_TAB, KMOD_NONE, kKeyTab},      {SDL_SCANCODE_TAB, KMOD_LSHIFT, kKeyUp},
+      {SDL_SCANCODE_RETURN, KMOD_NONE, kKeyEnter}, {SDL_SCANCODE_KP_ENTER, KMOD_NONE, kKeyEnter},
+      {SDL_SCANCODE_SPACE, KMOD_NONE, kKeySpace},  {SDL_SCANCODE_LEFT, KMOD_NONE, kKeyLeft},
+      {SDL_SCANCODE_RIGHT, KMOD_NONE, kKeyRight},  {SDL_SCANCODE_UP, KMOD_NONE, kKeyUp},
+      {SDL_SCANCODE_DOWN, KMOD_NONE, kKeyDown},
+  };
+  for (const Case& c : kCases) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.scancode = c.code;
+    event.key.keysym.mod = c.mod;
+    EXPECT_EQ(Send(event), InputRouter::WindowAction::kNone);
+    Frame();
+    EXPECT_TRUE(world_.engine->KeyDown(c.key)) << SDL_GetScancodeName(c.code);
+  }
+  // Tab put the focus on the screen's one button; Enter, the keypad's Enter and Space clicked it.
+  EXPECT_EQ(clicks_, 3);
+}
+
 }  // namespace

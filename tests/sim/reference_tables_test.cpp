@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "sim/queries.h"
-#include "sim/script.h"
+#include "script/queries.h"
+#include "script/script.h"
 
 namespace {
 

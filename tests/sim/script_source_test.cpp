@@ -1,7 +1,7 @@
 // Reading a script: lines up to the limit, a longer one refused, an input that fails told
 // apart from its end, and a file that cannot be opened said why.
 
-#include "sim/script_source.h"
+#include "script/script_source.h"
 
 #include <gtest/gtest.h>
 

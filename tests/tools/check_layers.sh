@@ -1,31 +1,61 @@
 #!/usr/bin/env bash
-# Every include points down the layers: a folder may include only itself and the folders
-# listed for it below. Prints each include that breaks the rule; exits 1 if there is one.
+# Every include points down the layers: a folder may include only the folders that the table
+# lists for it, and the table itself may hold no cycle (a folder that could reach itself
+# through the others). Prints each include that breaks the rule, or the cycle; exits 1 if
+# there is one.
+#   check_layers.sh [TABLE [ROOT]]   (default: layers.table beside this script, the project)
 set -euo pipefail
-cd "$(dirname "$0")/../.."
+here=$(cd "$(dirname "$0")" && pwd)
+table=${1:-$here/layers.table}
+root=${2:-$here/../..}
 
-declare -A allowed=(
-  [platform]="platform"
-  [progress]="platform progress texts"
-  [texts]="platform progress texts"
-  [reaction]="platform progress texts reaction"
-  [speed]="platform progress texts reaction speed"
-  [attention]="platform progress texts reaction attention"
-  [menus]="platform progress texts menus"
-  [ads]="platform progress ads"
-  [screens]="platform progress texts reaction speed attention menus ads screens"
-  [sim]="platform progress texts reaction speed attention menus ads screens sim"
-  [draw]="platform draw"
-  [desktop]="platform screens sim draw desktop"
-  [web]="platform screens sim draw web"
-)
+declare -A allowed=()
+while IFS= read -r line; do
+  line=${line%%#*}
+  [[ $line =~ ^[[:space:]]*$ ]] && continue
+  if [[ ! $line =~ ^[[:space:]]*([a-z_]+):(.*)$ ]]; then
+    echo "$table: not a line of the table: $line"
+    exit 2
+  fi
+  allowed[${BASH_REMATCH[1]}]=" $(xargs <<<"${BASH_REMATCH[2]}") "
+done <"$table"
 
+# A depth-first walk over the table; a folder met again while it is still on the path closes
+# a cycle.
+declare -A state=()  # unset: not seen; 1: on the path; 2: done
+path=()
+cycle=""
+visit() {
+  local folder=$1 next
+  state[$folder]=1
+  path+=("$folder")
+  for next in ${allowed[$folder]:-}; do
+    [ "$next" = "$folder" ] && continue
+    if [ "${state[$next]:-}" = 1 ]; then
+      local i from=0
+      for i in "${!path[@]}"; do [ "${path[$i]}" = "$next" ] && from=$i; done
+      cycle="$(printf '%s -> ' "${path[@]:$from}")$next"
+      return 1
+    fi
+    if [ -z "${state[$next]:-}" ]; then visit "$next" || return 1; fi
+  done
+  unset 'path[${#path[@]}-1]'
+  state[$folder]=2
+}
+for folder in $(printf '%s\n' "${!allowed[@]}" | sort); do
+  if [ -z "${state[$folder]:-}" ] && ! visit "$folder"; then
+    echo "the table of layers has a cycle: $cycle"
+    exit 1
+  fi
+done
+
+cd "$root"
 broken=0
 for folder in "${!allowed[@]}"; do
+  [ -d "$folder" ] || continue
   while IFS= read -r line; do
-    file=${line%%:*}
     included=$(sed -E 's/.*#include "([^/"]+)\/.*/\1/' <<<"$line")
-    case " ${allowed[$folder]} " in
+    case "${allowed[$folder]}" in
       *" $included "*) ;;
       *) echo "$line"; broken=1 ;;
     esac

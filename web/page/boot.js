@@ -1,7 +1,7 @@
 // Starts the game on the page: checks that the browser runs WebAssembly, hands the address's
 // parameters to the game, loads it, registers the service worker that keeps the page for
-// offline play, asks for full screen and landscape on the first tap, and shows the closed
-// state when the game quits.
+// offline play and takes in a new build, asks for full screen and landscape on the first tap,
+// and shows the closed state when the game quits.
 'use strict';
 function startPage() {
   const notice = document.getElementById('notice');
@@ -16,6 +16,24 @@ function startPage() {
     if (button) notice.append(button);
     canvas.hidden = true;
     notice.hidden = false;
+  }
+
+  // Registers the service worker that keeps the page for offline play and asks at once
+  // whether a new build is out (the browser's own check can come a minute late). A new worker
+  // takes over as soon as it is installed; a page that was kept already then loads again to
+  // run the new build, unless the player has begun to play, whose next load runs it.
+  function keepForOffline() {
+    const workers = navigator.serviceWorker;
+    const kept = workers.controller !== null;
+    let played = false;
+    const play = () => played = true;
+    window.addEventListener('pointerdown', play, {capture: true, once: true});
+    window.addEventListener('keydown', play, {capture: true, once: true});
+    workers.addEventListener('controllerchange', () => {
+      if (kept && !played) location.reload();
+    });
+    // A first visit's worker is the newest one already.
+    workers.register('sw.js').then((registration) => kept && registration.update()).catch(() => {});
   }
 
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
@@ -55,9 +73,7 @@ function startPage() {
   }
   canvas.addEventListener('touchend', goFullScreen, {once: true});
 
-  if ('serviceWorker' in navigator && window.isSecureContext) {
-    navigator.serviceWorker.register('sw.js').catch(() => {});
-  }
+  if ('serviceWorker' in navigator && window.isSecureContext) keepForOffline();
 
   const game = document.createElement('script');
   game.src = 'sharik.js';

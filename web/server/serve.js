@@ -1,80 +1,89 @@
-// A small static server for the page, on 127.0.0.1 only: node serve.js PAGE_DIR [PORT]
-// (PORT 0 picks a free one). It serves each file with its MIME type (.wasm included, which
-// WebAssembly's streaming compile needs) and asks the browser to check back every time, so
-// that a new build is seen at once; the service worker keeps the page for offline play.
+// Serves the page on 127.0.0.1 only: node serve.js PAGE_DIR [PORT] (PORT 0 picks a free one).
+// The files are sent by npm's serve-static (web/server/package-lock.json, installed by run.sh
+// into build-web/server-node and found on NODE_PATH): it answers a bad path with 400, keeps
+// requests inside PAGE_DIR, answers a file it cannot open with 404 or 500, closes each file
+// when its response closes, and gives .wasm its MIME type (WebAssembly's streaming compile
+// needs it). Every file asks the browser to check back each time, so that a new build is seen
+// at once; the service worker keeps the page for offline play.
 'use strict';
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
 
-const kTypes = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.wasm': 'application/wasm',
-  '.webmanifest': 'application/manifest+json',
-  '.json': 'application/json',
-  '.png': 'image/png',
-  '.svg': 'image/svg+xml',
-  '.css': 'text/css; charset=utf-8',
-};
-
-function fileFor(root, url) {
-  let pathname;
+// Throws with what to do when the server's modules are missing.
+function modules() {
   try {
-    pathname = decodeURIComponent(new URL(url, 'http://localhost').pathname);
-  } catch (e) {
-    return null;
+    return {serveStatic: require('serve-static'), finalhandler: require('finalhandler')};
+  } catch (error) {
+    throw new Error(
+        'serve-static is missing: ./run.sh web installs it ' +
+        '(npm ci from web/server/package-lock.json into build-web/server-node)');
   }
-  if (pathname.endsWith('/')) pathname += 'index.html';
-  const file = path.resolve(root, '.' + pathname);
-  return file.startsWith(root + path.sep) ? file : null;
 }
 
-function answer(root, request, response) {
-  if (request.method !== 'GET' && request.method !== 'HEAD') {
-    response.writeHead(405, {'Allow': 'GET, HEAD'}).end();
-    return;
+// Headers that describe a file, which an error answer in its place must not carry.
+const kFileHeaders = ['Accept-Ranges', 'ETag', 'Last-Modified'];
+
+function setHeaders(response) {
+  response.setHeader('Cache-Control', 'no-cache');
+  response.setHeader('X-Content-Type-Options', 'nosniff');
+}
+
+// One line on stderr for what the server itself got wrong; a bad request is the client's.
+function logError(error, request) {
+  if ((error.status || error.statusCode || 500) >= 500) {
+    console.error(`sharik: ${request.method} ${request.url}: ${error.code || error.message}`);
   }
-  const file = fileFor(root, request.url);
-  fs.stat(file || '', (error, stats) => {
-    if (!file || error || !stats.isFile()) {
-      response.writeHead(404, {'Content-Type': 'text/plain; charset=utf-8'}).end('Not found\n');
-      return;
-    }
-    response.writeHead(200, {
-      'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream',
-      'Content-Length': stats.size,
-      'Cache-Control': 'no-cache',
-      'X-Content-Type-Options': 'nosniff',
-    });
-    if (request.method === 'HEAD') {
-      response.end();
-    } else {
-      fs.createReadStream(file).pipe(response);
-    }
-  });
 }
 
 // Resolves to the listening server once it is up.
 function serve(root, port) {
-  const folder = path.resolve(root);
-  const server = http.createServer((request, response) => answer(folder, request, response));
+  const {serveStatic, finalhandler} = modules();
+  const files = serveStatic(path.resolve(root), {
+    index: ['index.html'],
+    fallthrough: false,  // errors, 405 for other methods included, go to finalhandler
+    cacheControl: false,
+    setHeaders,
+  });
+  const server = http.createServer((request, response) => {
+    const answerError = finalhandler(request, response, {env: 'production', onerror: logError});
+    files(request, response, (error) => {
+      if (!response.headersSent) kFileHeaders.forEach((name) => response.removeHeader(name));
+      answerError(error);
+    });
+  });
   return new Promise((resolve, reject) => {
     server.once('error', reject);
-    server.listen(port, '127.0.0.1', () => resolve(server));
+    server.listen(port, '127.0.0.1', () => {
+      server.off('error', reject);
+      resolve(server);
+    });
   });
 }
 
 module.exports = {serve};
 
+// The port from the command line, or null when it is not one.
+function portFrom(text) {
+  if (!/^\d{1,5}$/.test(text)) return null;
+  const port = Number(text);
+  return port <= 65535 ? port : null;
+}
+
 async function main() {
-  const [root, port = '8080'] = process.argv.slice(2);
-  if (!root || !fs.existsSync(path.join(root, 'index.html')) || !/^\d+$/.test(port)) {
-    console.error('usage: node serve.js PAGE_DIR [PORT] (PAGE_DIR holds index.html)');
+  const [root, portText = '8080'] = process.argv.slice(2);
+  const usage = 'usage: node serve.js PAGE_DIR [PORT]';
+  if (!root || !fs.existsSync(path.join(root, 'index.html'))) {
+    console.error(`${usage}: PAGE_DIR must hold index.html (build the page first)`);
+    process.exit(2);
+  }
+  const port = portFrom(portText);
+  if (port === null) {
+    console.error(`${usage}: PORT must be a number from 0 to 65535, not "${portText}"`);
     process.exit(2);
   }
   try {
-    const server = await serve(root, Number(port));
+    const server = await serve(root, port);
     const address = `http://127.0.0.1:${server.address().port}/`;
     console.log(`sharik: serving ${path.resolve(root)} on ${address} (Ctrl+C stops)`);
   } catch (error) {

@@ -39,6 +39,43 @@ function toPage(x, y) {
   return {x: kPhone.width / 2 + x * scale, y: kPhone.height / 2 - y * scale};
 }
 
+// The service workers' own state changes, as the browser reports them: ids() gives the
+// workers seen so far, activated(which) resolves once a worker whose id `which` accepts is
+// activated, and fails when it becomes redundant or after 90 s (a headless browser drawing the
+// page in software can leave the first check after an install waiting for a minute).
+async function watchWorkers(cdp) {
+  const statuses = new Map();
+  const waiting = new Set();
+  cdp.on('ServiceWorker.workerVersionUpdated', ({versions}) => {
+    for (const version of versions) statuses.set(version.versionId, version.status);
+    for (const check of waiting) check();
+  });
+  await cdp.send('ServiceWorker.enable');
+  return {
+    ids: () => new Set(statuses.keys()),
+    activated: (which) => new Promise((resolve, reject) => {
+      const describe = () => JSON.stringify(Object.fromEntries(statuses));
+      const guard =
+          setTimeout(() => finish(new Error(`no new worker took over: ${describe()}`)), 90000);
+      const finish = (error) => {
+        waiting.delete(check);
+        clearTimeout(guard);
+        error ? reject(error) : resolve();
+      };
+      const check = () => {
+        for (const [id, status] of statuses) {
+          if (!which(id)) continue;
+          if (status === 'activated') return finish();
+          if (status === 'redundant')
+            return finish(new Error(`the new worker failed: ${describe()}`));
+        }
+      };
+      waiting.add(check);
+      check();
+    }),
+  };
+}
+
 async function main() {
   // A copy of the page, which the test changes as a new build would.
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'sharik-page-test-'));
@@ -77,6 +114,62 @@ async function main() {
       await page.waitForFunction(
           () => window.sharik && window.sharik.frames > 0, null, {timeout: 15000});
       assert.strictEqual(await page.isHidden('#notice'), true, 'the page shows a notice');
+    };
+    // Two frames on: a key pressed now has been taken in and acted on.
+    const framesLater = async () => {
+      const now = await page.evaluate(() => window.sharik.frames);
+      await page.waitForFunction(
+          (frames) => window.sharik.frames > frames + 1, now, {polling: 'raf'});
+    };
+    // The live region (#spoken) has said these lines, in this order, among others.
+    const spokenLines = (lines) => page.waitForFunction(
+        (wanted) => {
+          const said = Array.from(document.querySelectorAll('#spoken p'), (p) => p.textContent);
+          let at = 0;
+          for (const line of said) {
+            if (line === wanted[at]) ++at;
+          }
+          return at === wanted.length;
+        },
+        lines, {polling: 'raf', timeout: 10000})
+        .catch(async () => {
+          const said = await page.evaluate(() => document.getElementById('spoken').innerText);
+          throw new Error(`the live region did not say ${JSON.stringify(lines)} (it said ${said})`);
+        });
+    // The result panel's lines as the player sees them: the title, each caption with its value.
+    const panelLines = async () => {
+      const text = async (target) => JSON.parse(await one(`text ${target}`));
+      const lines = [await text('/ResultPanel/Title')];
+      for (let row = 1; row <= 3; ++row) {
+        lines.push(`${await text(`/ResultPanel/Caption${row}`)} ${
+            await text(`/ResultPanel/Value${row}`)}`);
+      }
+      return lines;
+    };
+    // The page's buttons are the game's reachable buttons in the order Tab walks them, named
+    // by their words; Tab goes round them all from no focus.
+    const mirrorMatchesTheGame = async () => {
+      const mirrored = await page.$$eval(
+          '#controls button', (buttons) => buttons.map((b) => [b.dataset.path, b.textContent]));
+      assert.ok(mirrored.length > 0, 'no page buttons');
+      const walked = [];
+      for (let i = 0; i < mirrored.length + 1; ++i) {
+        await page.keyboard.press('ArrowRight');
+        await framesLater();
+        walked.push(await one('focus'));
+      }
+      assert.deepStrictEqual(
+          walked.slice(0, -1), mirrored.map(([buttonPath]) => buttonPath),
+          'the page\'s buttons against the game\'s');
+      assert.strictEqual(walked[walked.length - 1], walked[0], 'the focus goes round');
+      for (const [buttonPath, name] of mirrored) {
+        // A button of a picture has no label at all.
+        const words =
+            await one(`text ${buttonPath}`).then((text) => JSON.parse(text), () => '');
+        // Short marks ("1", "EN") and pictures are named in words of their own.
+        if (/\p{L}{3}/u.test(words)) assert.strictEqual(name, words, buttonPath);
+        assert.ok(name.length > 0, `${buttonPath} has no name`);
+      }
     };
     const started = Date.now();
     const step = (text) =>
@@ -123,6 +216,7 @@ async function main() {
       await until(`value ${kGameReaction}.counter`, String(attempt), 2000);
     }
     await until('shown /ResultPanel', 'true', 3000);
+    await spokenLines(await panelLines());
     const average = await one('text /ResultPanel/Value1');
     assert.strictEqual(
         await one('text /ResultPanel/Value4'), average,
@@ -154,19 +248,22 @@ async function main() {
         () => navigator.serviceWorker.controller !== null, null, {timeout: 10000});
     const [cache] = await page.evaluate(() => caches.keys());
     assert.match(cache, /^sharik-[0-9a-f]{16}$/);
+    const workers = await watchWorkers(cdp);
+    await workers.activated(() => true);  // the worker that keeps this build, once reported
+    const keptWorkers = workers.ids();
     fs.appendFileSync(path.join(site, 'boot.js'), '\nwindow.sharikNextBuild = true;\n');
     const worker = path.join(site, 'sw.js');
     fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(cache, `${cache}-next`));
-    await page.reload();  // the browser finds the new worker, which fills its cache
-    const onlyCache = (name) => page.evaluate(async (wanted) => {
-      for (let tries = 0; tries < 100; ++tries) {
-        const names = await caches.keys();
-        if (names.length === 1 && names[0] === wanted) return true;
-        await new Promise((resolve) => setTimeout(resolve, 100));
-      }
-      return false;
-    }, name);
-    assert.strictEqual(await onlyCache(`${cache}-next`), true, 'the new build\'s cache alone');
+    // The page asks for a new worker as it starts, which takes over once installed; the page
+    // then loads again by itself.
+    const newWorker = workers.activated((id) => !keptWorkers.has(id));
+    await page.reload({waitUntil: 'commit'});
+    await newWorker;
+    await page.waitForFunction(() => window.sharikNextBuild === true, null, {timeout: 20000});
+    await opened();
+    assert.deepStrictEqual(
+        await page.evaluate(() => caches.keys()), [`${cache}-next`],
+        'the new build\'s cache alone');
     await page.reload();
     await opened();
     assert.strictEqual(await page.evaluate(() => window.sharikNextBuild), true, 'the new build');
@@ -194,6 +291,27 @@ async function main() {
     assert.strictEqual(await one('store ExpBoostAchiev'), 'int 1');
     assert.strictEqual(await one('store ReactGames'), 'int 0');
     assert.strictEqual(await one('store R1BestAve'), record);
+
+    step('the keyboard: Tab to Play, Enter opens the chooser; the page\'s buttons mirror the game\'s');
+    await page.reload();
+    await opened();
+    await page.waitForTimeout(1000);  // the screen's fade-in
+    await mirrorMatchesTheGame();
+    for (let tabs = 0; tabs < 10 && await one('focus') !== '/Play'; ++tabs) {
+      await page.keyboard.press('Tab');
+      await framesLater();
+    }
+    assert.strictEqual(await one('focus'), '/Play', 'Tab reaches Play');
+    assert.strictEqual(
+        await page.evaluate(() => document.activeElement.dataset.path), '/Play',
+        'the page\'s focus follows the game\'s');
+    await page.screenshot({path: path.join(shotsDir, 'focus-ring.png')});
+    await page.keyboard.press('Enter');
+    await until('screen', 'ChooseGame');
+    await page.waitForTimeout(500);
+    await mirrorMatchesTheGame();
+    await page.reload();
+    await opened();
 
     step('quitting shows the closed state');
     await page.waitForTimeout(1000);

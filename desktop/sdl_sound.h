@@ -1,0 +1,36 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <vector>
+
+#include "game/sounds.h"
+#include "platform/host.h"
+
+// The game's sounds through SDL's audio: made once at the device's own rate, mixed in its
+// callback from a small buffer (256 frames, about 6 ms), so that a sound starts within a few
+// milliseconds of its press. Without an audio device the game plays silent, and says so once
+// in the debug log.
+class SdlSound : public SoundOut {
+ public:
+  explicit SdlSound(LogSink* log);
+  ~SdlSound() override;
+  SdlSound(const SdlSound&) = delete;
+  SdlSound& operator=(const SdlSound&) = delete;
+
+  bool open() const { return device_ != 0; }
+  void Play(Sound sound) override;
+
+ private:
+  struct Voice {
+    const std::vector<float>* samples;
+    std::size_t at;
+  };
+  static void Callback(void* self, Uint8* stream, int length);
+  void Mix(float* out, std::size_t count);
+
+  SDL_AudioDeviceID device_ = 0;
+  std::array<std::vector<float>, std::size(kAllSounds)> samples_;
+  std::vector<Voice> voices_;  // guarded by the device's lock
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "desktop/command_line.h"
+#include "game/game.h"
+
+// The game as the window plays it: the player's store in `data_dir`, new random draws each
+// time for a person (a script's are the runner's), the developer keys and the house-ads
+// settings as the options say. The debug log goes to `log` (null: nowhere) and links to
+// `opener`; nothing is recorded.
+std::unique_ptr<Game> MakeWindowGame(const Options& options, const std::string& data_dir,
+                                     LogSink* log, Host* opener);

@@ -1,0 +1,51 @@
+#include "game/game.h"
+
+#include "game/recorder.h"
+#include "platform/ad_card.h"
+#include "platform/memory_store.h"
+
+Game::Game(std::unique_ptr<Store> store, const Options& options, std::unique_ptr<Store> settings)
+    : store_(std::move(store)),
+      settings_(settings ? std::move(settings) : std::make_unique<MemoryStore>()),
+      presentation_(settings_),
+      random_(options.seed) {
+  ads_.settings() = options.ads;
+  ads_.KeepCalls(false);
+  outlet_.log = options.log;
+  outlet_.opener = options.opener;
+  Services services;
+  services.store = store_.get();
+  services.random = &random_;
+  services.log = &outlet_;
+  services.host = &outlet_;
+  services.ads = &ads_;
+  services.developer_mode = options.developer_mode;
+  services.cues = &presentation_;
+  services.switches = &settings_;
+  engine_ = std::make_unique<Engine>(options.screens ? *options.screens : screens_, services);
+  ads_.Attach(*engine_);
+  InstallAdCard(*engine_, ads_);
+}
+
+void Game::Attach(Recorder& recorder) {
+  outlet_.recorder = &recorder;
+  presentation_.Attach(&recorder);
+  ads_.KeepCalls(true);
+  engine_->SetMessageObserver(
+      [&recorder](const SentMessage& message) { recorder.Message(message); });
+}
+
+void Game::Outlet::Line(const std::string& line) {
+  if (recorder) recorder->Line(line);
+  if (log) log->Line(line);
+}
+
+void Game::Outlet::OpenUrl(const std::string& url) {
+  if (recorder) recorder->OpenUrl(url);
+  if (opener) opener->OpenUrl(url);
+}
+
+void Game::Outlet::Quit() {
+  quit_requested = true;
+  if (recorder) recorder->Quit();
+}

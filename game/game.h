@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "game/presentation.h"
+#include "game/settings.h"
+#include "platform/engine.h"
+#include "platform/host.h"
+#include "platform/house_ads.h"
+#include "platform/random.h"
+#include "platform/store.h"
+#include "screens/catalog.h"
+
+class Recorder;
+
+// The game made once, for every front end: the store that the front end opened, the seeded
+// random source, the house-ads network with its card, the screens and the engine. The debug
+// log goes where the front end says, else nowhere, and opened links to its opener; nothing
+// is kept unless a runner attaches a recorder.
+class Game {
+ public:
+  struct Options {
+    std::uint64_t seed = 1;
+    bool developer_mode = false;
+    HouseAds::Settings ads;
+    // Null: the game's own screens.
+    const ScreenCatalog* screens = nullptr;
+    // Where the debug log goes; null: nowhere.
+    LogSink* log = nullptr;
+    // What opens the game's links (its OpenUrl); null: none.
+    Host* opener = nullptr;
+  };
+
+  // The settings live in `settings`, a store of their own; null: in memory.
+  Game(std::unique_ptr<Store> store, const Options& options,
+       std::unique_ptr<Store> settings = nullptr);
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  Engine& engine() { return *engine_; }
+  Store& store() { return *store_; }
+  Random& random() { return random_; }
+  HouseAds& ads() { return ads_; }
+  Settings& settings() { return settings_; }
+  // The effects, sounds and vibration that answer the game's cues; the front end gives it
+  // its sound output and buzzer, and draws its effects.
+  Presentation& presentation() { return presentation_; }
+  // Once the game has asked to quit, the front end runs no more frames.
+  bool quit_requested() const { return outlet_.quit_requested; }
+
+  // From now on the recorder keeps what the game does (log lines, opened links, touch
+  // messages, effects and sounds, the quit request) and the ad network its calls. It must outlive
+  // the game.
+  void Attach(Recorder& recorder);
+
+ private:
+  // What the engine writes to and asks of its host: passed on to the front end's log and
+  // opener, and to the recorder once one is attached.
+  struct Outlet : LogSink, Host {
+    void Line(const std::string& line) override;
+    void OpenUrl(const std::string& url) override;
+    void Quit() override;
+
+    LogSink* log = nullptr;
+    Host* opener = nullptr;
+    Recorder* recorder = nullptr;
+    bool quit_requested = false;
+  };
+
+  std::unique_ptr<Store> store_;
+  Settings settings_;
+  Presentation presentation_;
+  Random random_;
+  HouseAds ads_;
+  Outlet outlet_;
+  GameScreens screens_;
+  std::unique_ptr<Engine> engine_;
+};

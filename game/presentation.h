@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/settings.h"
+#include "game/sounds.h"
+#include "platform/colour.h"
+#include "platform/cue.h"
+#include "platform/geometry.h"
+#include "platform/object.h"
+
+class Recorder;
+
+// A shape of an effect as it stands at one moment, in world units, drawn above the screen's
+// objects. Colours are 0 to 255 with alpha 0 to 1, as the game writes them.
+struct EffectView {
+  enum class Shape { kDisc, kRing, kText, kFrame };
+  Shape shape = Shape::kDisc;
+  Point2 centre;
+  float radius = 0.0f;  // disc, ring
+  float width = 0.0f;   // ring and frame: line width
+  Point2 size;          // frame
+  float text_height = 0.0f;
+  Align align = Align::kCentre;
+  std::string text;
+  Colour colour;
+};
+
+// The answer to the game's cues, seen, heard and felt: effects drawn above the screen,
+// sounds, vibration. It reads what happened and never changes the game: nothing of it is an
+// object of the screen, and it draws no random numbers.
+class Presentation : public CueSink {
+ public:
+  explicit Presentation(const Settings& settings) : settings_(settings) {}
+
+  void SetSoundOut(SoundOut* out) { sound_out_ = out; }
+  void SetBuzzer(Buzzer* buzzer) { buzzer_ = buzzer; }
+  // The effects started and the sounds played are noted there too (only a runner attaches).
+  void Attach(Recorder* recorder) { recorder_ = recorder; }
+
+  void Heard(const Cue& cue) override;
+
+  // The effects' shapes at real time `now` on the screen numbered `screen` (the engine's
+  // screen serial); those that have ended, or belong to another screen, are dropped.
+  // With colour-safe cues on, the balls of `order` (the engine's drawing order) whose colour
+  // is a signal get its shape first.
+  const std::vector<EffectView>& Views(double now, std::uint64_t screen,
+                                       const std::vector<const Object*>& order);
+  std::size_t running() const { return effects_.size(); }
+
+ private:
+  struct Effect {
+    Cue cue;
+    double ends;  // real time; an anticipation mark lasts as long as its screen
+  };
+  void Play(Sound sound, double time);
+  void Draw(const Effect& effect, double now, bool still);
+  void MarkColours(const std::vector<const Object*>& order);
+
+  const Settings& settings_;
+  SoundOut* sound_out_ = nullptr;
+  Buzzer* buzzer_ = nullptr;
+  Recorder* recorder_ = nullptr;
+  std::vector<Effect> effects_;
+  std::vector<EffectView> views_;
+  double last_record_sound_ = -1.0;
+};

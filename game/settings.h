@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/cue.h"
+#include "platform/store.h"
+
+// The player's settings: on/off switches, each declared once with its default. They live in
+// a store of their own, never among the game's saved keys, as the text "on" or "off"; any
+// other value, or none, reads as the default. A value that cannot be written stays in force
+// for the run (the store says so once).
+class Settings : public Switches {
+ public:
+  struct Row {
+    std::string_view name;
+    bool default_on;
+  };
+  static constexpr std::array<Row, 4> kRows{{
+      {"sound", true},
+      {"vibration", true},
+      {"colour_cues", false},
+      {"reduced_motion", false},
+  }};
+
+  explicit Settings(std::unique_ptr<Store> store);
+
+  static bool Known(std::string_view name);
+  // The names, in the table's order, separated by ", ".
+  static std::string Names();
+  // An unknown name reads as off.
+  bool On(std::string_view name) const override;
+  // An unknown name is not set.
+  void Set(std::string_view name, bool on) override;
+  // Every setting back to its default.
+  void Reset();
+  // Every setting with its value, in the table's order (for an export).
+  std::vector<std::pair<std::string, bool>> List() const;
+
+  bool sound() const { return On("sound"); }
+  bool vibration() const { return On("vibration"); }
+  bool colour_cues() const { return On("colour_cues"); }
+  bool reduced_motion() const { return On("reduced_motion"); }
+
+ private:
+  std::unique_ptr<Store> store_;
+};

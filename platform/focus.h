@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+class Engine;
+class Object;
+
+// The keyboard's reach. A button is reachable when a press at its middle would reach it and
+// click it: shown, enabled, not paused beneath a full-screen card, and not covered by anything
+// that takes presses there (a panel's shade, a closing screen's overlay). So the keyboard
+// works the frontmost panel, or the screen when no panel stands over it.
+bool Reachable(const Engine& engine, const Object& object);
+bool ReachableButton(const Engine& engine, const Object& object);
+
+// The reachable buttons in reading order: rows from the top down, each row from the left.
+// Buttons whose middles differ in height by less than half the lower one's height share a row.
+std::vector<Object*> FocusableButtons(const Engine& engine);

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "script/tokens.h"
+
+class Engine;
+class HouseAds;
+class Random;
+class Recorder;
+class Settings;
+class Store;
+
+// What a script drives: the game's engine and services, and the way one frame runs (the
+// runner only steps the engine; the window build also draws).
+struct ScriptWorld {
+  Engine* engine = nullptr;
+  Store* store = nullptr;
+  Random* random = nullptr;
+  Recorder* recorder = nullptr;
+  HouseAds* ads = nullptr;
+  Settings* settings = nullptr;
+  std::function<void(float frame_time)> step;
+  // True once the front end can run no more frames (its window was closed); empty: never.
+  std::function<bool()> stopped;
+};
+
+// The most frames one command may run: a `frame`, `wait` or `until` that needs more is a
+// script error rather than a run that never ends.
+inline constexpr long long kMostFramesOfACommand = 100'000'000;
+
+// The runner's script language: one command a line (see the runner's documentation).
+class Script {
+ public:
+  // A command of a front end's own (the window's `screenshot`): true when it worked;
+  // otherwise `error` says why, and the run stops as for any script error.
+  using Command = std::function<bool(const std::vector<Token>& words, std::string* error)>;
+
+  // What Run returns besides 0 (every expect held), 1 (one failed) and 2 (a script error).
+  static constexpr int kStopped = 3;  // the front end stopped before the script's end
+
+  // A command of the language as its reference writes it: the name, and its forms.
+  struct Usage {
+    std::string_view name;
+    std::string_view usage;  // the forms, separated by " | "
+  };
+  // Every command that every front end knows, in the reference's order.
+  static std::vector<Usage> Commands();
+
+  Script(ScriptWorld world, std::ostream& out, std::ostream& errors);
+
+  void AddCommand(std::string name, Command command);
+  // Runs the script to its end: 0 when every expect held, 1 when one failed, 2 for a
+  // script error or a script that cannot be read, which stop the run at once, kStopped when
+  // the front end stopped first.
+  int Run(std::istream& in);
+  // Runs one line; false for a script error (already reported) or a stop.
+  bool RunLine(const std::string& line);
+  int exit_code() const { return failed_ ? 1 : 0; }
+  // The line read last, counted from 1.
+  long long line_number() const { return line_number_; }
+
+ private:
+  using Handler = bool (Script::*)(const std::vector<Token>& words, const std::string& line,
+                                   std::string* error);
+  struct Row {
+    std::string_view name;
+    std::string_view usage;
+    Handler handler;
+  };
+  static const Row kRows[];
+
+  bool Execute(const std::string& line, std::string* error);
+  // The usage of the command being run, as an error.
+  bool UsageError(std::string* error) const;
+  bool WantWords(const std::vector<Token>& words, std::size_t count, std::string* error) const;
+  // Runs one frame; false when the front end stopped.
+  bool Step();
+  bool Frames(long long count, std::string* error);
+  bool Point(const std::vector<Token>& words, std::size_t* at, float* x, float* y,
+             std::string* error);
+  bool Condition(const std::vector<Token>& words, const std::string& line, bool until,
+                 std::string* error);
+
+  // The commands, one handler each.
+  bool Dt(const std::vector<Token>& words, const std::string& line, std::string* error);
+  bool Frame(const std::vector<Token>& words, const std::string& line, std::string* error);
+  bool Wait(const std::vector<Token>& words, const std::string& line, std::string* error);
+  bool Until(const std::vector<Token>& words, const std::string& line, std::string* error);
+  bool Load(const std::vector<Token>& words, const std::string& line, std::string* error);
+  bool Press(const std::vector<Token>& words, const std::string& line, std::string* error);
+  bool Tap(const std::vector<Token>& words, const std::string& line, std::string* error);
+  bool TouchCommand(const std::vector<Token>& words, const std::string& line, std::string* error);
+  bool KeyCommand(const std::vector<Token>& words, const std::string& line, std::string* error);
+  bool Click(const std::vector<Token>& words, const std::string& line, std::string* error);
+  bool Call(const std::vector<Token>& words, const std::string& line, std::string* error);
+  bool RandomCommand(const std::vector<Token>& words, const std::string& line, std::string* error);
+  bool Ads(const std::vector<Token>& words, const std::string& line, std::string* error);
+  bool StoreCommand(const std::vector<Token>& words, const std::string& line, std::string* error);
+  bool Mark(const std::vector<Token>& words, const std::string& line, std::string* error);
+  bool SettingCommand(const std::vector<Token>& words, const std::string& line, std::string* error);
+  bool Print(const std::vector<Token>& words, const std::string& line, std::string* error);
+  bool Expect(const std::vector<Token>& words, const std::string& line, std::string* error);
+
+  ScriptWorld world_;
+  std::ostream& out_;
+  std::ostream& errors_;
+  std::map<std::string, Command> extra_;
+  float frame_time_;
+  long long line_number_ = 0;
+  bool failed_ = false;
+  bool stopped_ = false;
+  const Row* running_ = nullptr;  // the command being run
+};

@@ -1,0 +1,45 @@
+#include "script/script_source.h"
+
+#include <cerrno>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <istream>
+#include <streambuf>
+#include <system_error>
+
+LineRead ReadScriptLine(std::istream& in, std::string* line) {
+  line->clear();
+  std::streambuf* buffer = in.rdbuf();
+  if (!buffer) return LineRead::kUnreadable;
+  bool read_any = false;
+  try {
+    while (true) {
+      const int c = buffer->sbumpc();
+      if (c == std::char_traits<char>::eof()) return read_any ? LineRead::kLine : LineRead::kEnd;
+      read_any = true;
+      if (c == '\n') return LineRead::kLine;
+      if (line->size() == kLongestScriptLine) return LineRead::kTooLong;
+      line->push_back(static_cast<char>(c));
+    }
+  } catch (const std::exception&) {
+    // The standard file buffers report a failed read (EISDIR, EIO) by throwing.
+    return LineRead::kUnreadable;
+  }
+}
+
+bool OpenScript(const std::string& path, std::ifstream* file, std::string* error) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) {
+    *error = "cannot read the script " + path + ": it is a folder";
+    return false;
+  }
+  errno = 0;
+  file->open(path, std::ios::binary);
+  if (!*file) {
+    *error = "cannot read the script " + path;
+    if (errno != 0) *error += std::string(": ") + std::strerror(errno);
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,18 @@
+#include "texts/feedback_texts.h"
+
+#include "platform/numbers.h"
+#include "texts/language.h"
+
+std::string PenaltySecondsText(const Store& store, float seconds) {
+  return "+" + FormatNumber(seconds) + std::string(InLanguage(store, " с", " s"));
+}
+
+std::string PointsText(std::int32_t points) {
+  // The digits after the ASCII minus, behind a true minus sign.
+  if (points < 0) return "\u2212" + FormatNumber(points).substr(1);
+  return "+" + FormatNumber(points);
+}
+
+std::string TooEarlyText(const Store& store) {
+  return std::string(InLanguage(store, "Рано!", "Too early!"));
+}

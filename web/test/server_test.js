@@ -1,0 +1,245 @@
+// What serves the page, as a careless or hostile client meets it: node --test server_test.js
+// The server runs as its own process (node web/server/serve.js DIR 0) on a small page made here,
+// and every request goes to 127.0.0.1. It must answer bad paths and files it cannot open with an
+// error and stay up, and close each file when a download is dropped. As root, the server runs as
+// nobody, so that a file without read permission cannot be opened by it.
+'use strict';
+const assert = require('assert');
+const {spawn} = require('child_process');
+const fs = require('fs');
+const http = require('http');
+const net = require('net');
+const os = require('os');
+const path = require('path');
+const {after, afterEach, before, beforeEach, describe, test} = require('node:test');
+const {serve} = require('../server/serve.js');
+
+const kServer = path.join(__dirname, '..', 'server', 'serve.js');
+const kWasmBytes = 16 * 1024 * 1024;  // far more than a socket's buffers hold
+const kDrops = 500;
+const kDropsAtOnce = 10;
+const kNobody = 65534;
+
+// A page folder with the kinds of file the page has, inside a scratch folder that also holds
+// a file the server must never send.
+function makePage() {
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'sharik-server-test-'));
+  fs.chmodSync(scratch, 0o755);
+  const page = path.join(scratch, 'page');
+  fs.mkdirSync(page);
+  fs.writeFileSync(path.join(scratch, 'secret.txt'), 'not for the page\n');
+  fs.writeFileSync(path.join(page, 'index.html'), '<!doctype html><title>page</title>\n');
+  fs.writeFileSync(path.join(page, 'sw.js'), '\'use strict\';\n');
+  fs.writeFileSync(path.join(page, 'manifest.webmanifest'), '{}\n');
+  fs.writeFileSync(path.join(page, 'locked.js'), '\'use strict\';\n');
+  fs.chmodSync(path.join(page, 'locked.js'), 0o000);
+  fs.writeFileSync(path.join(page, 'sharik.wasm'), '');
+  fs.truncateSync(path.join(page, 'sharik.wasm'), kWasmBytes);
+  return {scratch, page};
+}
+
+// Starts the server on a free port; resolves once it says where it listens.
+function startServer(page) {
+  const options = {stdio: ['ignore', 'pipe', 'pipe']};
+  if (process.getuid && process.getuid() === 0)
+    Object.assign(options, {uid: kNobody, gid: kNobody});
+  const child = spawn(process.execPath, [kServer, page, '0'], options);
+  let stderr = '';
+  child.stderr.on('data', (chunk) => stderr += chunk);
+  const ready = new Promise((resolve, reject) => {
+    let stdout = '';
+    child.stdout.on('data', (chunk) => {
+      stdout += chunk;
+      const found = stdout.match(/on http:\/\/127\.0\.0\.1:(\d+)\//);
+      if (found) resolve(Number(found[1]));
+    });
+    child.once('exit', (code) => reject(new Error(`the server exited (${code}): ${stderr}`)));
+  });
+  return {child, ready, stderr: () => stderr};
+}
+
+// One request with a path sent as it is (no normalising by a URL parser).
+function request(port, method, rawPath) {
+  return new Promise((resolve, reject) => {
+    const asked = http.request({host: '127.0.0.1', port, method, path: rawPath}, (response) => {
+      let body = '';
+      response.setEncoding('utf8');
+      response.on('data', (chunk) => body += chunk);
+      response.on(
+          'end', () => resolve({status: response.statusCode, headers: response.headers, body}));
+    });
+    asked.on('error', reject);
+    asked.end();
+  });
+}
+
+// Starts a download of `rawPath` and drops the connection on its first bytes.
+function dropDownload(port, rawPath) {
+  return new Promise((resolve, reject) => {
+    const socket = net.connect({host: '127.0.0.1', port});
+    socket.on('connect', () => socket.write(`GET ${rawPath} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n`));
+    socket.once('data', () => socket.destroy());
+    socket.on('error', reject);
+    socket.on('close', resolve);
+  });
+}
+
+// What the process's open descriptors point at.
+function openFiles(pid) {
+  const dir = `/proc/${pid}/fd`;
+  return fs.readdirSync(dir).map((fd) => {
+    try {
+      return fs.readlinkSync(path.join(dir, fd));
+    } catch (error) {
+      return '';  // closed while we looked
+    }
+  });
+}
+
+// Resolves once `done()` holds; the server closes files on its own time, so this looks again
+// after each turn of a short timer, and gives up (with `describe()`) after `limitMs`.
+function eventually(done, describeState, limitMs) {
+  const deadline = Date.now() + limitMs;
+  return new Promise((resolve, reject) => {
+    const look = () => {
+      if (done()) return resolve();
+      if (Date.now() > deadline) return reject(new Error(describeState()));
+      setTimeout(look, 20);
+    };
+    look();
+  });
+}
+
+describe('the page\'s server', () => {
+  let fixture;
+  let server;
+  let port;
+
+  // A server of each case's own, so that one that dies fails only its own case.
+  beforeEach(async () => {
+    server = startServer(fixture.page);
+    port = await server.ready;
+  });
+  afterEach(async () => {
+    if (server.child.exitCode !== null || server.child.signalCode !== null) return;
+    const exited = new Promise((resolve) => server.child.once('exit', resolve));
+    server.child.kill();
+    await exited;
+  });
+  before(() => fixture = makePage());
+  after(() => fs.rmSync(fixture.scratch, {recursive: true, force: true}));
+
+  // Every case ends with the server still up and answering.
+  async function stillUp() {
+    assert.strictEqual(server.child.exitCode, null, `the server exited: ${server.stderr()}`);
+    assert.strictEqual((await request(port, 'GET', '/')).status, 200, 'the page after that');
+  }
+
+  test('sends each file with its type, and asks the browser to check back', async () => {
+    const cases = [
+      ['/', 'text/html'],
+      ['/index.html', 'text/html'],
+      ['/sw.js', 'text/javascript'],
+      ['/manifest.webmanifest', 'application/manifest+json'],
+      ['/sharik.wasm', 'application/wasm'],
+      ['/sw.js?v=2', 'text/javascript'],
+    ];
+    for (const [asked, type] of cases) {
+      const answer = await request(port, 'HEAD', asked);
+      assert.strictEqual(answer.status, 200, asked);
+      assert.strictEqual(answer.headers['content-type'].split(';')[0], type, asked);
+      assert.strictEqual(answer.headers['cache-control'], 'no-cache', asked);
+      assert.strictEqual(answer.headers['x-content-type-options'], 'nosniff', asked);
+    }
+    assert.strictEqual(
+        Number((await request(port, 'HEAD', '/sharik.wasm')).headers['content-length']),
+        kWasmBytes);
+  });
+
+  test('answers a bad path with an error and nothing from outside the page', async () => {
+    const cases = [
+      ['GET', '/%00', [400]],
+      ['GET', '/index.html%00.js', [400]],
+      ['HEAD', '/%00', [400]],
+      ['GET', '/%E0%A4%A', [400]],
+      ['GET', '/../secret.txt', [403, 404]],
+      ['GET', '/%2e%2e/secret.txt', [403, 404]],
+      ['GET', '/..%2fsecret.txt', [403, 404]],
+      ['GET', '/missing.js', [404]],
+      ['GET', '/sw.js/', [404]],
+      ['POST', '/', [405]],
+    ];
+    for (const [method, asked, statuses] of cases) {
+      const answer = await request(port, method, asked);
+      assert.ok(statuses.includes(answer.status), `${method} ${asked}: ${answer.status}`);
+      assert.doesNotMatch(answer.body, /not for the page/, `${method} ${asked}`);
+      await stillUp();
+    }
+  });
+
+  test('answers a file it cannot open with 404 or 500 and stays up', async () => {
+    for (let time = 0; time < 3; ++time) {
+      const answer = await request(port, 'GET', '/locked.js');
+      assert.ok([404, 500].includes(answer.status), `GET /locked.js: ${answer.status}`);
+      assert.strictEqual(answer.headers['etag'], undefined, 'an error answer with a file\'s tag');
+      await stillUp();
+    }
+  });
+
+  test(`closes the file of each of ${kDrops} dropped downloads`, async () => {
+    const wasm = path.join(fs.realpathSync(fixture.page), 'sharik.wasm');
+    const atStart = openFiles(server.child.pid).length;
+    let started = 0;
+    const dropper = async () => {
+      while (started < kDrops) {
+        ++started;
+        await dropDownload(port, '/sharik.wasm');
+      }
+    };
+    await Promise.all(Array.from({length: kDropsAtOnce}, dropper));
+    await stillUp();
+    const wasmOpen = () => openFiles(server.child.pid).filter((file) => file === wasm).length;
+    await eventually(
+        () => wasmOpen() === 0, () => `${wasmOpen()} descriptors of sharik.wasm still open`, 20000);
+    const now = openFiles(server.child.pid).length;
+    assert.ok(now <= atStart + kDropsAtOnce, `${atStart} descriptors before, ${now} after`);
+  });
+});
+
+describe('the server\'s command line', () => {
+  test('refuses a bad folder or port with one line and exit 2', async () => {
+    const fixture = makePage();
+    const cases = [
+      [[], /PAGE_DIR must hold index\.html/],
+      [[fixture.scratch], /PAGE_DIR must hold index\.html/],
+      [[fixture.page, 'eighty'], /PORT must be a number from 0 to 65535, not "eighty"/],
+      [[fixture.page, '70000'], /PORT must be a number from 0 to 65535, not "70000"/],
+      [[fixture.page, '-1'], /PORT must be a number/],
+    ];
+    try {
+      for (const [args, message] of cases) {
+        const child =
+            spawn(process.execPath, [kServer, ...args], {stdio: ['ignore', 'pipe', 'pipe']});
+        let stderr = '';
+        child.stderr.on('data', (chunk) => stderr += chunk);
+        const code = await new Promise((resolve) => child.on('close', resolve));
+        assert.strictEqual(code, 2, `${args.join(' ')}: exit ${code}`);
+        assert.match(stderr, message, args.join(' '));
+        assert.strictEqual(stderr.trim().split('\n').length, 1, `one line: ${stderr}`);
+      }
+    } finally {
+      fs.rmSync(fixture.scratch, {recursive: true, force: true});
+    }
+  });
+
+  test('listens on 127.0.0.1 only', async () => {
+    const fixture = makePage();
+    const listening = await serve(fixture.page, 0);
+    try {
+      assert.strictEqual(listening.address().address, '127.0.0.1');
+    } finally {
+      await new Promise((resolve) => listening.close(resolve));
+      fs.rmSync(fixture.scratch, {recursive: true, force: true});
+    }
+  });
+});
