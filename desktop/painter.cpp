@@ -109,7 +109,9 @@ void Painter::Draw(const DisplayList& list) {
         [this](const auto& primitive) {
           using T = std::decay_t<decltype(primitive)>;
           if constexpr (std::is_same_v<T, FilledCircle>) {
-            if (DiscMasks::Fits(primitive.radius)) {
+            // Translucent discs are the effects' passing shapes, a new size every frame: a
+            // mask each would crowd the atlas, and there are few of them.
+            if (primitive.colour.a == 255 && DiscMasks::Fits(primitive.radius)) {
               Disc(primitive);
             } else {
               CircleOutline(primitive.centre, primitive.radius, &outline_);

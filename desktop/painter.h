@@ -13,8 +13,8 @@
 // Draws display lists with an SDL renderer, in the ways a software rasteriser does cheaply:
 // it pays far more for a triangle than for the few pixels a small one fills. The backdrop is
 // the colour the output is cleared to, and the bars are opaque rectangles drawn last over
-// whatever strays off the field. Lines of text and small discs (the balls) are quads of the
-// atlas, two triangles each. Other shapes are untextured triangles: their opaque insides
+// whatever strays off the field. Lines of text and small opaque discs (the balls) are quads of
+// the atlas, two triangles each. Other shapes are untextured triangles: their opaque insides
 // without blending, their rims feathered one pixel wide and blended, so that the rims are
 // smooth while the insides keep the exact colour, as the discs' masks do. Triangles of each
 // kind are batched; a shape or a line joins a batch drawn before others only when it overlaps

@@ -108,7 +108,10 @@ TEST_F(PainterTest, DiscsStandInTheListsOrderWithOtherShapes) {
   list_.items.emplace_back(FilledCircle{{50.0f, 50.0f}, 10.0f, kBlue});
   list_.items.emplace_back(FilledCircle{{150.0f, 50.0f}, 30.0f, kBlue});
   list_.items.emplace_back(FilledRect{{140.0f, 40.0f, 20.0f, 20.0f}, 0.0f, kRed});
+  // A translucent disc lets the square show through.
+  list_.items.emplace_back(FilledCircle{{30.0f, 70.0f}, 6.0f, {0, 206, 255, 128}});
   Draw();
+  EXPECT_TRUE(Between(30, 70, kBlue, kRed));
   EXPECT_EQ(At(50, 50), kBlue);
   EXPECT_EQ(At(25, 25), kRed);
   EXPECT_EQ(At(150, 50), kRed);
