@@ -13,7 +13,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(g++ cmake ninja-build pkg-config libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev libasound2-dev libfontconfig-dev libpng-dev fonts-dejavu-core)
+  libsdl2-dev libsdl2-ttf-dev libasound2-dev libfontconfig-dev libpng-dev fonts-dejavu-core
+  nlohmann-json3-dev)
 # The window's tests and benchmarks run it under an X server of their own and click in it.
 window_test_packages=(xvfb xdotool)
 # The browser build needs emscripten (which needs Node); its test and benchmark drive Chromium

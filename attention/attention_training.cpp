@@ -7,13 +7,14 @@
 #include "platform/random.h"
 #include "platform/store.h"
 #include "progress/experience.h"
+#include "progress/records.h"
 #include "progress/saved_keys.h"
 #include "progress/stored_values.h"
 #include "reaction/countdown.h"
 
 namespace {
 
-std::string Rounded(float seconds) { return FormatNumber(RoundToWhole(seconds)); }
+std::string Rounded(float seconds) { return WholeSecondsText(seconds); }
 
 }  // namespace
 
@@ -52,7 +53,7 @@ void AttentionTraining::Update() {
   if (!AllPressed()) return;
   StartTextController::start_game = false;
   ClearField();
-  AwardExperience(store(), keys::kAttentionExp, GetAttentionPoints());
+  FinishTraining(engine(), keys::kAttentionExp, time, GetAttentionPoints());
   if (result_panel) result_panel->Show();
   SetResultParams();
 }
@@ -64,7 +65,8 @@ void AttentionTraining::PlaceCopies(const Object& original, std::int32_t count,
   for (std::int32_t i = 0; i < count; ++i) {
     rand_x = random().Float(corner.x, opposite.x);
     rand_y = random().Float(corner.y, opposite.y);
-    Object& copy = engine().Instantiate(original, {rand_x, rand_y, 0.0f});
+    // A copy keeps its template's depth, so that one kind of ball can be drawn above another.
+    Object& copy = engine().Instantiate(original, {rand_x, rand_y, original.position().z});
     if (placed) placed->push_back(&copy);
   }
 }

@@ -1,24 +1,14 @@
 // The SQLite store: one committed write, one read, and the first-run defaults on an empty file.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <sstream>
 
+#include "bench/fresh_path.h"
 #include "platform/sqlite_store.h"
 #include "progress/first_run.h"
 
 namespace {
-
-std::string FreshPath(const char* name) {
-  const auto dir =
-      std::filesystem::temp_directory_path() / ("sharik-bench-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  const auto path = dir / name;
-  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path.string() + suffix);
-  return path.string();
-}
 
 void BM_CommittedWrite(benchmark::State& state) {
   std::ostringstream messages;

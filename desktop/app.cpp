@@ -13,6 +13,7 @@
 #include "desktop/game_window.h"
 #include "desktop/input_router.h"
 #include "desktop/png_writer.h"
+#include "desktop/progress_transfer.h"
 #include "desktop/sdl_sound.h"
 #include "desktop/stop_signals.h"
 #include "desktop/url_opener.h"
@@ -164,6 +165,9 @@ int RunApp(const Options& options) {
                                : options.data_dir;
   if (data_dir.empty()) return Fail("no data folder: HOME is not set (use --data-dir DIR)");
   if (!MakeDataDir(data_dir, &error)) return Fail(error);
+  const std::string store_path = StorePath(data_dir);
+  if (!options.export_file.empty()) return ExportProgressFile(store_path, options.export_file);
+  if (!options.import_file.empty()) return ImportProgressFile(store_path, options.import_file);
 
   FileLog log;
   if (!options.log_file.empty() && !log.Open(options.log_file, &error)) return Fail(error);

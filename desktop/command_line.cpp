@@ -17,6 +17,10 @@ constexpr const char* kOptions =
     "  --log FILE       write the debug log to FILE\n"
     "  --script FILE    run a sharik-sim script against the window; it also knows\n"
     "                   'screenshot FILE.png' and 'pace on|off'\n"
+    "  --export FILE    write the saved progress and the training history to FILE (JSON)\n"
+    "                   and end\n"
+    "  --import FILE    replace the saved progress and the training history with FILE's,\n"
+    "                   after checking all of it, and end\n"
     "  --help, --version\n";
 constexpr const char* kKeys = "Keys: Escape goes back, F11 switches full screen.\n";
 
@@ -68,6 +72,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, Options
     std::string* text_value = arg == "--data-dir" ? &options->data_dir
                               : arg == "--log"    ? &options->log_file
                               : arg == "--script" ? &options->script_file
+                              : arg == "--export" ? &options->export_file
+                              : arg == "--import" ? &options->import_file
                                                   : nullptr;
     if (!text_value && arg != "--window") {
       *error = (arg.starts_with("-") ? "unknown option " : "unexpected argument ") + arg;
@@ -85,6 +91,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, Options
                std::to_string(kMaxSide) + " pixels, not " + value;
       return CommandLineResult::kBad;
     }
+  }
+  const int ends =
+      !options->export_file.empty() + !options->import_file.empty() + !options->script_file.empty();
+  if (ends > 1) {
+    *error = "--export, --import and --script cannot be used together";
+    return CommandLineResult::kBad;
   }
   return CommandLineResult::kRun;
 }

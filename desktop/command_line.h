@@ -14,7 +14,11 @@ struct Options {
   bool developer_mode = false;
   std::string log_file;     // empty: the debug log is off
   std::string script_file;  // empty: a person plays
-  HouseAds::Settings ads;   // the house-ads network's settings (--ads-...)
+  // Either one: the saved progress is written to, or replaced from, this JSON file, and the
+  // program ends without opening a window.
+  std::string export_file;
+  std::string import_file;
+  HouseAds::Settings ads;  // the house-ads network's settings (--ads-...)
 };
 
 enum class CommandLineResult { kRun, kHelp, kVersion, kBad };

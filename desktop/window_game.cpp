@@ -3,8 +3,7 @@
 #include <iostream>
 #include <random>
 
-#include "platform/sqlite_settings_store.h"
-#include "platform/sqlite_store.h"
+#include "game/file_stores.h"
 
 std::unique_ptr<Game> MakeWindowGame(const Options& options, const std::string& data_dir,
                                      LogSink* log, Host* opener) {
@@ -15,9 +14,9 @@ std::unique_ptr<Game> MakeWindowGame(const Options& options, const std::string& 
   game.ads = options.ads;
   game.log = log;
   game.opener = opener;
-  // The saved keys' store first: it moves a damaged file aside before the settings open it.
-  const std::string file = data_dir + "/prefs.sqlite3";
-  auto store = std::make_unique<SqliteStore>(file, std::cerr);
-  auto settings = std::make_unique<SqliteSettingsStore>(file, std::cerr);
-  return std::make_unique<Game>(std::move(store), game, std::move(settings));
+  GameStores stores = OpenFileStores(StorePath(data_dir), std::cerr);
+  return std::make_unique<Game>(std::move(stores.saved), game, std::move(stores.settings),
+                                std::move(stores.history));
 }
+
+std::string StorePath(const std::string& data_dir) { return data_dir + "/prefs.sqlite3"; }

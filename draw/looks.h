@@ -4,8 +4,9 @@
 #include "platform/colour.h"
 #include "platform/object.h"
 
-// The colour of the letterbox bars around the field.
-inline constexpr Colour kBarsColour{12.0f, 16.0f, 28.0f, 1.0f};
+// The colour of the letterbox bars around the field: the screens' background, so that the
+// field seems to fill a screen of any shape.
+inline constexpr Colour kBarsColour{28.0f, 36.0f, 58.0f, 1.0f};
 
 // The game's colour (channels 0 to 255, alpha 0 to 1) as drawn: clamped and rounded.
 Rgba8 FinalColour(const Colour& colour);

@@ -4,8 +4,10 @@
 #include "platform/ad_card.h"
 #include "platform/memory_store.h"
 
-Game::Game(std::unique_ptr<Store> store, const Options& options, std::unique_ptr<Store> settings)
+Game::Game(std::unique_ptr<Store> store, const Options& options, std::unique_ptr<Store> settings,
+           std::unique_ptr<History> history)
     : store_(std::move(store)),
+      history_(history ? std::move(history) : std::make_unique<MemoryHistory>()),
       settings_(settings ? std::move(settings) : std::make_unique<MemoryStore>()),
       presentation_(settings_),
       random_(options.seed) {
@@ -13,8 +15,10 @@ Game::Game(std::unique_ptr<Store> store, const Options& options, std::unique_ptr
   ads_.KeepCalls(false);
   outlet_.log = options.log;
   outlet_.opener = options.opener;
+  outlet_.files = options.files;
   Services services;
   services.store = store_.get();
+  services.history = history_.get();
   services.random = &random_;
   services.log = &outlet_;
   services.host = &outlet_;
@@ -48,4 +52,12 @@ void Game::Outlet::OpenUrl(const std::string& url) {
 void Game::Outlet::Quit() {
   quit_requested = true;
   if (recorder) recorder->Quit();
+}
+
+void Game::Outlet::SaveProgressFile() {
+  if (files) files->SaveProgressFile();
+}
+
+void Game::Outlet::OpenProgressFile() {
+  if (files) files->OpenProgressFile();
 }

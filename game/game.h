@@ -7,6 +7,7 @@
 #include "game/presentation.h"
 #include "game/settings.h"
 #include "platform/engine.h"
+#include "platform/history.h"
 #include "platform/host.h"
 #include "platform/house_ads.h"
 #include "platform/random.h"
@@ -15,7 +16,8 @@
 
 class Recorder;
 
-// The game made once, for every front end: the store that the front end opened, the seeded
+// The game made once, for every front end: the store and the training history that the front
+// end opened (a history in memory when it gives none), the seeded
 // random source, the house-ads network with its card, the screens and the engine. The debug
 // log goes where the front end says, else nowhere, and opened links to its opener; nothing
 // is kept unless a runner attaches a recorder.
@@ -31,16 +33,20 @@ class Game {
     LogSink* log = nullptr;
     // What opens the game's links (its OpenUrl); null: none.
     Host* opener = nullptr;
+    // What saves and opens the player's progress files (the page's); null: none offered.
+    Host* files = nullptr;
   };
 
-  // The settings live in `settings`, a store of their own; null: in memory.
+  // The settings live in `settings`, a store of their own, and the training history in
+  // `history`; null: in memory.
   Game(std::unique_ptr<Store> store, const Options& options,
-       std::unique_ptr<Store> settings = nullptr);
+       std::unique_ptr<Store> settings = nullptr, std::unique_ptr<History> history = nullptr);
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
   Engine& engine() { return *engine_; }
   Store& store() { return *store_; }
+  History& history() { return *history_; }
   Random& random() { return random_; }
   HouseAds& ads() { return ads_; }
   Settings& settings() { return settings_; }
@@ -62,14 +68,19 @@ class Game {
     void Line(const std::string& line) override;
     void OpenUrl(const std::string& url) override;
     void Quit() override;
+    bool OffersProgressFiles() const override { return files != nullptr; }
+    void SaveProgressFile() override;
+    void OpenProgressFile() override;
 
     LogSink* log = nullptr;
     Host* opener = nullptr;
+    Host* files = nullptr;
     Recorder* recorder = nullptr;
     bool quit_requested = false;
   };
 
   std::unique_ptr<Store> store_;
+  std::unique_ptr<History> history_;
   Settings settings_;
   Presentation presentation_;
   Random random_;

@@ -5,10 +5,15 @@
 #include <cstdlib>
 #include <unordered_map>
 
+#include "platform/history.h"
 #include "platform/store.h"
 
 Engine::Engine(const ScreenCatalog& screens, Services services)
     : screens_(screens), services_(services) {
+  if (!services_.history) {
+    own_history_ = std::make_unique<MemoryHistory>();
+    services_.history = own_history_.get();
+  }
   objects_.push_back(std::make_unique<Object>(*this, "", nullptr, false));
   root_ = objects_.back().get();
   root_->active_ = true;

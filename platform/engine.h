@@ -16,6 +16,7 @@
 
 class AdNetwork;
 class Engine;
+class History;
 class Random;
 class Store;
 
@@ -38,6 +39,8 @@ struct Services {
   AdNetwork* ads = nullptr;
   // The developer shortcuts act only in developer mode.
   bool developer_mode = false;
+  // Null: a history in memory of the engine's own.
+  History* history = nullptr;
   // Who hears the cues (presentation); null: nobody.
   CueSink* cues = nullptr;
   // The switches of the settings screen; null: none (every switch reads as off).
@@ -120,6 +123,7 @@ class Engine {
   Random& random() const { return *services_.random; }
   Host& host() const { return *services_.host; }
   AdNetwork& ads() const { return *services_.ads; }
+  History& history() const { return *services_.history; }
   bool developer_mode() const { return services_.developer_mode; }
   void Log(const std::string& line) const { services_.log->Line(line); }
   // Tells the cue to whoever hears cues, stamped with the real time and the screen.
@@ -243,6 +247,7 @@ class Engine {
   Object& CopySubtree(const Object& original, Object& parent, Copies* copies);
 
   const ScreenCatalog& screens_;
+  std::unique_ptr<History> own_history_;
   Services services_;
   std::string screen_name_;
   std::string pending_screen_;

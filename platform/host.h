@@ -10,6 +10,11 @@ class Host {
   virtual void OpenUrl(const std::string& url) = 0;
   virtual void Quit() = 0;
   virtual bool IsIos() const { return false; }
+  // The player's progress as a file of their own, where the front end offers it (the page):
+  // saving it (a download) and opening one that the player picks.
+  virtual bool OffersProgressFiles() const { return false; }
+  virtual void SaveProgressFile() {}
+  virtual void OpenProgressFile() {}
 };
 
 // The debug log: plain lines, no levels, no time stamps.

@@ -26,6 +26,8 @@ struct PictureShape {
   std::vector<Point2> points;  // circle and ring: centre; rect: two corners; polygon: corners
   float radius = 0.0f;         // circle and ring
   float width = 0.0f;          // ring: line width
+  // The same shape: its kind, places and sizes exactly, its colour by the colour rule.
+  friend bool operator==(const PictureShape&, const PictureShape&) = default;
 };
 
 struct Picture {

@@ -34,3 +34,12 @@ std::int32_t UpdateAchievementsUnlocked(Store& store) {
   store.SetInt(keys::kAchievementsUnlocked, unlocked);
   return unlocked;
 }
+
+bool IsAchievementNumber(int number) { return number >= 0 && number < kAchievementCount; }
+
+int AchievementNumberOf(double number) {
+  for (int ach_num = 0; ach_num < kAchievementCount; ++ach_num) {
+    if (number == ach_num) return ach_num;
+  }
+  return -1;
+}

@@ -39,3 +39,7 @@ std::array<std::int32_t, kAchievementCount> ReadAchievementSteps(const Store& st
 // achievements unlocked; written under "AchievementsUnlocked" so that the key always agrees
 // with the achievements screen, and returned.
 std::int32_t UpdateAchievementsUnlocked(Store& store);
+
+bool IsAchievementNumber(int number);
+// A button's number as an achievement number; -1 for a number that names none.
+int AchievementNumberOf(double number);

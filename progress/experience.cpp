@@ -1,5 +1,7 @@
 #include "progress/experience.h"
 
+#include "platform/engine.h"
+#include "platform/history.h"
 #include "platform/numbers.h"
 #include "platform/store.h"
 #include "progress/saved_keys.h"
@@ -19,4 +21,11 @@ std::int32_t AwardExperience(Store& store, std::string_view experience_key, std:
 void UseUpMultiplier(Store& store) {
   store.SetString(keys::kExpBoostAct, "no");
   store.SetInt(keys::kExpBoostMult, 0);
+}
+
+std::int32_t FinishTraining(Engine& engine, std::string_view experience_key, float result,
+                            std::int32_t points) {
+  const std::int32_t added = AwardExperience(engine.store(), experience_key, points);
+  engine.history().Append(engine.screen_name(), result, points, added);
+  return added;
 }

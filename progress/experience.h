@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+class Engine;
 class Store;
 
 // The experience factor, read at the moment of the award: "ExpBoostAchiev" + "ExpBoostMult"
@@ -15,3 +16,10 @@ std::int32_t AwardExperience(Store& store, std::string_view experience_key, std:
 
 // Every finished training uses up the one-time experience multiplier, running or not.
 void UseUpMultiplier(Store& store);
+
+// The end of every finished training, whatever its regime: the experience award with the
+// regime's points, then the training's row in the history (the screen's name, the result
+// behind the panel's first line, unrounded, the points and the experience added). Returns the
+// experience added.
+std::int32_t FinishTraining(Engine& engine, std::string_view experience_key, float result,
+                            std::int32_t points);

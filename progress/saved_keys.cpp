@@ -93,3 +93,9 @@ const SavedKey* FindSavedKey(std::string_view name) {
   }
   return nullptr;
 }
+
+std::optional<KeyKind> GameKeyKind(std::string_view name) {
+  if (const SavedKey* key = FindSavedKey(name)) return key->kind;
+  if (name == keys::kSpeed6Best) return KeyKind::kInt;
+  return std::nullopt;
+}

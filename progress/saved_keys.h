@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -84,3 +85,6 @@ struct SavedKey {
 // The catalogue of all saved keys, in the order the first-run defaults write them.
 std::span<const SavedKey> SavedKeys();
 const SavedKey* FindSavedKey(std::string_view name);
+// The kind of any key the game writes: the catalogue's, and the records written only when a
+// training finishes; nullopt for a key that is not the game's own.
+std::optional<KeyKind> GameKeyKind(std::string_view name);

@@ -20,10 +20,10 @@ void Countdown::Update() {
     timer -= FrameTime();
     const std::string_view prefix =
         InLanguage(store(), "Тренировка начнётся через...   ", "Training starts in...   ");
-    const float seconds = timer > 1.0f ? RoundToWhole(timer) : 1.0f;
-    SetText(start_text, std::string(prefix) + FormatNumber(static_cast<std::int32_t>(seconds)));
-    if (static_cast<int>(seconds) != last_second_) {
-      last_second_ = static_cast<int>(seconds);
+    const std::int32_t seconds = SecondsShown();
+    SetText(start_text, std::string(prefix) + FormatNumber(seconds));
+    if (seconds != last_second_) {
+      last_second_ = seconds;
       Tell(Cue::Kind::kTick, start_text);
     }
   } else if (!ended_) {
@@ -37,6 +37,42 @@ void Countdown::Update() {
     Tell(Cue::Kind::kGo, start_text);
   }
   if (Object* ball = KeptHidden(); ball && !Flag()) ball->Hide();
+}
+
+namespace {
+
+// The countdown that a screen's object carries, if any.
+const Countdown* CountdownOn(const Object* object) {
+  return object ? object->Get<Countdown>() : nullptr;
+}
+
+}  // namespace
+
+std::int32_t Countdown::SecondsShown() const {
+  return static_cast<std::int32_t>(timer > 1.0f ? RoundToWhole(timer) : 1.0f);
+}
+
+void CountdownNumber::Declare(Fields& fields) {
+  fields.Add("countdown", countdown).Add("number_text", number_text);
+}
+
+void CountdownNumber::Update() {
+  const Countdown* running = CountdownOn(countdown);
+  const bool shown = running && running->Running() && running->timer > 0.0f;
+  if (number_text) number_text->SetShown(shown);
+  if (shown) SetText(number_text, FormatNumber(running->SecondsShown()));
+}
+
+void HiddenDuringPlay::Declare(Fields& fields) {
+  fields.Add("countdown", countdown).Add("objects", objects);
+}
+
+void HiddenDuringPlay::Update() {
+  const Countdown* running = CountdownOn(countdown);
+  if (running && running->Running()) return;
+  for (Object* object : objects) {
+    if (object) object->Hide();
+  }
 }
 
 namespace {

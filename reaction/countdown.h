@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/component.h"
@@ -17,6 +18,10 @@ class Countdown : public Component {
   float timer = 3.0f;  // seconds left; not set up by the screen
   Object* start_text = nullptr;
 
+  // Whether the countdown still runs, and the whole seconds that its label shows.
+  bool Running() const { return !ended_; }
+  std::int32_t SecondsShown() const;
+
  protected:
   virtual bool& Flag() = 0;
   // The objects hidden at wake and shown at the end, in this order.
@@ -27,6 +32,32 @@ class Countdown : public Component {
  private:
   bool ended_ = false;
   int last_second_ = 0;  // the whole second last shown, for its tick
+};
+
+// The countdown's seconds large in the middle of the field, while it runs; the countdown's
+// own sentence stays as it is.
+class CountdownNumber : public Behaviour<CountdownNumber> {
+ public:
+  static constexpr const char* kClassName = "CountdownNumber";
+
+  void Declare(Fields& fields) override;
+  void Update() override;
+
+  Object* countdown = nullptr;  // the object that carries the screen's countdown
+  Object* number_text = nullptr;
+};
+
+// Hides its objects once the countdown has ended: what may stand in the way of the balls
+// during play shows only before it.
+class HiddenDuringPlay : public Behaviour<HiddenDuringPlay> {
+ public:
+  static constexpr const char* kClassName = "HiddenDuringPlay";
+
+  void Declare(Fields& fields) override;
+  void Update() override;
+
+  Object* countdown = nullptr;  // the object that carries the screen's countdown
+  std::vector<Object*> objects;
 };
 
 // The countdown of the single-ball and many-ball reaction screens and the attention screens.

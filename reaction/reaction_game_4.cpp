@@ -106,7 +106,7 @@ void SpecialReactionGame::RecordPress() {
 
 void SpecialReactionGame::Finish() {
   finished_ = true;
-  AwardExperience(store(), keys::kReactExp, ReactionGame_4::GetReactionPoints());
+  FinishTraining(engine(), keys::kReactExp, med_time, ReactionGame_4::GetReactionPoints());
   if (panel.result_panel) panel.result_panel->Show();
   SetResultParams();
 }

@@ -38,7 +38,9 @@ void ReactionTraining::Record(float time) {
   ++counter;
 }
 
-void ReactionTraining::Award() { AwardExperience(store(), keys::kReactExp, GetReactionPoints()); }
+void ReactionTraining::Award() {
+  FinishTraining(engine(), keys::kReactExp, med_time, GetReactionPoints());
+}
 
 void ReactionTraining::ShowResults() {
   if (panel.result_panel) panel.result_panel->Show();

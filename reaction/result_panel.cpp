@@ -6,6 +6,7 @@
 #include "platform/object.h"
 #include "platform/store.h"
 #include "progress/experience.h"
+#include "progress/records.h"
 #include "progress/stored_values.h"
 
 void ReactionResultPanel::Declare(Fields& fields) {
@@ -36,7 +37,7 @@ float BestEver(Store& store, std::string_view key, float result, bool* beaten) {
   return result;
 }
 
-std::string FormatReactionTime(float seconds) { return FormatNumber(RoundToPlaces(seconds, 4)); }
+std::string FormatReactionTime(float seconds) { return ReactionTimeText(seconds); }
 
 void FillReactionPanel(const ReactionResultPanel& panel, Store& store, float med_time,
                        const std::vector<float>& times, std::int32_t points, RecordKeys keys,

@@ -75,10 +75,19 @@ constexpr std::array<Emblem, kAchievementCount> kEmblems{{
     {"trainings", Dumbbell},
 }};
 
-Picture Draw(const Emblem& emblem, int steps) {
-  const Colour metal = kMetal[steps];
+// A medal of no steps shows no emblem: a padlock on a plain face, the ring faintly tinted by
+// achievement so that each picture stays its own.
+Shapes Padlock(Colour ink) {
+  return {Ring({0.0f, 0.14f}, 0.1f, 0.035f, ink), Rect({-0.15f, -0.1f}, {0.15f, 0.14f}, ink),
+          Circle({0.0f, 0.02f}, 0.035f, kMedalFace)};
+}
+
+Picture Draw(const Emblem& emblem, int number, int steps) {
+  Colour metal = kMetal[steps];
+  if (steps == 0) metal.b += 4.0f * static_cast<float>(number);
   Shapes shapes{Circle({0.0f, 0.0f}, 0.47f, metal), Circle({0.0f, 0.0f}, 0.39f, kMedalFace)};
-  for (PictureShape& shape : emblem.draw(steps == 0 ? layout::kMutedText : layout::kText)) {
+  for (PictureShape& shape :
+       steps == 0 ? Padlock(layout::kMutedText) : emblem.draw(layout::kText)) {
     shapes.push_back(std::move(shape));
   }
   // One pip per step, filled once the step is reached.
@@ -99,7 +108,7 @@ std::vector<const Picture*> AchievementPictures(int ach_num) {
     std::array<Row, kAchievementCount> drawn;
     for (int number = 0; number < kAchievementCount; ++number) {
       for (int steps = 0; steps <= kStepsPerAchievement; ++steps) {
-        drawn[number][steps] = Draw(kEmblems[number], steps);
+        drawn[number][steps] = Draw(kEmblems[number], number, steps);
       }
     }
     return drawn;

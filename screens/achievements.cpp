@@ -8,12 +8,15 @@
 #include "screens/icons.h"
 #include "screens/layout.h"
 #include "screens/navigation.h"
+#include "statistics/achievement_guide.h"
 #include "statistics/achievements_controller.h"
 #include "texts/screen_texts.h"
 
 using namespace layout;
 
 namespace {
+
+constexpr float kCardName = 0.3f;
 
 // An image without a picture yet: the controller sets it.
 Object& StepImage(Object& parent, std::string name, Point2 at, float side) {
@@ -30,6 +33,7 @@ void BuildAchievements(Object& root) {
   SceneUrlController& navigation = Navigation(root);
   ShopLang& captions = Holder(root, "Texts").Add<ShopLang>();
   Achievements_Controller& controller = Holder(root, "Controller").Add<Achievements_Controller>();
+  AchievementGuide& guide = Holder(root, "Guide").Add<AchievementGuide>();
 
   Bind(captions, "achievement_hint_text", Text(root, "Hint", {0.0f, 4.1f}, kHeading));
   Object& back = BackButton(root, navigation);
@@ -50,18 +54,26 @@ void BuildAchievements(Object& root) {
       {"TrainingsAchievement", "played_sprites", 6.4f},
   }};
   std::vector<Object*> main_images;
+  std::vector<Object*> names;
   for (int number = 0; number < kAchievementCount; ++number) {
     const Achievement& achievement = kAchievements[number];
     Object& button = IconButton(root, achievement.button, {achievement.x, 0.6f}, 2.6f, nullptr);
     OnClick(button, controller, "OpenPanel", Arg::Number(number));
+    OnClick(button, guide, "ShowGuide", Arg::Number(number));
+    names.push_back(
+        &Text(root, std::string(achievement.button) + "Name", {achievement.x, -1.15f}, kCardName));
     main_images.push_back(&button);
     Bind(controller, achievement.sprites, AchievementPictures(number));
   }
   Bind(controller, "ach_img_main", main_images);
+  Bind(guide, "names", names);
 
   // The hint panel, over the row: the tasks, the reward, a picture per step, and Close.
   Object& panel = ModalPanel(root, "HintPanel", {0.0f, 0.0f}, {12.4f, 8.6f});
   Bind(controller, "achievement_hint_panel", panel);
+  Bind(guide, "title_text", Text(panel, "Title", {0.0f, 3.6f}, kHeading));
+  Bind(guide, "steps_text",
+       Text(panel, "Steps", {5.6f, -1.0f}, kSmall, "", Align::kRight, kMutedText));
   Bind(controller, "task_text", Text(panel, "Tasks", {-5.6f, 2.0f}, kBody, "", Align::kLeft));
   Bind(controller, "reward_text",
        Text(panel, "Reward", {-5.6f, -1.0f}, kBody, "", Align::kLeft, kMutedText));
@@ -71,7 +83,7 @@ void BuildAchievements(Object& root) {
     step_images.push_back(&StepImage(panel, "Step" + std::to_string(step + 1), {x, -2.6f}, 1.6f));
   }
   Bind(controller, "hint_panel_img", step_images);
-  Object& close = ButtonBox(panel, "Close", {4.6f, -3.6f}, {2.4f, 0.8f});
+  Object& close = ButtonBox(panel, "Close", {4.6f, -3.55f}, {2.4f, kFingerHigh});
   OnClick(close, controller, "ClosePanel");
   Bind(captions, "close_text", close);
 }

@@ -22,6 +22,9 @@ void BuildAttention6(Object& root) {
 
   // The instruction asks for the white balls; the false ones are red.
   Object& true_ball = BallTemplate(screen, "TrueBall", 0.8f, kWhite);
+  // The balls to press are drawn, and pressed, above the ones to leave alone.
+  const Vec3 at = true_ball.position();
+  true_ball.SetPosition({at.x, at.y, at.z - 0.01f});
   true_ball.Add<OnTrueBallAttention>();
   Object& false_ball = BallTemplate(screen, "FalseBall", 0.8f, kRed);
   Bind(false_ball.Add<OnFalseBallAttention>(), "camera", camera);

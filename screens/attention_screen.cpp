@@ -26,6 +26,7 @@ AttentionScreen BuildAttentionScreen(Object& root, std::string_view screen, Comp
   Object& countdown_label = Live(Text(root, "Countdown", {0.0f, -4.4f}, kHeading));
   StartTextController& countdown = countdown_label.Add<StartTextController>();
   Bind(countdown, "start_text", countdown_label);
+  AddCountdownNumber(root, countdown_label);
   Bind(countdown, "ball", *built.field);
   Bind(countdown, "results_panel", *built.clock);
   return built;

@@ -9,6 +9,7 @@ void BuildMainMenu(Object& root);
 void BuildChooseGame(Object& root);
 void BuildStatistics(Object& root);
 void BuildAchievements(Object& root);
+void BuildProgress(Object& root);
 void BuildSettings(Object& root);
 void BuildReaction1(Object& root);
 void BuildReaction2(Object& root);

@@ -21,6 +21,7 @@ constexpr std::array kScreens = {
     ScreenEntry{"ChooseGame", Built<BuildChooseGame>},
     ScreenEntry{"Statistics", Built<BuildStatistics>},
     ScreenEntry{"Achievements", Built<BuildAchievements>},
+    ScreenEntry{"Progress", Built<BuildProgress>},
     ScreenEntry{"Settings", Built<BuildSettings>},
     ScreenEntry{"Reaction_1", Built<BuildReaction1>},
     ScreenEntry{"Reaction_2", Built<BuildReaction2>},

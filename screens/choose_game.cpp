@@ -1,16 +1,21 @@
 #include <array>
 #include <string>
+#include <vector>
 
 #include "ads/wath_video.h"
 #include "menus/ads_regimes_opener.h"
+#include "menus/boosters_guide.h"
 #include "menus/boosters_panel_opener.h"
 #include "menus/choose_regime.h"
+#include "menus/regime_cards.h"
 #include "menus/scene_url_controller.h"
 #include "reaction/ball_colours.h"
 #include "screens/builders.h"
 #include "screens/icons.h"
 #include "screens/layout.h"
 #include "screens/navigation.h"
+#include "screens/regime_pictures.h"
+#include "texts/guide_texts.h"
 #include "texts/screen_texts.h"
 
 using namespace layout;
@@ -41,6 +46,62 @@ const Picture* RunningMark() {
   return &mark;
 }
 
+// The chooser is full: its title and headings a little smaller than elsewhere, then three
+// columns of six cards, each a finger high, then Back and Boosters.
+constexpr float kChooserTitle = 0.64f;
+constexpr float kChooserHeading = 0.5f;
+constexpr Point2 kCardSize{5.6f, kFingerHigh};
+constexpr float kFirstCardY = 3.176f;
+constexpr float kCardStep = 1.19f;
+constexpr Place kChooserBack{{-7.2f, -4.35f}, {2.6f, kFingerHigh}};
+constexpr Place kChooserBoosters{{7.2f, -4.35f}, {2.6f, kFingerHigh}};
+constexpr float kCardSmall = 0.21f;
+constexpr float kCardName = 0.3f;
+constexpr Colour kRecordText{255.0f, 220.0f, 120.0f, 1.0f};
+constexpr Colour kLockedCard{52.0f, 62.0f, 90.0f, 1.0f};
+
+struct CardLabels {
+  Object* name = nullptr;
+  Object* rule = nullptr;
+  Object* best = nullptr;
+};
+
+// A card's face on its button: the pictogram, the name and the record on top, the rule
+// beneath. None of them takes a press: the button under them does.
+CardLabels AddCardFace(Object& card, const std::string& screen) {
+  const Vec3 at = card.position();
+  const float left = at.x - kCardSize.x * 0.5f;
+  Object& picture = Holder(card, "Picture", {left + 0.5f, at.y});
+  picture.SetSize({0.8f, 0.8f});
+  picture.image() = Image{RegimePicture(screen)};
+  CardLabels labels;
+  labels.name = &Text(card, "Name", {left + 0.95f, at.y + 0.2f}, kCardName, "", Align::kLeft);
+  labels.best = &Text(card, "Best", {at.x + kCardSize.x * 0.5f - 0.12f, at.y + 0.2f}, kCardSmall,
+                      "", Align::kRight, kRecordText);
+  labels.rule =
+      &Text(card, "Rule", {left + 0.95f, at.y - 0.2f}, kCardSmall, "", Align::kLeft, kMutedText);
+  return labels;
+}
+
+// A special regime that is not open yet: a dimmed card with a padlock and when it opens. It
+// has no collider, so a press on it reaches nothing.
+Object& AddLockedCard(Object& column, std::string name, Point2 at, std::vector<Object*>& lock_names,
+                      std::vector<Object*>& lock_texts) {
+  Object& card = Holder(column, std::move(name), at);
+  card.SetSize(kCardSize);
+  card.sprite() = Sprite{SpriteShape::kRoundedRect, kLockedCard};
+  const float left = at.x - kCardSize.x * 0.5f;
+  Object& padlock = Holder(card, "Padlock", {left + 0.5f, at.y});
+  padlock.SetSize({0.6f, 0.6f});
+  padlock.image() = Image{PadlockPicture()};
+  lock_names.push_back(
+      &Text(card, "Name", {left + 0.95f, at.y + 0.2f}, kCardName, "", Align::kLeft, kMutedText));
+  lock_texts.push_back(
+      &Text(card, "Text", {left + 0.95f, at.y - 0.2f}, kCardSmall, "", Align::kLeft, kMutedText));
+  card.Hide();
+  return card;
+}
+
 struct BoosterRow {
   const char* name;       // of the row's objects: "Exp" or "All"
   const char* name_text;  // ChooseLang's label of the booster's name
@@ -59,7 +120,7 @@ void AddBoosterRow(Object& panel, const BoosterRow& row, WathVideo& boosters, Ch
   Object& running = Holder(panel, name + "Running", {4.5f, row.y});
   running.SetSize({0.7f, 0.7f});
   running.image() = Image{RunningMark()};
-  Object& use = IconButton(panel, name + "Use", {5.7f, row.y}, 0.9f, UseIcon());
+  Object& use = IconButton(panel, name + "Use", {5.7f, row.y}, kFingerHigh, UseIcon());
   Bind(texts, row.name_text, caption);
   Bind(boosters, row.count, count);
   Bind(boosters, row.running, running);
@@ -82,8 +143,14 @@ void AddBoostersPanel(Object& root, ChooseLang& texts) {
       {"All", "boost_all_name_text", "all_boost_num", "all_boost_active", "AllBoostButton", 0.5f},
       boosters, texts);
   // The video button is wired by WathVideo itself once a video has loaded.
-  Object& video = ButtonBox(panel, "Video", {0.0f, -1.3f}, {4.6f, 0.95f});
-  Object& close = ButtonBox(panel, "Close", {0.0f, -2.7f}, {3.2f, 0.8f});
+  Object& video = ButtonBox(panel, "Video", {0.0f, -1.3f}, {4.6f, kFingerHigh});
+  Object& close = ButtonBox(panel, "Close", {0.0f, -2.95f}, {3.2f, kFingerHigh});
+  BoostersLooks& looks = panel.Add<BoostersLooks>();
+  Bind(looks, "video_button", video);
+  Bind(looks, "video_line",
+       Text(panel, "VideoLine", {0.0f, -2.1f}, kSmall, "", Align::kCentre, kMutedText));
+  Bind(looks, "exp_use", *panel.Child("ExpUse"));
+  Bind(looks, "all_use", *panel.Child("AllUse"));
   Bind(boosters, "_showAdButton", video);
   Bind(texts, "watch_text", video);
   Bind(texts, "close_boosters_panel_text", close);
@@ -91,9 +158,22 @@ void AddBoostersPanel(Object& root, ChooseLang& texts) {
   BoostersPanelOpener& opener = Holder(root, "BoostersPanelOpener").Add<BoostersPanelOpener>();
   Bind(opener, "boosters_panel", panel);
   OnClick(close, opener, "CloseBoostersPanel");
-  Object& open = ButtonBox(root, "Boosters", {7.2f, -4.3f}, {2.6f, 0.8f});
+  Object& open = ButtonBox(root, "Boosters", kChooserBoosters.at, kChooserBoosters.size);
   OnClick(open, opener, "OpenBoostersPanel");
   Bind(texts, "busters_text", open);
+}
+
+// What the last video earned, over the middle of the chooser for a few seconds; it takes no
+// press.
+void AddRewardNotice(Object& root) {
+  Object& notice = Holder(root, "RewardNotice", {0.0f, 0.0f});
+  notice.SetPosition({0.0f, 0.0f, -2.0f});
+  notice.SetSize({8.0f, 1.4f});
+  notice.sprite() = Sprite{SpriteShape::kRoundedRect, kPanel};
+  RewardNotice& shows = Holder(root, "RewardNoticeShows").Add<RewardNotice>();
+  Bind(shows, "notice", notice);
+  Bind(shows, "notice_text",
+       Text(notice, "Text", {0.0f, 0.0f}, kHeading, "", Align::kCentre, kRecordText));
 }
 
 }  // namespace
@@ -104,8 +184,10 @@ void BuildChooseGame(Object& root) {
   ChooseRegime& chooser = Holder(root, "Chooser").Add<ChooseRegime>();
   ChooseLang& texts = Holder(root, "Texts").Add<ChooseLang>();
 
-  Bind(texts, "choose_text", Text(root, "Title", {0.0f, 4.2f}, kTitle));
-  Object& back = BackButton(root, navigation);
+  Bind(texts, "choose_text", Text(root, "Title", {0.0f, 4.62f}, kChooserTitle));
+  // Back and Boosters below the cards, the last row in reading order.
+  Object& back = ButtonBox(root, "Back", kChooserBack.at, kChooserBack.size);
+  OnClick(back, navigation, "OpenScene", Arg::String("MainMenu"));
   Bind(texts, "back_text", back);
 
   struct Skill {
@@ -117,13 +199,15 @@ void BuildChooseGame(Object& root) {
     float x;
   };
   constexpr std::array<Skill, 3> kSkills{
-      {{"Reaction", "react_text", "SpecialReaction", "spec_react", "spec_react2", -5.4f},
+      {{"Reaction", "react_text", "SpecialReaction", "spec_react", "spec_react2", -5.85f},
        {"Speed", "speed_text", "SpecialSpeed", "spec_speed", "spec_speed2", 0.0f},
-       {"Attention", "attent_text", "SpecialAttention", "spec_att", "spec_att2", 5.4f}}};
+       {"Attention", "attent_text", "SpecialAttention", "spec_att", "spec_att2", 5.85f}}};
   AdsRegimesOpener& specials = Holder(root, "SpecialRegimes").Add<AdsRegimesOpener>();
+  RegimeCards& cards = Holder(root, "Cards").Add<RegimeCards>();
+  std::vector<Object*> names, rules, bests, special_objects, locks, lock_names, lock_texts;
   for (const Skill& skill : kSkills) {
     Object& column = Holder(root, skill.name);
-    Bind(texts, skill.heading, Text(column, "Heading", {skill.x, 3.0f}, kHeading));
+    Bind(texts, skill.heading, Text(column, "Heading", {skill.x, 4.0f}, kChooserHeading));
     // Regimes 5 and 6 are the special ones: each stands in an object of its own, which the
     // chooser shows or hides.
     Object& first = Holder(column, std::string(skill.special) + "1");
@@ -132,12 +216,29 @@ void BuildChooseGame(Object& root) {
     Bind(specials, skill.second, second);
     for (int regime = 1; regime <= 6; ++regime) {
       Object& parent = regime <= 4 ? column : regime == 5 ? first : second;
-      const float y = 2.0f - 1.0f * static_cast<float>(regime - 1) - (regime > 4 ? 0.3f : 0.0f);
+      const Point2 at{skill.x, kFirstCardY - kCardStep * static_cast<float>(regime - 1)};
       const std::string screen = std::string(skill.name) + "_" + std::to_string(regime);
-      Object& button =
-          ButtonBox(parent, screen, {skill.x, y}, {3.8f, 0.8f}, std::to_string(regime));
+      Object& button = ButtonBox(parent, screen, at, kCardSize);
+      button.label()->text.clear();
       OnClick(button, chooser, "OnPlayButton", Arg::String(screen));
+      const CardLabels labels = AddCardFace(button, screen);
+      names.push_back(labels.name);
+      rules.push_back(labels.rule);
+      bests.push_back(labels.best);
+      cards.screens.push_back(screen);
+      if (regime > 4) {
+        special_objects.push_back(&parent);
+        locks.push_back(&AddLockedCard(column, screen + "Locked", at, lock_names, lock_texts));
+      }
     }
   }
+  Bind(cards, "names", names);
+  Bind(cards, "rules", rules);
+  Bind(cards, "bests", bests);
+  Bind(cards, "specials", special_objects);
+  Bind(cards, "locks", locks);
+  Bind(cards, "lock_names", lock_names);
+  Bind(cards, "lock_texts", lock_texts);
   AddBoostersPanel(root, texts);
+  AddRewardNotice(root);
 }

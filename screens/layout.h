@@ -22,15 +22,19 @@ inline constexpr Colour kMutedText{176.0f, 188.0f, 210.0f, 1.0f};
 inline constexpr int kBallLayer = 0;
 inline constexpr int kInterfaceLayer = 5;
 
+// The smallest button, in world units: 44 CSS pixels, a finger's sure hit, on a landscape
+// phone whose 390 pixels' height hold the field's 10 units.
+inline constexpr float kFingerHigh = 1.13f;
+
 // A box of the field: its centre and its size.
 struct Place {
   Point2 at;
   Point2 size;
 };
 // A screen's way back: "Back" at the bottom left of the menus' screens, "Menu" at the top
-// left of a training's.
-inline constexpr Place kBackButton{{-7.2f, -4.3f}, {2.6f, 0.8f}};
-inline constexpr Place kMenuButton{{-7.4f, 4.25f}, {2.4f, 0.8f}};
+// left of a training's, in the corner beyond every ball's range (x ±7.2 at most).
+inline constexpr Place kBackButton{{-7.2f, -4.3f}, {2.6f, kFingerHigh}};
+inline constexpr Place kMenuButton{{-8.05f, 4.3f}, {1.6f, kFingerHigh}};
 
 // The type scale, line heights in world units.
 inline constexpr float kTitle = 0.75f;

@@ -4,5 +4,6 @@
 
 // A smaller ball than on the other screens: it jumps about the whole field.
 void BuildReaction3(Object& root) {
-  BuildSingleBallReaction<ReactionGame_3>(root, "Reaction_3", 1.6f);
+  auto built = BuildSingleBallReaction<ReactionGame_3>(root, "Reaction_3", 1.6f);
+  MakeRoomForAJumpingBall(root, built.screen);
 }

@@ -5,6 +5,7 @@
 
 #include "reaction/ball_colours.h"
 #include "screens/layout.h"
+#include "screens/result_guide.h"
 #include "screens/training_screen.h"
 #include "texts/screen_texts.h"
 
@@ -13,10 +14,12 @@ using namespace layout;
 namespace {
 
 template <class Texts>
-void HintTexts(Object& root, Object& menu) {
+Object& HintTexts(Object& root, Object& menu) {
   Texts& texts = Holder(root, "Texts").Add<Texts>();
   Bind(texts, "to_menu_text", menu);
-  Bind(texts, "hint_text", Text(root, "Hint", {0.0f, 4.25f}, kBody));
+  Object& hint = Text(root, "Hint", {0.0f, 4.25f}, kBody);
+  Bind(texts, "hint_text", hint);
+  return hint;
 }
 
 }  // namespace
@@ -26,19 +29,17 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
   const TrainingScreen training = BeginTrainingScreen(root);
   built.navigation = training.navigation;
   Object& menu = *training.menu;
-  if (hint == ReactionHint::kByScreen) {
-    HintTexts<ReaLang>(root, menu);
-  } else {
-    HintTexts<Rea4Lang>(root, menu);
-  }
+  built.hint = hint == ReactionHint::kByScreen ? &HintTexts<ReaLang>(root, menu)
+                                               : &HintTexts<Rea4Lang>(root, menu);
   built.countdown_label = &Live(Text(root, "Countdown", {0.0f, -3.4f}, kHeading));
+  AddCountdownNumber(root, *built.countdown_label);
 
   Object& attempts = Holder(root, "Attempts");
   built.attempts = &attempts;
   for (int i = 0; i < 10; ++i) {
     const float y = 3.1f - 0.6f * static_cast<float>(i);
-    Text(attempts, "Number" + std::to_string(i + 1), {6.2f, y}, kSmall, std::to_string(i + 1) + ".",
-         Align::kRight, kMutedText);
+    built.numbers.push_back(&Text(attempts, "Number" + std::to_string(i + 1), {6.2f, y}, kSmall,
+                                  std::to_string(i + 1) + ".", Align::kRight, kMutedText));
     // A recorded attempt is read out with its number.
     built.times.push_back(&Live(
         Text(attempts, "Time" + std::to_string(i + 1), {6.5f, y}, kSmall, "", Align::kLeft)));
@@ -46,21 +47,34 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
   built.average = &Text(attempts, "Average", {0.0f, -4.25f}, kBody);
 
   // The result panel starts hidden: it is first shown when a training is complete.
-  Object& panel = ModalPanel(root, "ResultPanel", {0.0f, 0.0f}, {11.0f, 7.8f});
+  Object& panel = ModalPanel(root, "ResultPanel", {0.0f, 0.0f}, {11.0f, 8.6f});
   built.panel = &panel;
   ReactionResultPanelLang& captions = Holder(root, "PanelTexts").Add<ReactionResultPanelLang>();
-  Bind(captions, "res_text", Live(Text(panel, "Title", {0.0f, 3.0f}, kHeading)));
+  Bind(captions, "res_text", Live(Text(panel, "Title", {0.0f, 3.6f}, kHeading)));
   constexpr std::array<const char*, 5> kCaptions{"mid_time_text", "best_time_text",
                                                  "exp_received_text", "best_mid_time_text",
                                                  "best_best_time_text"};
+  // This training's lines, then the records' lines, then the experience and the level.
+  constexpr std::array<float, 5> kRowY{2.2f, 1.6f, -1.2f, 0.4f, -0.2f};
   for (std::size_t row = 0; row < kCaptions.size(); ++row) {
-    const float y = 1.8f - 0.9f * static_cast<float>(row);
+    const float y = kRowY[row];
     Bind(captions, kCaptions[row],
          Text(panel, std::string("Caption") + std::to_string(row + 1), {-4.9f, y}, kBody, "",
               Align::kLeft));
     built.panel_values.push_back(&Live(Text(panel, std::string("Value") + std::to_string(row + 1),
-                                            {4.9f, y}, kBody, "", Align::kRight)));
+                                            {4.3f, y}, kBody, "", Align::kRight)));
   }
+  const std::vector<Object*> times{built.panel_values[0], built.panel_values[1],
+                                   built.panel_values[3], built.panel_values[4]};
+  AddResultGuide(root, panel, TrainedSkill::kReaction,
+                 {.this_training_y = 2.75f,
+                  .records_y = 0.95f,
+                  .mark_y = 0.4f,
+                  .mark2_y = -0.2f,
+                  .level_y = -1.8f,
+                  .left = -4.9f,
+                  .right = 4.9f},
+                 times, true);
   const ResultButtons buttons = AddResultButtons(panel, *built.navigation, screen);
   built.panel_menu = buttons.menu;
   built.panel_restart = buttons.restart;
@@ -69,6 +83,25 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
   CountCompletedTraining(root, panel, TrainedSkill::kReaction);
   panel.Hide();
   return built;
+}
+
+void MakeRoomForAJumpingBall(Object& root, ReactionScreen& screen) {
+  // The ball's centre stays within x ±6.4 and y -4.2 to 4.01, so the strips beyond x ±7.2
+  // hold what stays shown during play.
+  constexpr float kStripCentre = 8.05f;
+  constexpr float kListText = 0.26f;
+  for (std::size_t i = 0; i < screen.times.size(); ++i) {
+    const float y = 3.1f - 0.6f * static_cast<float>(i);
+    for (auto [label, x] : {std::pair{screen.numbers[i], kStripCentre - 0.3f},
+                            std::pair{screen.times[i], kStripCentre - 0.23f}}) {
+      label->SetPosition({x, y, label->position().z});
+      label->label()->height = kListText;
+    }
+  }
+  screen.average->Hide();
+  HiddenDuringPlay& hidden = Holder(root, "HiddenDuringPlay").Add<HiddenDuringPlay>();
+  Bind(hidden, "countdown", *screen.countdown_label);
+  Bind(hidden, "objects", std::vector<Object*>{screen.hint});
 }
 
 void WireReactionTraining(Component& regime, const ReactionScreen& screen) {

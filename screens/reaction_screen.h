@@ -14,7 +14,9 @@ class SceneUrlController;
 struct ReactionScreen {
   SceneUrlController* navigation = nullptr;
   Object* countdown_label = nullptr;
+  Object* hint = nullptr;
   Object* attempts = nullptr;  // the group of the attempt labels and the average
+  std::vector<Object*> numbers;
   std::vector<Object*> times;
   Object* average = nullptr;
   Object* panel = nullptr;
@@ -26,6 +28,11 @@ struct ReactionScreen {
 enum class ReactionHint { kByScreen, kOneOfSeveral };
 
 ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, ReactionHint hint);
+
+// For a ball that may jump anywhere on the field: the Menu button and the attempt list stand
+// beside the field's playing rectangle, the hint shows only until the training starts, and
+// the running average is left to the result panel.
+void MakeRoomForAJumpingBall(Object& root, ReactionScreen& screen);
 
 // Wires a reaction regime's labels and result panel (the fields every regime declares by
 // the same names).

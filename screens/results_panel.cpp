@@ -1,8 +1,10 @@
 #include "screens/results_panel.h"
 
 #include <string>
+#include <vector>
 
 #include "screens/layout.h"
+#include "screens/result_guide.h"
 
 using namespace layout;
 
@@ -10,15 +12,28 @@ ResultsPanel BuildResultsPanel(Object& root, SceneUrlController& navigation,
                                std::string_view screen, TrainedSkill skill, Component& captions,
                                const std::array<std::string_view, 3>& rows) {
   ResultsPanel built;
-  Object& panel = ModalPanel(root, "ResultPanel", {0.0f, 0.0f}, {9.6f, 6.4f});
+  Object& panel = ModalPanel(root, "ResultPanel", {0.0f, 0.0f}, {10.0f, 7.6f});
   built.panel = &panel;
-  Bind(captions, "res_text", Live(Text(panel, "Title", {0.0f, 2.4f}, kHeading)));
+  Bind(captions, "res_text", Live(Text(panel, "Title", {0.0f, 3.1f}, kHeading)));
+  // This training's line, the record's line, then the experience and the level.
+  constexpr std::array<float, 3> kRowY{1.9f, 0.7f, -0.2f};
   for (std::size_t row = 0; row < rows.size(); ++row) {
-    const float y = 1.2f - 0.95f * static_cast<float>(row);
+    const float y = kRowY[row];
     const std::string number = std::to_string(row + 1);
-    Bind(captions, rows[row], Text(panel, "Caption" + number, {-4.1f, y}, kBody, "", Align::kLeft));
-    built.values[row] = &Live(Text(panel, "Value" + number, {4.1f, y}, kBody, "", Align::kRight));
+    Bind(captions, rows[row], Text(panel, "Caption" + number, {-4.4f, y}, kBody, "", Align::kLeft));
+    built.values[row] = &Live(Text(panel, "Value" + number, {3.9f, y}, kBody, "", Align::kRight));
   }
+  std::vector<Object*> times;
+  if (skill == TrainedSkill::kAttention) times = {built.values[0], built.values[1]};
+  AddResultGuide(root, panel, skill,
+                 {.this_training_y = 2.45f,
+                  .records_y = 1.25f,
+                  .mark_y = 0.7f,
+                  .mark2_y = 0.7f,
+                  .level_y = -0.95f,
+                  .left = -4.4f,
+                  .right = 4.4f},
+                 times, false);
   const ResultButtons buttons = AddResultButtons(panel, navigation, screen);
   Bind(captions, "menu_text", *buttons.menu);
   Bind(captions, "restart_text", *buttons.restart);

@@ -19,7 +19,7 @@ void BuildSettings(Object& root) {
   for (const char* name : SettingsSwitches::kNames) {
     const std::string row = name;
     captions.push_back(&Text(root, "Caption_" + row, {-6.0f, y}, kBody, "", Align::kLeft));
-    Object& button = ButtonBox(root, "Switch_" + row, {5.0f, y}, {2.4f, 0.95f});
+    Object& button = ButtonBox(root, "Switch_" + row, {5.0f, y}, {2.4f, kFingerHigh});
     OnClick(button, settings, "Switch", Arg::String(row));
     switches.push_back(&button);
     y -= 1.35f;

@@ -6,6 +6,7 @@
 #include "screens/layout.h"
 #include "screens/speed_screen.h"
 #include "speed/speed_game_all.h"
+#include "texts/guide_texts.h"
 
 using namespace layout;
 
@@ -66,6 +67,9 @@ void BuildSpeed(Object& root, std::string_view name) {
   Object& right_down = Holder(field, "RightDown", {5.5f, -3.5f});
 
   const ResultsPanel results = BuildSpeedResultsPanel(root, screen, name);
+  // What to press, below the balls' rectangle.
+  SpeedHintLang& hint = Holder(root, "HintTexts").Add<SpeedHintLang>();
+  Bind(hint, "hint_text", Text(root, "Hint", {0.0f, -4.5f}, kBody, "", Align::kCentre, kMutedText));
 
   for (int i = 0; i < look->ordinary + look->evil; ++i) {
     const bool evil = i >= look->ordinary;

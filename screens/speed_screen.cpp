@@ -24,9 +24,11 @@ SpeedScreen BuildSpeedScreen(Object& root) {
   Bind(texts, "points_text", caption);
 
   built.field = &Holder(root, "Field");
-  Object& countdown_label = Live(Text(root, "Countdown", {0.0f, -4.4f}, kHeading));
+  // Under the countdown's large number, in the middle of the field that it keeps hidden.
+  Object& countdown_label = Live(Text(root, "Countdown", {0.0f, -1.6f}, kHeading));
   StartTextControllerSpeed& countdown = countdown_label.Add<StartTextControllerSpeed>();
   Bind(countdown, "start_text", countdown_label);
+  AddCountdownNumber(root, countdown_label);
   Bind(countdown, "ball", *built.field);
   Bind(countdown, "results_panel", *built.timer);
   Bind(countdown, "points_exp", points);

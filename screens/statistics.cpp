@@ -6,6 +6,7 @@
 #include "screens/layout.h"
 #include "screens/navigation.h"
 #include "statistics/stats_text_controller.h"
+#include "texts/guide_texts.h"
 #include "texts/screen_texts.h"
 
 using namespace layout;
@@ -15,9 +16,16 @@ void BuildStatistics(Object& root) {
   SceneUrlController& navigation = Navigation(root);
   StatsLang& captions = Holder(root, "Texts").Add<StatsLang>();
   StatsTextController& values = Holder(root, "Values").Add<StatsTextController>();
+  StatsGuideLang& title = Holder(root, "TitleTexts").Add<StatsGuideLang>();
+  Bind(title, "title_text", Text(root, "Title", {0.0f, 4.4f}, kTitle));
 
   Object& back = BackButton(root, navigation);
   Bind(captions, "back_text", back);
+  // The progress screen, at the other bottom corner.
+  Object& progress =
+      ButtonBox(root, "Progress", {-kBackButton.at.x, kBackButton.at.y}, kBackButton.size);
+  OnClick(progress, navigation, "OpenScene", Arg::String("Progress"));
+  Bind(captions, "progress_text", progress);
 
   // One column per skill: its name, its level, its experience against the level's cost.
   struct SkillColumn {
@@ -34,10 +42,10 @@ void BuildStatistics(Object& root) {
   }};
   for (const SkillColumn& skill : kColumns) {
     Object& column = Holder(root, skill.name);
-    Bind(captions, skill.caption, Text(column, "Name", {skill.x, 3.9f}, kHeading));
-    Bind(values, skill.level, Text(column, "Level", {skill.x, 3.0f}, kTitle));
+    Bind(captions, skill.caption, Text(column, "Name", {skill.x, 3.5f}, kHeading));
+    Bind(values, skill.level, Text(column, "Level", {skill.x, 2.75f}, kTitle));
     Bind(values, skill.experience,
-         Text(column, "Experience", {skill.x, 2.2f}, kBody, "", Align::kCentre, kMutedText));
+         Text(column, "Experience", {skill.x, 2.05f}, kBody, "", Align::kCentre, kMutedText));
   }
 
   // The counters, one a row: the caption on the left, its number on the right. Caption and

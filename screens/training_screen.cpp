@@ -7,16 +7,23 @@
 #include "menus/scene_url_controller.h"
 #include "platform/on_shown.h"
 #include "progress/stats_increaser.h"
+#include "reaction/countdown.h"
 #include "screens/layout.h"
 #include "screens/navigation.h"
 
 using namespace layout;
 
+namespace {
+
+constexpr float kCountdownNumber = 2.6f;
+
+}  // namespace
+
 TrainingScreen BeginTrainingScreen(Object& root) {
   TrainingScreen screen;
   Backdrop(root);
   screen.navigation = &Navigation(root);
-  screen.menu = &ButtonBox(root, "Menu", kMenuButton.at, kMenuButton.size);
+  screen.menu = &ButtonBox(root, "Menu", kMenuButton.at, kMenuButton.size, "", kSmall);
   OnClick(*screen.menu, *screen.navigation, "OpenScene", Arg::String("ChooseGame"));
   return screen;
 }
@@ -25,9 +32,10 @@ ResultButtons AddResultButtons(Object& panel, SceneUrlController& navigation,
                                std::string_view screen) {
   ResultButtons buttons;
   const float bottom = panel.position().y - panel.size().y * 0.5f + 0.9f;
-  buttons.menu = &ButtonBox(panel, "Menu", {panel.position().x - 2.5f, bottom}, {3.8f, 0.95f});
+  buttons.menu =
+      &ButtonBox(panel, "Menu", {panel.position().x - 2.5f, bottom}, {3.8f, kFingerHigh});
   buttons.restart =
-      &ButtonBox(panel, "Restart", {panel.position().x + 2.5f, bottom}, {3.8f, 0.95f});
+      &ButtonBox(panel, "Restart", {panel.position().x + 2.5f, bottom}, {3.8f, kFingerHigh});
   OnClick(*buttons.menu, navigation, "OpenScene", Arg::String("ChooseGame"));
   OnClick(*buttons.restart, navigation, "OpenScene", Arg::String(std::string(screen)));
 
@@ -49,6 +57,14 @@ void CountCompletedTraining(Object& root, Object& panel, TrainedSkill skill) {
   stats.Declare(fields);
   const Operation* count = fields.FindOperation(kOperations[static_cast<int>(skill)]);
   panel.Add<OnShown>().listeners.push_back([run = count->run] { run(Arg::None()); });
+}
+
+void AddCountdownNumber(Object& root, Object& countdown_label) {
+  Object& number = Text(root, "CountdownNumber", {0.0f, 0.3f}, kCountdownNumber);
+  number.SetSize({2.0f, kCountdownNumber * 1.25f});
+  CountdownNumber& shows = Holder(root, "CountdownSeconds").Add<CountdownNumber>();
+  Bind(shows, "countdown", countdown_label);
+  Bind(shows, "number_text", number);
 }
 
 Object& TouchCamera(Object& root) {

@@ -30,6 +30,10 @@ enum class TrainedSkill { kReaction, kSpeed, kAttention };
 // training left early never counts. The panel must start hidden.
 void CountCompletedTraining(Object& root, Object& panel, TrainedSkill skill);
 
+// The countdown's seconds, large in the middle of the field while the countdown runs;
+// `countdown_label` carries the screen's countdown.
+void AddCountdownNumber(Object& root, Object& countdown_label);
+
 // The object with the camera, carrying the multi-touch dispatcher: every finger on a ball
 // sends that ball its touch messages.
 Object& TouchCamera(Object& root);

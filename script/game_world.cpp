@@ -6,6 +6,7 @@ ScriptWorld GameWorld(Game& game, Recorder& recorder, std::function<void(float)>
   ScriptWorld world;
   world.engine = &game.engine();
   world.store = &game.store();
+  world.history = &game.history();
   world.random = &game.random();
   world.recorder = &recorder;
   world.ads = &game.ads();

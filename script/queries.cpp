@@ -7,6 +7,7 @@
 #include "game/recorder.h"
 #include "game/settings.h"
 #include "platform/engine.h"
+#include "platform/history.h"
 #include "platform/house_ads.h"
 #include "platform/numbers.h"
 #include "platform/store.h"
@@ -210,6 +211,21 @@ bool ValueQuery(const Query& q) {
   return true;
 }
 
+// The screen's rows, oldest first: "RESULT POINTS EXPERIENCE".
+bool HistoryQuery(const Query& q) {
+  std::string screen;
+  if (!q.Argument(&screen)) return false;
+  if (!q.engine.screens().Has(screen)) {
+    *q.error = "no screen " + screen;
+    return false;
+  }
+  for (const HistoryRow& row : q.world.history->Of(screen)) {
+    q.lines->push_back(FormatNumber(row.result) + " " + FormatNumber(row.points) + " " +
+                       FormatNumber(row.experience));
+  }
+  return true;
+}
+
 bool LogQuery(const Query& q) {
   *q.lines = q.world.recorder->log();
   return true;
@@ -277,6 +293,7 @@ constexpr QueryRow kQueries[] = {
     {"screen", "screen", ScreenQuery},
     {"store", "store KEY | store", StoreQuery},
     {"keys", "keys", KeysQuery},
+    {"history", "history SCREEN", HistoryQuery},
     {"count", "count Component | count log|ads|messages|opened|effects|sounds \"LINE\"",
      CountQuery},
     {"text", "text TARGET", TextQuery},

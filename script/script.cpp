@@ -9,6 +9,7 @@
 #include "game/recorder.h"
 #include "game/settings.h"
 #include "platform/engine.h"
+#include "platform/history.h"
 #include "platform/house_ads.h"
 #include "platform/random.h"
 #include "platform/store.h"
@@ -42,6 +43,7 @@ const Script::Row Script::kRows[] = {
      &Script::Ads},
     {"store", "store clear | store set KEY int|float|string VALUE | store del KEY",
      &Script::StoreCommand},
+    {"history", "history clear", &Script::HistoryCommand},
     {"setting", "setting NAME on|off | setting reset", &Script::SettingCommand},
     {"mark", "mark", &Script::Mark},
     {"print", "print QUERY", &Script::Print},
@@ -348,6 +350,13 @@ bool Script::Point(const std::vector<Token>& words, std::size_t* at, float* x, f
   *x = *px;
   *y = *py;
   *at += 2;
+  return true;
+}
+
+bool Script::HistoryCommand(const std::vector<Token>& words, const std::string&,
+                            std::string* error) {
+  if (words.size() != 2 || words[1].text != "clear") return UsageError(error);
+  world_.history->Clear();
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "script/tokens.h"
 
 class Engine;
+class History;
 class HouseAds;
 class Random;
 class Recorder;
@@ -21,6 +22,7 @@ class Store;
 struct ScriptWorld {
   Engine* engine = nullptr;
   Store* store = nullptr;
+  History* history = nullptr;
   Random* random = nullptr;
   Recorder* recorder = nullptr;
   HouseAds* ads = nullptr;
@@ -102,6 +104,7 @@ class Script {
   bool RandomCommand(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool Ads(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool StoreCommand(const std::vector<Token>& words, const std::string& line, std::string* error);
+  bool HistoryCommand(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool Mark(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool SettingCommand(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool Print(const std::vector<Token>& words, const std::string& line, std::string* error);

@@ -1,24 +1,13 @@
 #include "sim/session.h"
 
-#include "platform/memory_store.h"
-#include "platform/sqlite_settings_store.h"
-#include "platform/sqlite_store.h"
+#include "game/file_stores.h"
 #include "script/game_world.h"
 
 namespace {
 
-// The saved keys' store first: it moves a damaged file aside before the settings, kept in
-// the same file, open it.
-Session::Stores OpenStores(const std::string& path, std::ostream& messages) {
-  Session::Stores stores;
-  if (path.empty()) {
-    stores.saved = std::make_unique<MemoryStore>();
-    stores.settings = std::make_unique<MemoryStore>();
-  } else {
-    stores.saved = std::make_unique<SqliteStore>(path, messages);
-    stores.settings = std::make_unique<SqliteSettingsStore>(path, messages);
-  }
-  return stores;
+// In memory, or in the file.
+GameStores OpenStores(const std::string& path, std::ostream& messages) {
+  return path.empty() ? MemoryStores() : OpenFileStores(path, messages);
 }
 
 Game::Options GameOptions(const Session::Options& options) {
@@ -35,8 +24,9 @@ Game::Options GameOptions(const Session::Options& options) {
 Session::Session(const Options& options, std::ostream& messages)
     : Session(options, OpenStores(options.store_path, messages)) {}
 
-Session::Session(const Options& options, Stores stores)
-    : game_(std::move(stores.saved), GameOptions(options), std::move(stores.settings)) {
+Session::Session(const Options& options, GameStores stores)
+    : game_(std::move(stores.saved), GameOptions(options), std::move(stores.settings),
+            std::move(stores.history)) {
   game_.Attach(recorder_);
 }
 

@@ -5,12 +5,13 @@
 #include <iosfwd>
 #include <string>
 
+#include "game/file_stores.h"
 #include "game/game.h"
 #include "game/recorder.h"
 #include "script/script.h"
 
-// The runner's process of the game: the game on a store in memory or in a file, the seeded
-// random source, the house-ads network answering in the next frame, and a recorder of what
+// The runner's process of the game: the game on a store and a history in memory or in a file, the
+// seeded random source, the house-ads network answering in the next frame, and a recorder of what
 // the game did, attached from the start.
 class Session {
  public:
@@ -29,20 +30,15 @@ class Session {
 
   Engine& engine() { return game_.engine(); }
   Store& store() { return game_.store(); }
+  History& history() { return game_.history(); }
   Random& random() { return game_.random(); }
   Recorder& recorder() { return recorder_; }
   HouseAds& ads() { return game_.ads(); }
   // What a script drives; by default a frame only steps the engine.
   ScriptWorld World(std::function<void(float)> step = {});
 
-  // The game's stores: the saved keys and the settings.
-  struct Stores {
-    std::unique_ptr<Store> saved;
-    std::unique_ptr<Store> settings;
-  };
-
  private:
-  Session(const Options& options, Stores stores);
+  Session(const Options& options, GameStores stores);
   Recorder recorder_;
   Game game_;
 };

@@ -84,7 +84,8 @@ void SpeedGameAll::Update() {
 
 void SpeedGameAll::EndTraining() {
   StartTextControllerSpeed::start_game = false;
-  AwardExperience(store(), keys::kSpeedExp, GetSpeedPoints());
+  FinishTraining(engine(), keys::kSpeedExp, static_cast<float>(SpeedPointsController::points),
+                 GetSpeedPoints());
   if (result_panel) result_panel->Show();
   SetResultParams();
 }

@@ -143,7 +143,8 @@ void SpeedRegime6::BallPressed(const Object& ball) {
 
 void SpeedRegime6::EndTraining() {
   StartTextControllerSpeed::start_game = false;
-  AwardExperience(store(), keys::kSpeedExp, GetSpeedPoints());
+  FinishTraining(engine(), keys::kSpeedExp, static_cast<float>(SpeedPointsController::points),
+                 GetSpeedPoints());
   if (Object* ball = ChosenBall()) ball->Hide();
   if (result_panel) result_panel->Show();
   SetResultParams();

@@ -7,16 +7,6 @@
 
 namespace {
 
-bool IsAchievementNumber(int number) { return number >= 0 && number < kAchievementCount; }
-
-// A button's number as an achievement number; -1 for a number that names none.
-int AchievementNumberOf(double number) {
-  for (int ach_num = 0; ach_num < kAchievementCount; ++ach_num) {
-    if (number == ach_num) return ach_num;
-  }
-  return -1;
-}
-
 // The entry at `index`, or an empty one outside the list: the lists are the screen's, and
 // the texts are there only once the screen has started.
 template <class T>

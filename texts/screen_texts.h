@@ -34,10 +34,10 @@ class ChooseLang : public TextComponent<ChooseLang, 10> {
   }};
 };
 
-class StatsLang : public TextComponent<StatsLang, 10> {
+class StatsLang : public TextComponent<StatsLang, 11> {
  public:
   static constexpr const char* kClassName = "StatsLang";
-  static constexpr std::array<TextRow, 10> kRows{{
+  static constexpr std::array<TextRow, 11> kRows{{
       {"react_text", "Реакция", "Reaction"},
       {"speed_text", "Скорость", "Speed"},
       {"attent_text", "Внимание", "Attention"},
@@ -51,6 +51,24 @@ class StatsLang : public TextComponent<StatsLang, 10> {
       {"all_completed_text", "Пройдено тренировок (всего) :", "Trainings completed (all) :"},
       {"achievements_completed_text", "Получено достижений :", "Achievements unlocked :"},
       {"boosters_completed_text", "Получено бустеров :", "Boosters received :"},
+      {"progress_text", "Прогресс", "Progress"},
+  }};
+};
+
+// The progress screen's fixed captions; the chart's own lines are written by its controller.
+class ProgressLang : public TextComponent<ProgressLang, 8> {
+ public:
+  static constexpr const char* kClassName = "ProgressLang";
+  static constexpr std::array<TextRow, 8> kRows{{
+      {"title_text", "Прогресс", "Progress"},
+      {"react_text", "Реакция", "Reaction"},
+      {"speed_text", "Скорость", "Speed"},
+      {"attent_text", "Внимание", "Attention"},
+      {"recent_text", "Последние 30 тренировок, новые справа",
+       "The last 30 trainings, the newest on the right"},
+      {"back_text", "Назад", "Back"},
+      {"save_text", "Экспорт", "Export"},
+      {"open_text", "Импорт", "Import"},
   }};
 };
 

@@ -12,11 +12,12 @@ namespace spoken {
 
 // By screen name; a training's title is its skill and its number: "Reaction_3" is read
 // "Reaction 3".
-inline constexpr std::array<TextRow, 5> kMenuTitles{{
+inline constexpr std::array<TextRow, 6> kMenuTitles{{
     {"MainMenu", "Главное меню", "Main menu"},
     {"ChooseGame", "Выбор тренировки", "Choose your training"},
     {"Statistics", "Статистика", "Statistics"},
     {"Achievements", "Достижения", "Achievements"},
+    {"Progress", "Прогресс", "Progress"},
     {"Settings", "Настройки", "Settings"},
 }};
 inline constexpr std::array<TextRow, 3> kSkillTitles{{
@@ -26,7 +27,7 @@ inline constexpr std::array<TextRow, 3> kSkillTitles{{
 }};
 
 // By button name.
-inline constexpr std::array<TextRow, 12> kButtonNames{{
+inline constexpr std::array<TextRow, 14> kButtonNames{{
     {"Quit", "Выйти из игры", "Quit the game"},
     // The main menu's gear.
     {"Settings", "Настройки", "Settings"},
@@ -40,6 +41,8 @@ inline constexpr std::array<TextRow, 12> kButtonNames{{
     {"BoostersAchievement", "Достижение «Бустеры»", "Achievement: boosters"},
     {"TrainingsAchievement", "Достижение «Тренировки»", "Achievement: trainings"},
     {"Skip", "Пропустить рекламу", "Skip the ad"},
+    {"SaveFile", "Сохранить прогресс в файл", "Save the progress to a file"},
+    {"OpenFile", "Загрузить прогресс из файла", "Load the progress from a file"},
     // The ad card's cross.
     {"Close", "Закрыть", "Close"},
 }};

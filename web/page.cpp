@@ -5,11 +5,13 @@
 #include <string_view>
 
 #include "game/game.h"
+#include "platform/browser_history.h"
 #include "platform/browser_store.h"
 #include "web/new_tab_opener.h"
 #include "web/page_input.h"
 #include "web/page_loop.h"
 #include "web/page_speech.h"
+#include "web/progress_files.h"
 #include "web/query_window.h"
 
 int RunPage(const ScreenCatalog& screens, int argc, char** argv) {
@@ -24,7 +26,12 @@ int RunPage(const ScreenCatalog& screens, int argc, char** argv) {
   options.seed = std::random_device{}();
   options.screens = &screens;
   options.opener = &opener;
-  static Game game(std::make_unique<BrowserStore>(), options);
+  static ProgressFiles files;
+  options.files = &files;
+  // The settings are kept in memory for the visit, as before; the history in the storage.
+  static Game game(std::make_unique<BrowserStore>(), options, nullptr,
+                   std::make_unique<BrowserHistory>());
+  files.SetGame(game);
   static PageInput input(game.engine());
   static PageSpeech speech(game);
   ListenToPageButtons(speech);

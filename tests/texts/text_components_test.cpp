@@ -9,9 +9,9 @@
 
 namespace {
 
-using AllTexts = std::tuple<MenuLang, ChooseLang, StatsLang, ShopLang, ReaLang, Rea4Lang, SpeedLang,
-                            Speed6HintLang, AttentionLang, Attention6Lang, ReactionResultPanelLang,
-                            SpeedResultPanelLang, AttentionResultLang>;
+using AllTexts = std::tuple<MenuLang, ChooseLang, StatsLang, ProgressLang, ShopLang, ReaLang,
+                            Rea4Lang, SpeedLang, Speed6HintLang, AttentionLang, Attention6Lang,
+                            ReactionResultPanelLang, SpeedResultPanelLang, AttentionResultLang>;
 
 // Starts the component on a screen of that name with a label for every row, and returns
 // the labels' texts.

@@ -204,6 +204,18 @@ async function main() {
     step('a tap on Play, then on the first reaction regime, reaches the training');
     await tap('/Play');
     await until('screen', 'ChooseGame');
+
+    step('the chooser fills a landscape phone; held upright, the phone asks to be turned');
+    await until('colour /EntryOverlay', '28 36 58 0');  // the screen's fade-in is over
+    assert.strictEqual(await page.isHidden('#turn'), true, 'the turn notice on a landscape phone');
+    await page.screenshot({path: path.join(shotsDir, 'phone-landscape.png')});
+    await page.setViewportSize({width: kPhone.height, height: kPhone.width});
+    await page.waitForSelector('#turn', {state: 'visible', timeout: 5000});
+    assert.match(await page.textContent('#turn'), /Turn your phone sideways/);
+    await page.screenshot({path: path.join(shotsDir, 'phone-portrait.png')});
+    await page.setViewportSize({width: kPhone.width, height: kPhone.height});
+    await page.waitForSelector('#turn', {state: 'hidden', timeout: 5000});
+    await until('screen', 'ChooseGame');
     await tap('/Reaction/Reaction_1');
     await until('screen', 'Reaction_1');
 

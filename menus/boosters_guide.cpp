@@ -1,0 +1,104 @@
+#include "menus/boosters_guide.h"
+
+#include <algorithm>
+
+#include "platform/numbers.h"
+#include "platform/object.h"
+#include "platform/store.h"
+#include "progress/saved_keys.h"
+#include "progress/stored_values.h"
+#include "texts/guide_texts.h"
+#include "texts/language.h"
+
+std::int32_t RewardNotice::seen_received = -1;
+std::int32_t RewardNotice::seen_exp = -1;
+std::int32_t RewardNotice::seen_all = -1;
+
+namespace {
+
+// Russian counts: 1, 21, 31 ... one; 2 to 4, 22 to 24 ... a few; the rest many.
+std::string_view RussianForm(std::int32_t count, const CountedName& name) {
+  const std::int32_t tens = count % 100;
+  const std::int32_t ones = count % 10;
+  if (tens >= 11 && tens <= 14) return name.ru_many;
+  if (ones == 1) return name.ru_one;
+  if (ones >= 2 && ones <= 4) return name.ru_few;
+  return name.ru_many;
+}
+
+// The faded look of a use button with none left; its own colour otherwise.
+constexpr float kFaded = 0.4f;
+
+void Fade(Object* button, bool faded) {
+  if (!button || !button->sprite()) return;
+  button->sprite()->colour.a = faded ? kFaded : 1.0f;
+}
+
+}  // namespace
+
+std::string EarnedText(const Store& store, std::int32_t count, const CountedName& name) {
+  const std::string_view noun = IsRussian(store) ? RussianForm(count, name)
+                                : count == 1     ? name.en_one
+                                                 : name.en_many;
+  return "+" + FormatNumber(count) + " " + std::string(noun);
+}
+
+void RewardNotice::DeclareShared(Fields& fields) {
+  fields.Shared("seen_received", seen_received)
+      .Shared("seen_exp", seen_exp)
+      .Shared("seen_all", seen_all);
+}
+
+void RewardNotice::Declare(Fields& fields) {
+  DeclareShared(fields);
+  fields.Add("notice", notice).Add("notice_text", notice_text).Add("seconds", seconds);
+}
+
+void RewardNotice::Remember() {
+  seen_received = ReadCount(store(), keys::kBoostsReceived);
+  seen_exp = ReadCount(store(), keys::kExpBoost);
+  seen_all = ReadCount(store(), keys::kAllBoost);
+}
+
+void RewardNotice::Start() {
+  if (notice) notice->Hide();
+  const std::int32_t received = ReadCount(store(), keys::kBoostsReceived);
+  const std::int32_t earned = seen_received >= 0 ? received - seen_received : 0;
+  if (earned > 0) {
+    const bool experience = ReadCount(store(), keys::kExpBoost) > seen_exp;
+    const bool pass = ReadCount(store(), keys::kAllBoost) > seen_all;
+    if (experience || pass) {
+      SetText(notice_text,
+              EarnedText(store(), earned, experience ? kExpBoosterName : kAllBoosterName));
+      if (notice) notice->Show();
+      After(seconds, [this] {
+        if (notice) notice->Hide();
+      });
+    }
+  }
+  Remember();
+}
+
+// A booster used on the chooser lowers its count; a grant raises it just before the chooser
+// reloads, so only falls are remembered here.
+void RewardNotice::Update() {
+  seen_exp = std::min(seen_exp, ReadCount(store(), keys::kExpBoost));
+  seen_all = std::min(seen_all, ReadCount(store(), keys::kAllBoost));
+}
+
+void BoostersLooks::Declare(Fields& fields) {
+  fields.Add("video_button", video_button)
+      .Add("video_line", video_line)
+      .Add("exp_use", exp_use)
+      .Add("all_use", all_use);
+}
+
+void BoostersLooks::Update() {
+  // The video's listener comes with a loaded ad; until then a press would do nothing.
+  const bool ready = video_button && video_button->button() && video_button->button()->enabled &&
+                     !video_button->button()->added.empty();
+  const TextRow& line = ready ? kVideoShowsAnAd : kNoAdYet;
+  SetText(video_line, std::string(InLanguage(store(), line.russian, line.english)));
+  Fade(exp_use, ReadCount(store(), keys::kExpBoost) < 1);
+  Fade(all_use, ReadCount(store(), keys::kAllBoost) < 1);
+}

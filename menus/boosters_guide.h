@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+
+class Store;
+struct CountedName;
+
+// Tells on the chooser what the last rewarded video earned: the chooser reloads after a
+// video, and the boosters received since the last chooser started are shown for a few
+// seconds ("+1 experience booster"), named by the kind whose count rose. It only reads the
+// counts.
+class RewardNotice : public Behaviour<RewardNotice> {
+ public:
+  static constexpr const char* kClassName = "RewardNotice";
+
+  static void DeclareShared(Fields& fields);
+  void Declare(Fields& fields) override;
+  void Start() override;
+  void Update() override;
+
+  Object* notice = nullptr;  // the notice's panel, hidden unless something was earned
+  Object* notice_text = nullptr;
+  float seconds = 4.0f;
+
+  // The counts as the last chooser saw them; -1 before any chooser has been seen.
+  static std::int32_t seen_received;
+  static std::int32_t seen_exp;
+  static std::int32_t seen_all;
+
+ private:
+  void Remember();
+};
+
+// "+1 experience booster", "+3 бустера опыта".
+std::string EarnedText(const Store& store, std::int32_t count, const CountedName& name);
+
+// The boosters panel's looks: a line under the video button saying that it shows an ad, or
+// that no ad has come yet while the button stays unavailable; and each use button faded
+// while none of its boosters is left (a press on it does what it always does).
+class BoostersLooks : public Behaviour<BoostersLooks> {
+ public:
+  static constexpr const char* kClassName = "BoostersLooks";
+
+  void Declare(Fields& fields) override;
+  void Update() override;
+
+  Object* video_button = nullptr;
+  Object* video_line = nullptr;
+  Object* exp_use = nullptr;
+  Object* all_use = nullptr;
+};

@@ -1,0 +1,64 @@
+#include "menus/regime_cards.h"
+
+#include "platform/object.h"
+#include "progress/records.h"
+#include "texts/guide_texts.h"
+#include "texts/language.h"
+
+namespace {
+
+constexpr TextRow kBestCaption{"best", "Рекорд: ", "Best: "};
+
+Object* At(const std::vector<Object*>& objects, std::size_t i) {
+  return i < objects.size() ? objects[i] : nullptr;
+}
+
+}  // namespace
+
+void RegimeCards::Declare(Fields& fields) {
+  fields.Add("screens", screens)
+      .Add("names", names)
+      .Add("rules", rules)
+      .Add("bests", bests)
+      .Add("specials", specials)
+      .Add("locks", locks)
+      .Add("lock_names", lock_names)
+      .Add("lock_texts", lock_texts);
+}
+
+std::string CardRecordText(const Store& store, const std::string& screen) {
+  std::string text(InLanguage(store, kBestCaption.russian, kBestCaption.english));
+  const RegimeRecord* record = FindRegimeRecord(screen);
+  const std::optional<float> value =
+      record ? ReadRecord(store, record->key, record->kind) : std::nullopt;
+  if (!value) return text + std::string(kNoRecordText);
+  text += RecordNumberText(record->kind, *value);
+  if (record->kind != RecordKind::kPoints) {
+    text += " " + std::string(InLanguage(store, kSecondsUnit.russian, kSecondsUnit.english));
+  }
+  return text;
+}
+
+void RegimeCards::Start() {
+  for (std::size_t i = 0; i < screens.size(); ++i) {
+    if (const RegimeCardText* card = FindRegimeCardText(screens[i])) {
+      SetText(At(names, i),
+              std::string(InLanguage(store(), card->name.russian, card->name.english)));
+      SetText(At(rules, i),
+              std::string(InLanguage(store(), card->rule.russian, card->rule.english)));
+    }
+    SetText(At(bests, i), CardRecordText(store(), screens[i]));
+  }
+  for (std::size_t i = 0; i < locks.size(); ++i) {
+    const Object* special = At(specials, i);
+    if (locks[i]) locks[i]->SetShown(special && !special->shown_self());
+    // A locked card names the regime of the card it stands in for.
+    const Object* card = special && !special->children().empty() ? special->children()[0] : nullptr;
+    const Object* name = card ? card->Child("Name") : nullptr;
+    if (name && name->label()) SetText(At(lock_names, i), name->label()->text);
+  }
+  for (Object* text : lock_texts) {
+    SetText(text,
+            std::string(InLanguage(store(), kLockedCardText.russian, kLockedCardText.english)));
+  }
+}

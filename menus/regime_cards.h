@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+
+// The chooser's cards: each regime's name, its rule in one line and the player's record, in
+// the player's language; and the locked cards of the special regimes, shown where the
+// chooser keeps a special regime hidden. Written once, when the chooser starts, after the
+// special regimes have been decided.
+class RegimeCards : public Behaviour<RegimeCards> {
+ public:
+  static constexpr const char* kClassName = "RegimeCards";
+
+  void Declare(Fields& fields) override;
+  void Start() override;
+
+  // The cards, by their regime's screen name; the labels in the same order.
+  std::vector<std::string> screens;
+  std::vector<Object*> names;
+  std::vector<Object*> rules;
+  std::vector<Object*> bests;
+  // Each special regime's object and the locked card that stands in for it.
+  std::vector<Object*> specials;
+  std::vector<Object*> locks;
+  // The locked cards' labels: the regime's name and when it opens.
+  std::vector<Object*> lock_names;
+  std::vector<Object*> lock_texts;
+};
+
+// A record as a card shows it: "Best: 0.2833 s", "Best: 25", "Best: —" while there is none.
+std::string CardRecordText(const Store& store, const std::string& screen);

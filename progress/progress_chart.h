@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "platform/history.h"
+#include "platform/object.h"
+
+// What the progress screen shows of one regime's history.
+struct ProgressSummary {
+  static constexpr std::size_t kShown = 30;     // results in the chart
+  static constexpr std::size_t kTrendRun = 10;  // the last 10 against the 10 before
+
+  bool lower_is_better = true;
+  std::size_t count = 0;
+  std::vector<float> recent;  // the last kShown results, oldest first
+  float best = 0.0f;          // of every row
+  // The mean of the last 10 results less the mean of the 10 before; none under 20 rows.
+  std::optional<float> trend;
+};
+
+// Times (reaction, attention) are better lower, the speed trainings' points higher.
+bool LowerIsBetter(std::string_view screen);
+ProgressSummary Summarize(std::string_view screen, const History::Rows& rows);
+
+// The values the chart's height spans: the recent results and the best, with a margin.
+struct ChartRange {
+  float low = 0.0f;
+  float high = 1.0f;
+};
+ChartRange RangeOf(const ProgressSummary& summary);
+
+// The chart as a picture for an image of `size` world units: the axes, the best as a line
+// across, the results joined by a line with the newest highlighted, newest on the right.
+// Where a value lies on the chart's height, from -0.5 to 0.5 of it, is `ChartHeightOf`.
+Picture ChartPicture(const ProgressSummary& summary, const ChartRange& range, Point2 size);
+float ChartHeightOf(float value, const ChartRange& range);

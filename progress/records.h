@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+class Store;
+
+// How a regime's record is kept and read: reaction times (seconds, 4 places, lower is
+// better), attention times (whole seconds, lower is better) or speed points (higher is
+// better).
+enum class RecordKind { kReactionTime, kAttentionTime, kPoints };
+
+struct RegimeRecord {
+  std::string_view screen;
+  std::string_view key;  // the record a card shows: for reaction, the best average
+  RecordKind kind;
+  std::string_view second_key = {};  // reaction's best single time
+};
+
+// The record of a regime's screen; null for a screen that keeps none.
+const RegimeRecord* FindRegimeRecord(std::string_view screen);
+
+// The stored record, or nullopt while there is none: a missing or unreadable key, the
+// first-run value of a time record, or no points yet.
+std::optional<float> ReadRecord(const Store& store, std::string_view key, RecordKind kind);
+
+// Whether the record after a training beats the one before it; an equal one does not.
+bool RecordImproved(RecordKind kind, std::optional<float> before, std::optional<float> after);
+
+// A record's number as the labels print it, without a unit.
+std::string RecordNumberText(RecordKind kind, float value);
+// Times as the labels print them: reaction times to 4 places, the others to whole seconds,
+// ties to even.
+std::string ReactionTimeText(float seconds);
+std::string WholeSecondsText(float seconds);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/object.h"
+#include "screens/training_screen.h"
+
+// What a result panel adds to its rows so that it reads at a glance: the headings of this
+// training's lines and of the records' lines, the unit beside every time, the "New record!"
+// marks, and the skill's level with its experience bar.
+struct ResultGuidePlaces {
+  float this_training_y;
+  float records_y;
+  float mark_y;   // the row of the regime's record
+  float mark2_y;  // reaction's best single time; unused elsewhere
+  float level_y;  // the level line; the news of a waiting level below it
+  float left;     // where captions start and values end
+  float right;
+};
+
+void AddResultGuide(Object& root, Object& panel, TrainedSkill skill, const ResultGuidePlaces& at,
+                    const std::vector<Object*>& times, bool two_records);

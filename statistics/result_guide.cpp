@@ -1,0 +1,83 @@
+#include "statistics/result_guide.h"
+
+#include <algorithm>
+
+#include "platform/numbers.h"
+#include "platform/object.h"
+#include "progress/levels.h"
+#include "progress/stored_values.h"
+#include "texts/guide_texts.h"
+#include "texts/language.h"
+
+void NewRecordMark::Declare(Fields& fields) {
+  fields.Add("result_panel", result_panel).Add("mark", mark).Add("mark2", mark2);
+}
+
+void NewRecordMark::Start() {
+  record_ = FindRegimeRecord(ScreenName());
+  if (record_) {
+    before_ = ReadRecord(store(), record_->key, record_->kind);
+    if (!record_->second_key.empty())
+      before2_ = ReadRecord(store(), record_->second_key, record_->kind);
+  }
+  if (mark) mark->Hide();
+  if (mark2) mark2->Hide();
+}
+
+void NewRecordMark::Update() {
+  if (decided_ || !record_ || !result_panel || !result_panel->shown()) return;
+  decided_ = true;
+  const RecordKind kind = record_->kind;
+  if (mark) {
+    mark->SetShown(RecordImproved(kind, before_, ReadRecord(store(), record_->key, kind)));
+  }
+  if (mark2 && !record_->second_key.empty()) {
+    mark2->SetShown(RecordImproved(kind, before2_, ReadRecord(store(), record_->second_key, kind)));
+  }
+}
+
+void ExperienceBar::Declare(Fields& fields) {
+  fields.Add("result_panel", result_panel)
+      .Add("level_text", level_text)
+      .Add("numbers_text", numbers_text)
+      .Add("bar", bar)
+      .Add("fill", fill)
+      .Add("level_waits_text", level_waits_text)
+      .Add("level_key", level_key)
+      .Add("experience_key", experience_key);
+}
+
+void ExperienceBar::Update() {
+  if (shown_ || !result_panel || !result_panel->shown()) return;
+  shown_ = true;
+  const std::int32_t level = ReadLevel(store(), level_key);
+  const std::int32_t experience = ReadCount(store(), experience_key);
+  const std::int32_t needed = NeededPoints(level);
+  SetText(level_text,
+          std::string(InLanguage(store(), kLevelCaption.russian, kLevelCaption.english)) +
+              FormatNumber(level));
+  SetText(numbers_text, FormatNumber(experience) + " / " + FormatNumber(needed));
+  const bool waits = level < kLastLevel && needed > 0 && experience >= needed;
+  SetText(level_waits_text,
+          std::string(InLanguage(store(), kLevelWaits.russian, kLevelWaits.english)));
+  if (level_waits_text) level_waits_text->SetShown(waits);
+  if (bar && fill) {
+    const float share =
+        needed > 0
+            ? std::clamp(static_cast<float>(experience) / static_cast<float>(needed), 0.0f, 1.0f)
+            : 1.0f;
+    const Vec3 at = bar->position();
+    const Point2 size = bar->size();
+    fill->SetSize({size.x * share, size.y});
+    fill->SetPosition({at.x - size.x * 0.5f + size.x * share * 0.5f, at.y, fill->position().z});
+    fill->SetShown(share > 0.0f);
+  }
+}
+
+void SecondsUnits::Declare(Fields& fields) { fields.Add("units", units); }
+
+void SecondsUnits::Start() {
+  for (Object* unit : units) {
+    SetText(unit, std::string(InLanguage(store(), kSecondsUnit.russian, kSecondsUnit.english)));
+  }
+}

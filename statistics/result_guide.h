@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "progress/records.h"
+
+// Marks each record of the screen's regime that this training improved: it reads the records
+// as the screen starts and again once the result panel is shown, and shows a record's mark
+// only when it got better (a lower time, more points; an equal result is no new record).
+class NewRecordMark : public Behaviour<NewRecordMark> {
+ public:
+  static constexpr const char* kClassName = "NewRecordMark";
+
+  void Declare(Fields& fields) override;
+  void Start() override;
+  void Update() override;
+
+  Object* result_panel = nullptr;
+  Object* mark = nullptr;   // beside the regime's record (reaction: the best average)
+  Object* mark2 = nullptr;  // beside reaction's best single time
+
+ private:
+  const RegimeRecord* record_ = nullptr;
+  std::optional<float> before_;
+  std::optional<float> before2_;
+  bool decided_ = false;
+};
+
+// The skill's level and experience under a result, after this training's award: "Level 3",
+// a bar filled by the experience towards the next level, its numbers ("7 / 10"), and the news
+// that a new level waits on the main menu once the experience covers the level's cost.
+class ExperienceBar : public Behaviour<ExperienceBar> {
+ public:
+  static constexpr const char* kClassName = "ExperienceBar";
+
+  void Declare(Fields& fields) override;
+  void Update() override;
+
+  Object* result_panel = nullptr;
+  Object* level_text = nullptr;
+  Object* numbers_text = nullptr;
+  Object* bar = nullptr;   // the bar's full length
+  Object* fill = nullptr;  // its filled part, from the bar's left end
+  Object* level_waits_text = nullptr;
+  std::string level_key;  // set by the screen
+  std::string experience_key;
+
+ private:
+  bool shown_ = false;
+};
+
+// Writes the unit of seconds beside each time of a result panel.
+class SecondsUnits : public Behaviour<SecondsUnits> {
+ public:
+  static constexpr const char* kClassName = "SecondsUnits";
+
+  void Declare(Fields& fields) override;
+  void Start() override;
+
+  std::vector<Object*> units;
+};

@@ -1,0 +1,162 @@
+#pragma once
+
+// Texts that tell a new player what a regime is, what a result means and what is still
+// locked: the chooser's cards, the result panels' captions and marks, the speed screens'
+// hints.
+
+#include <array>
+#include <string_view>
+
+#include "texts/text_component.h"
+
+// One regime's card on the chooser: its name and its rule in one line.
+struct RegimeCardText {
+  std::string_view screen;
+  TextRow name;
+  TextRow rule;
+};
+
+inline constexpr std::array<RegimeCardText, 18> kRegimeCardTexts{{
+    {"Reaction_1",
+     {"name", "Жёлтый сигнал", "Yellow signal"},
+     {"rule", "Жмите на шар, когда он станет жёлтым", "Press the ball when it turns yellow"}},
+    {"Reaction_2",
+     {"name", "Жёлтый или синий", "Yellow or blue"},
+     {"rule", "Жёлтый — жмите, синий — ждите", "Yellow — press, blue — wait"}},
+    {"Reaction_3",
+     {"name", "Прыгающий шар", "Jumping ball"},
+     {"rule", "Шар прыгает и желтеет — найдите его", "The ball jumps and turns yellow: find it"}},
+    {"Reaction_4",
+     {"name", "Один из многих", "One of many"},
+     {"rule", "Жмите на тот шар, что пожелтел", "Press the one ball that turns yellow"}},
+    {"Reaction_5",
+     {"name", "Три шара", "Three balls"},
+     {"rule", "Жмите на все три жёлтых шара по разу", "Press all three yellow balls, once each"}},
+    {"Reaction_6",
+     {"name", "Счёт нажатий", "Count the taps"},
+     {"rule", "Жмите столько раз, сколько написано", "Tap as many times as the ball shows"}},
+    {"Speed_1",
+     {"name", "Разминка", "Warm-up"},
+     {"rule", "Ловите синие шары 25 секунд", "Catch the blue balls for 25 seconds"}},
+    {"Speed_2",
+     {"name", "Два шара", "Two balls"},
+     {"rule", "Ловите синие шары 30 секунд", "Catch the blue balls for 30 seconds"}},
+    {"Speed_3",
+     {"name", "Быстрые шары", "Quick balls"},
+     {"rule", "Шары исчезают быстрее, 33 секунды", "The balls vanish sooner, 33 seconds"}},
+    {"Speed_4",
+     {"name", "Четыре шара", "Four balls"},
+     {"rule", "Четыре шара сразу, 30 секунд", "Four balls at once, 30 seconds"}},
+    {"Speed_5",
+     {"name", "Мимо красных", "Miss the red ones"},
+     {"rule", "Синие — жмите, красные с крестом — нет", "Blue — press, red with a cross — don't"}},
+    {"Speed_6",
+     {"name", "Первое движение", "First move"},
+     {"rule", "Жмите на шар, как только он тронется", "Press the ball as soon as it moves"}},
+    {"Attention_1",
+     {"name", "30 шаров", "30 balls"},
+     {"rule", "Уберите все шары как можно быстрее", "Clear every ball as fast as you can"}},
+    {"Attention_2",
+     {"name", "60 шаров", "60 balls"},
+     {"rule", "Уберите все шары как можно быстрее", "Clear every ball as fast as you can"}},
+    {"Attention_3",
+     {"name", "90 шаров", "90 balls"},
+     {"rule", "Уберите все шары как можно быстрее", "Clear every ball as fast as you can"}},
+    {"Attention_4",
+     {"name", "32 шара", "32 balls"},
+     {"rule", "Уберите все шары как можно быстрее", "Clear every ball as fast as you can"}},
+    {"Attention_5",
+     {"name", "20 крупных шаров", "20 big balls"},
+     {"rule", "Уберите все шары как можно быстрее", "Clear every ball as fast as you can"}},
+    {"Attention_6",
+     {"name", "Белые и красные", "White and red"},
+     {"rule", "Только белые; красный — плюс 4 секунды", "White only; a red one adds 4 seconds"}},
+}};
+
+// The card's texts of a regime's screen; null for a screen without a card.
+const RegimeCardText* FindRegimeCardText(std::string_view screen);
+
+// What a locked card of a special regime says.
+inline constexpr TextRow kLockedCardText{"locked", "С 15-го уровня или с пропуском",
+                                         "From level 15, or with the pass"};
+
+// A time's unit beside its number.
+inline constexpr TextRow kSecondsUnit{"unit", "с", "s"};
+// The record of a regime that has none yet.
+inline constexpr std::string_view kNoRecordText = "—";
+
+// The result panels' captions beyond the rows: which lines are this training and which the
+// records, and the mark of a record just improved.
+class ResultGuideLang : public TextComponent<ResultGuideLang, 4> {
+ public:
+  static constexpr const char* kClassName = "ResultGuideLang";
+  static constexpr std::array<TextRow, 4> kRows{{
+      {"this_training_text", "Эта тренировка", "This training"},
+      {"records_text", "Рекорды", "Records"},
+      {"new_record_text", "Новый рекорд!", "New record!"},
+      {"new_record2_text", "Новый рекорд!", "New record!"},
+  }};
+};
+
+// The level line under a result: "Level 3" and the news of a level that waits.
+inline constexpr TextRow kLevelCaption{"level", "Уровень ", "Level "};
+inline constexpr TextRow kLevelWaits{"level_waits", "Новый уровень ждёт в главном меню",
+                                     "A new level awaits on the main menu"};
+
+// The speed screens' hint line, chosen by the screen's name.
+class SpeedHintLang : public TextComponent<SpeedHintLang, 1> {
+ public:
+  static constexpr const char* kClassName = "SpeedHintLang";
+  static constexpr std::array<TextRow, 1> kRows{{
+      {"hint_text", "Жмите на синие шары, пока они не исчезли",
+       "Press the blue balls before they vanish"},
+  }};
+  struct Hint {
+    std::string_view screen;
+    TextRow text;
+  };
+  static constexpr std::array<Hint, 1> kHints{{
+      {"Speed_5",
+       {"hint_text", "Жмите на синие шары, красные с крестом не трогайте",
+        "Press the blue balls, leave the red ones with a cross alone"}},
+  }};
+
+  void Start() override;
+};
+
+// The statistics screen's title.
+class StatsGuideLang : public TextComponent<StatsGuideLang, 1> {
+ public:
+  static constexpr const char* kClassName = "StatsGuideLang";
+  static constexpr std::array<TextRow, 1> kRows{{
+      {"title_text", "Статистика", "Statistics"},
+  }};
+};
+
+// The achievements' names, by achievement number, under their medals and as the hint
+// panel's title; and how many of an achievement's steps are reached.
+inline constexpr std::array<TextRow, 5> kAchievementNames{{
+    {"name", "Мастер реакции", "Reaction master"},
+    {"name", "Мастер скорости", "Speed master"},
+    {"name", "Мастер внимания", "Attention master"},
+    {"name", "Копилка бустеров", "Booster hunter"},
+    {"name", "Упорство", "Perseverance"},
+}};
+inline constexpr TextRow kStepsReached{"steps", "Ступеней пройдено: ", "Steps reached: "};
+inline constexpr TextRow kStepsOf{"of", " из ", " of "};
+
+// The boosters panel's lines: what the video button does, or why it waits; and what a
+// watched video earned, told on the chooser that reloads after it.
+inline constexpr TextRow kVideoShowsAnAd{"video", "Покажем короткий рекламный ролик",
+                                         "Shows a short ad"};
+inline constexpr TextRow kNoAdYet{"no_ad", "Реклама пока не загрузилась", "No ad has come yet"};
+// "+N" and the booster's name in the number's form: one, a few (2 to 4), many.
+struct CountedName {
+  std::string_view ru_one, ru_few, ru_many;
+  std::string_view en_one, en_many;
+};
+inline constexpr CountedName kExpBoosterName{"бустер опыта", "бустера опыта", "бустеров опыта",
+                                             "experience booster", "experience boosters"};
+inline constexpr CountedName kAllBoosterName{"открывалка всех режимов", "открывалки всех режимов",
+                                             "открывалок всех режимов", "open-all pass",
+                                             "open-all passes"};

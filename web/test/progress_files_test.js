@@ -1,0 +1,105 @@
+// The page's progress files: node progress_files_test.js PAGE_DIR SCREENSHOT_DIR
+// From the statistics screen to the progress screen by taps; "Export" downloads a document
+// of the game's own; a damaged one chosen with "Import" is refused with nothing changed; the
+// downloaded one, changed by hand, is taken in whole and outlives a reload. The game's state is
+// read only through the page's read-only query window. Screenshots go to SCREENSHOT_DIR.
+'use strict';
+const assert = require('assert');
+const fs = require('fs');
+const path = require('path');
+const {serve} = require('../server/serve.js');
+const {kPhone, launchFreshPhones} = require('./browser.js');
+
+function fail(message) {
+  console.error(`progress files test: ${message}`);
+  process.exit(1);
+}
+
+const [pageDir, shotsDir] = process.argv.slice(2);
+if (!pageDir || !shotsDir) fail('usage: node progress_files_test.js PAGE_DIR SCREENSHOT_DIR');
+
+// Where a world point lands on the page, in CSS pixels (the 16:9 field, fitted and centred).
+function toPage(x, y) {
+  const fieldHeight = Math.min(kPhone.height, kPhone.width * 9 / 16);
+  const scale = fieldHeight / 10;
+  return {x: kPhone.width / 2 + x * scale, y: kPhone.height / 2 - y * scale};
+}
+
+async function main() {
+  const server = await serve(pageDir, 0);
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const {browser, newPhone} = await launchFreshPhones();
+  const errors = [];
+  try {
+    const context = await newPhone();
+    const page = await context.newPage();
+    page.on('pageerror', (error) => errors.push(error.message));
+    fs.mkdirSync(shotsDir, {recursive: true});
+
+    const query = (text) => page.evaluate((asked) => window.sharik.query(asked), text);
+    const one = async (text) => (await query(text))[0];
+    const until = (text, value, timeout = 10000) =>
+        page.waitForFunction(
+                ([asked, wanted]) => window.sharik.query(asked).join('|') === wanted,
+                [text, value], {polling: 'raf', timeout})
+            .catch(async () => {
+              throw new Error(`"${text}" did not become ${value} (it is ${await query(text)})`);
+            });
+    const tap = async (target) => {
+      const [x, y] = (await one(`position ${target}`)).split(' ').map(Number);
+      const at = toPage(x, y);
+      await page.touchscreen.tap(at.x, at.y);
+    };
+    const toProgress = async () => {
+      await page.waitForFunction(() => window.sharik && window.sharik.frames > 0);
+      await tap('/Statistics');
+      await until('screen', 'Statistics');
+      await tap('/Progress');
+      await until('screen', 'Progress');
+      await until('shown /SaveFile', 'true');
+    };
+    const choose = async (text) => {
+      const [chooser] = await Promise.all([page.waitForEvent('filechooser'), tap('/OpenFile')]);
+      await chooser.setFiles(
+          {name: 'progress.json', mimeType: 'application/json', buffer: Buffer.from(text)});
+    };
+
+    await page.goto(url);
+    await toProgress();
+
+    const [download] = await Promise.all([page.waitForEvent('download'), tap('/SaveFile')]);
+    assert.strictEqual(download.suggestedFilename(), 'sharik-progress.json');
+    const saved = JSON.parse(fs.readFileSync(await download.path(), 'utf8'));
+    assert.strictEqual(saved.game, 'sharik');
+    assert.strictEqual(saved.version, 1);
+    assert.strictEqual(saved.keys.Lang, 'ru', 'the first-run language is in the document');
+    assert.deepStrictEqual(saved.history, []);
+    await until('text /Transfer', '"Прогресс сохранён в файл"');
+
+    await choose('{"game": "sharik", "version": 1, "keys": {"Lang": "en"}, "history": [');
+    await until('text /Transfer', '"Файл не подошёл,\\nничего не изменилось"');
+    assert.strictEqual(await one('store Lang'), 'string "ru"', 'a refused file changed nothing');
+
+    saved.keys.Lang = 'en';
+    saved.history.push(
+        {screen: 'Speed_2', time: 1766530000, result: 14, points: 13, experience: 13});
+    await choose(JSON.stringify(saved));
+    await until('text /Transfer', '"Progress loaded from the file"');
+    await until('history Speed_2', '14 13 13');
+    await until('text /Board/Regime', '"Speed · 2"');
+    await until('shown /EntryOverlay', 'false');  // the screen opened again has faded in
+    await page.screenshot({path: path.join(shotsDir, 'progress-imported.png')});
+
+    await page.reload();
+    await toProgress();
+    await until('history Speed_2', '14 13 13');
+    await until('store Lang', 'string "en"');
+    assert.deepStrictEqual(errors, [], 'errors on the page');
+    console.log('1 passed, 0 failed');
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+main().catch((error) => fail(error.stack || String(error)));
