@@ -65,18 +65,6 @@ void BuildProgress(Object& root) {
   }
   Bind(progress, "regime_buttons", buttons);
 
-  // The progress as a file of the player's own, where the front end offers it.
-  Object& save = ButtonBox(root, "SaveFile", {-7.4f, -2.55f}, {2.1f, 0.7f});
-  OnClick(save, progress, "SaveProgressFile");
-  Object& open = ButtonBox(root, "OpenFile", {-5.15f, -2.55f}, {2.1f, 0.7f});
-  OnClick(open, progress, "OpenProgressFile");
-  Bind(captions, "save_text", save);
-  Bind(captions, "open_text", open);
-  Bind(progress, "save_button", save);
-  Bind(progress, "open_button", open);
-  Bind(progress, "transfer_text",
-       Text(root, "Transfer", {-8.5f, -3.35f}, kSmall, "", Align::kLeft, kMutedText));
-
   // The chart of the chosen regime on a board at the right: its scale at the left, its best
   // at its line, its count and trend below. Places are given from the board's centre.
   const auto on_board = [](float x, float y) { return Point2{kBoard.x + x, kBoard.y + y}; };

@@ -1,3 +1,4 @@
+#include "menus/progress_file_buttons.h"
 #include "menus/scene_url_controller.h"
 #include "menus/settings_switches.h"
 #include "screens/builders.h"
@@ -6,7 +7,19 @@
 
 using namespace layout;
 
-// The settings: a caption and a switch a row, and Back to the main menu.
+namespace {
+
+// The rows' measures: captions from the left, buttons at the right.
+constexpr float kCaptionX = -6.0f;
+constexpr float kSwitchX = 5.0f;
+constexpr Point2 kSwitchSize{2.4f, kFingerHigh};
+constexpr float kFirstRowY = 2.5f;
+constexpr float kRowStep = 1.3f;
+
+}  // namespace
+
+// The settings: a caption and a switch a row, the progress files where the front end offers
+// them, and Back to the main menu.
 void BuildSettings(Object& root) {
   Backdrop(root);
   SceneUrlController& navigation = Navigation(root);
@@ -15,17 +28,32 @@ void BuildSettings(Object& root) {
   SettingsSwitches& settings = Holder(root, "Settings").Add<SettingsSwitches>();
   std::vector<Object*> captions;
   std::vector<Object*> switches;
-  float y = 1.9f;
+  float y = kFirstRowY;
   for (const char* name : SettingsSwitches::kNames) {
     const std::string row = name;
-    captions.push_back(&Text(root, "Caption_" + row, {-6.0f, y}, kBody, "", Align::kLeft));
-    Object& button = ButtonBox(root, "Switch_" + row, {5.0f, y}, {2.4f, kFingerHigh});
+    captions.push_back(&Text(root, "Caption_" + row, {kCaptionX, y}, kBody, "", Align::kLeft));
+    Object& button = ButtonBox(root, "Switch_" + row, {kSwitchX, y}, kSwitchSize);
     OnClick(button, settings, "Switch", Arg::String(row));
     switches.push_back(&button);
-    y -= 1.35f;
+    y -= kRowStep;
   }
   Bind(settings, "title_text", title);
   Bind(settings, "back_text", back);
   Bind(settings, "captions", captions);
   Bind(settings, "switches", switches);
+
+  // One more row: the progress saved to a file and read from one, and how it went below.
+  ProgressFileButtons& files = Holder(root, "FileButtons").Add<ProgressFileButtons>();
+  Object& row = Holder(root, "Files");
+  Bind(files, "files_row", row);
+  Bind(files, "caption_text", Text(row, "Caption", {kCaptionX, y}, kBody, "", Align::kLeft));
+  Object& save = ButtonBox(row, "SaveFile", {kSwitchX - kSwitchSize.x - 0.2f, y}, kSwitchSize);
+  OnClick(save, files, "SaveProgressFile");
+  Bind(files, "save_button", save);
+  Object& open = ButtonBox(row, "OpenFile", {kSwitchX, y}, kSwitchSize);
+  OnClick(open, files, "OpenProgressFile");
+  Bind(files, "open_button", open);
+  Bind(files, "transfer_text",
+       Text(row, "Transfer", {kSwitchX + kSwitchSize.x / 2, y - 0.95f}, kSmall, "", Align::kRight,
+            kMutedText));
 }

@@ -65,22 +65,11 @@ void ProgressController::Declare(Fields& fields) {
       .Add("count_text", count_text)
       .Add("trend_text", trend_text)
       .Add("recent_text", recent_text)
-      .Add("regime_buttons", regime_buttons)
-      .Add("save_button", save_button)
-      .Add("open_button", open_button)
-      .Add("transfer_text", transfer_text);
+      .Add("regime_buttons", regime_buttons);
   fields.Op("ShowRegime", [this](const std::string& screen) { ShowRegime(screen); });
-  fields.Op("SaveProgressFile", [this] { SaveProgressFile(); });
-  fields.Op("OpenProgressFile", [this] { OpenProgressFile(); });
-  fields.Op("ShowTransferResult",
-            [this](const std::string& result) { ShowTransferResult(result); });
 }
 
 void ProgressController::Start() {
-  const bool files = engine().host().OffersProgressFiles();
-  for (Object* button : {save_button, open_button}) {
-    if (button) button->SetShown(files);
-  }
   // The regime played last, else the first.
   const std::string& newest = engine().history().newest_screen();
   if (!newest.empty()) {
@@ -138,24 +127,5 @@ void ProgressController::ShowRegime(const std::string& screen) {
                               chart->position().y + line + (line > 0.0f ? -0.25f : 0.25f),
                               best_text->position().z});
     }
-  }
-}
-
-void ProgressController::SaveProgressFile() { engine().host().SaveProgressFile(); }
-
-void ProgressController::OpenProgressFile() { engine().host().OpenProgressFile(); }
-
-void ProgressController::ShowTransferResult(const std::string& result) {
-  const Store& texts = store();
-  if (result == "saved") {
-    SetText(transfer_text,
-            std::string(InLanguage(texts, "Прогресс сохранён в файл", "Progress saved to a file")));
-  } else if (result == "loaded") {
-    SetText(transfer_text, std::string(InLanguage(texts, "Прогресс загружен из файла",
-                                                  "Progress loaded from the file")));
-  } else {
-    SetText(transfer_text,
-            std::string(InLanguage(texts, "Файл не подошёл,\nничего не изменилось",
-                                   "That file cannot be used;\nnothing has changed")));
   }
 }

@@ -10,7 +10,6 @@
 // named by its screen): the chart of its last results, the best, which way is better, how
 // many trainings, and the trend of the last 10 against the 10 before. Without rows, a line
 // saying what to do instead of an empty chart. It opens on the regime played last.
-// Where the front end offers it, the progress is saved to a file and read from one here.
 class ProgressController : public Behaviour<ProgressController> {
  public:
   static constexpr const char* kClassName = "ProgressController";
@@ -19,11 +18,6 @@ class ProgressController : public Behaviour<ProgressController> {
   void Start() override;
 
   void ShowRegime(const std::string& screen);
-  // The player's progress as a file, where the front end offers it: the two buttons show only
-  // there, and the front end tells how it went: "saved", "loaded" or "refused".
-  void SaveProgressFile();
-  void OpenProgressFile();
-  void ShowTransferResult(const std::string& result);
 
   std::string regime;  // the screen whose history is shown
   Object* chart = nullptr;
@@ -37,9 +31,6 @@ class ProgressController : public Behaviour<ProgressController> {
   Object* trend_text = nullptr;
   Object* recent_text = nullptr;  // the caption under the chart, hidden with it
   std::vector<Object*> regime_buttons;
-  Object* save_button = nullptr;
-  Object* open_button = nullptr;
-  Object* transfer_text = nullptr;
 
  private:
   Picture chart_picture_;

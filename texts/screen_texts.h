@@ -56,10 +56,10 @@ class StatsLang : public TextComponent<StatsLang, 11> {
 };
 
 // The progress screen's fixed captions; the chart's own lines are written by its controller.
-class ProgressLang : public TextComponent<ProgressLang, 8> {
+class ProgressLang : public TextComponent<ProgressLang, 6> {
  public:
   static constexpr const char* kClassName = "ProgressLang";
-  static constexpr std::array<TextRow, 8> kRows{{
+  static constexpr std::array<TextRow, 6> kRows{{
       {"title_text", "Прогресс", "Progress"},
       {"react_text", "Реакция", "Reaction"},
       {"speed_text", "Скорость", "Speed"},
@@ -67,8 +67,6 @@ class ProgressLang : public TextComponent<ProgressLang, 8> {
       {"recent_text", "Последние 30 тренировок, новые справа",
        "The last 30 trainings, the newest on the right"},
       {"back_text", "Назад", "Back"},
-      {"save_text", "Экспорт", "Export"},
-      {"open_text", "Импорт", "Import"},
   }};
 };
 

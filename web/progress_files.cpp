@@ -79,15 +79,15 @@ void ProgressFiles::Import(const char* text) {
     Tell("refused");
     return;
   }
-  // Opened again, so that every caption follows the imported language and progress.
-  engine.LoadNow("Progress");
+  // The screen opened again, so that every caption follows the imported language and progress.
+  engine.LoadNow(engine.screen_name());
   Tell("loaded");
 }
 
-// The progress screen's controller says it to the player.
+// The settings screen's file buttons say it to the player.
 void ProgressFiles::Tell(const char* result) {
   for (Component* component : game_->engine().Components()) {
-    if (std::string_view(component->ClassName()) == "ProgressController") {
+    if (std::string_view(component->ClassName()) == "ProgressFileButtons") {
       Listener::Operation(*component, "ShowTransferResult", Arg::String(result))();
     }
   }

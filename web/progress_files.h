@@ -7,7 +7,7 @@ class Game;
 // The page's progress files: "Export" downloads the player's progress as a JSON document,
 // "Import" opens the file chooser and replaces the progress with the chosen document's once
 // all of it checks; a document that does not is refused with its reason on the console and
-// nothing changed. The progress screen says how it went. It serves only as the game's
+// nothing changed. The settings screen says how it went. It serves only as the game's
 // progress files.
 class ProgressFiles : public Host {
  public:

@@ -19,8 +19,8 @@ namespace {
 constexpr float kPhoneWidth = 844.0f;
 constexpr float kPhoneHeight = 390.0f;
 constexpr float kSmallestButton = 44.0f;
-// The progress screen's eighteen regime buttons and its file buttons do not fit its chart's
-// side at a finger's size yet; that screen waits for a layout of its own.
+// The progress screen's eighteen regime buttons do not fit its chart's side at a finger's
+// size yet; that screen waits for a layout of its own.
 constexpr std::string_view kNotYetFitted = "Progress";
 
 TEST(PhoneFit, EveryButtonIsAFingerHigh) {

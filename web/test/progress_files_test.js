@@ -1,5 +1,5 @@
 // The page's progress files: node progress_files_test.js PAGE_DIR SCREENSHOT_DIR
-// From the statistics screen to the progress screen by taps; "Export" downloads a document
+// From the main menu's gear to the settings screen by taps; "Export" downloads a document
 // of the game's own; a damaged one chosen with "Import" is refused with nothing changed; the
 // downloaded one, changed by hand, is taken in whole and outlives a reload. The game's state is
 // read only through the page's read-only query window. Screenshots go to SCREENSHOT_DIR.
@@ -50,48 +50,54 @@ async function main() {
       const at = toPage(x, y);
       await page.touchscreen.tap(at.x, at.y);
     };
-    const toProgress = async () => {
+    const toSettings = async () => {
       await page.waitForFunction(() => window.sharik && window.sharik.frames > 0);
-      await tap('/Statistics');
-      await until('screen', 'Statistics');
-      await tap('/Progress');
-      await until('screen', 'Progress');
-      await until('shown /SaveFile', 'true');
+      await tap('/Settings');
+      await until('screen', 'Settings');
+      await until('shown /Files/SaveFile', 'true');
+      await until('shown /Files/OpenFile', 'true');
+      await until('shown /EntryOverlay', 'false');  // the screen has faded in
     };
     const choose = async (text) => {
-      const [chooser] = await Promise.all([page.waitForEvent('filechooser'), tap('/OpenFile')]);
+      const [chooser] =
+          await Promise.all([page.waitForEvent('filechooser'), tap('/Files/OpenFile')]);
       await chooser.setFiles(
           {name: 'progress.json', mimeType: 'application/json', buffer: Buffer.from(text)});
     };
 
     await page.goto(url);
-    await toProgress();
+    await toSettings();
+    await until('text /Files/Caption', '"Прогресс в файле"');
 
-    const [download] = await Promise.all([page.waitForEvent('download'), tap('/SaveFile')]);
+    const [download] = await Promise.all([page.waitForEvent('download'), tap('/Files/SaveFile')]);
     assert.strictEqual(download.suggestedFilename(), 'sharik-progress.json');
     const saved = JSON.parse(fs.readFileSync(await download.path(), 'utf8'));
     assert.strictEqual(saved.game, 'sharik');
     assert.strictEqual(saved.version, 1);
     assert.strictEqual(saved.keys.Lang, 'ru', 'the first-run language is in the document');
     assert.deepStrictEqual(saved.history, []);
-    await until('text /Transfer', '"Прогресс сохранён в файл"');
+    await until('text /Files/Transfer', '"Прогресс сохранён в файл"');
+    await page.screenshot({path: path.join(shotsDir, 'settings-files-ru.png')});
 
     await choose('{"game": "sharik", "version": 1, "keys": {"Lang": "en"}, "history": [');
-    await until('text /Transfer', '"Файл не подошёл,\\nничего не изменилось"');
+    await until('text /Files/Transfer', '"Файл не подошёл, ничего не изменилось"');
     assert.strictEqual(await one('store Lang'), 'string "ru"', 'a refused file changed nothing');
 
     saved.keys.Lang = 'en';
     saved.history.push(
         {screen: 'Speed_2', time: 1766530000, result: 14, points: 13, experience: 13});
     await choose(JSON.stringify(saved));
-    await until('text /Transfer', '"Progress loaded from the file"');
+    await until('text /Files/Transfer', '"Progress loaded from the file"');
     await until('history Speed_2', '14 13 13');
-    await until('text /Board/Regime', '"Speed · 2"');
+    // The screen opened again speaks the imported language.
+    await until('screen', 'Settings');
+    await until('text /Title', '"Settings"');
+    await until('text /Files/Caption', '"Progress as a file"');
     await until('shown /EntryOverlay', 'false');  // the screen opened again has faded in
-    await page.screenshot({path: path.join(shotsDir, 'progress-imported.png')});
+    await page.screenshot({path: path.join(shotsDir, 'settings-files-en.png')});
 
     await page.reload();
-    await toProgress();
+    await toSettings();
     await until('history Speed_2', '14 13 13');
     await until('store Lang', 'string "en"');
     assert.deepStrictEqual(errors, [], 'errors on the page');
