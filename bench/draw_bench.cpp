@@ -96,6 +96,13 @@ void BM_DrawFrameOf90Balls(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_DrawFrameOf90Balls)->ArgName("flush")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// A fixed number of frames: the presents between them are not timed, and a frame drawn fast
+// would otherwise take tens of thousands of them.
+BENCHMARK(BM_DrawFrameOf90Balls)
+    ->ArgName("flush")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(600)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,7 +6,12 @@
 // - frame: the work of one frame in the page (input, the engine's step, the display list and
 //   the canvas calls) on a screen of 90 balls, median and 95th percentile of 600 frames
 //   (goal: 4 ms at most): the benchmark page's own screen of 90 balls (bench/web), and
-//   Attention_3 of the game's page once its training shows its balls.
+//   Attention_3 of the game's page once its training shows its balls;
+// - input timing: on that Attention_3, taps of a finger and clicks of a mouse at random
+//   moments on a place where no ball can be, from each touchstart's or mousedown's own
+//   `timeStamp` to the start of the animation frame that handles it (the frame's callbacks, the
+//   game's among them, run after every event that came before), median and 99th percentile of
+//   300 presses each, and the intervals between those frames.
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -16,10 +21,15 @@ const {kPhone, launchFreshPhones} = require('../web/test/browser.js');
 
 const kLoads = 10;
 const kFrames = 600;
+const kTaps = 300;
 
 function percentile(values, share) {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))];
+}
+
+function mean(values) {
+  return values.reduce((sum, value) => sum + value, 0) / values.length;
 }
 
 function gzipped(dir, file) {
@@ -64,6 +74,52 @@ async function frameTimes(newPhone, url, settle, count = null) {
   return {times, interval: (ended - started) / times.length, counted};
 }
 
+// From each press to the animation frame that handles it, on the page at `url` after `settle`
+// milliseconds: `by` is 'touch' or 'mouse'; `at` is where to press, in shares of the page's
+// width and height.
+async function inputTiming(newPhone, url, settle, by, at) {
+  const context = await newPhone();
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => window.sharik && window.sharik.frames > 0);
+  await page.waitForTimeout(settle);
+  await page.evaluate((type) => {
+    const timing = {pending: [], waits: [], frames: []};
+    window.inputTiming = timing;
+    addEventListener(type, (event) => timing.pending.push(event.timeStamp),
+                     {capture: true, passive: true});
+    const frame = (now) => {
+      const started = performance.now();
+      timing.frames.push(now);
+      for (const stamp of timing.pending) timing.waits.push(started - stamp);
+      timing.pending.length = 0;
+      requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+  }, by === 'touch' ? 'touchstart' : 'mousedown');
+  const screen = () => page.evaluate(() => window.sharik.query('screen')[0]);
+  const before = await screen();
+  // Pauses from 3 to 40 ms, the same every run, so that taps fall anywhere in a frame.
+  let seed = 7;
+  const pause = () => {
+    seed = (seed * 1103515245 + 12345) % 2147483648;
+    return 3 + (seed % 38);
+  };
+  const x = kPhone.width * at.x;
+  const y = kPhone.height * at.y;
+  for (let i = 0; i < kTaps; ++i) {
+    await new Promise((resolve) => setTimeout(resolve, pause()));
+    await (by === 'touch' ? page.touchscreen.tap(x, y) : page.mouse.click(x, y));
+  }
+  await page.waitForFunction((count) => window.inputTiming.waits.length >= count, kTaps);
+  const {waits, frames} = await page.evaluate(() => window.inputTiming);
+  const after = await screen();
+  await context.close();
+  if (before !== after) throw new Error(`the taps changed the screen: ${before}, then ${after}`);
+  const intervals = frames.slice(1).map((time, i) => time - frames[i]);
+  return {waits, intervals};
+}
+
 async function main() {
   const buildDir = process.argv[2];
   const pageDir = path.join(buildDir || '', 'page');
@@ -91,7 +147,8 @@ async function main() {
         `${Math.max(...loads).toFixed(0)} ms slowest of ${kLoads} first visits (goal 500 ms)`);
 
     const report = (name, frames) => console.log(
-        `frame of ${name}: ${percentile(frames.times, 0.5).toFixed(2)} ms median, ` +
+        `frame of ${name}: ${percentile(frames.times, 0.5).toFixed(2)} ms median ` +
+        `(mean ${mean(frames.times).toFixed(3)} ms: the page's clock counts tenths of a ms), ` +
         `${percentile(frames.times, 0.95).toFixed(2)} ms 95th percentile of ${kFrames}, ` +
         `a frame every ${frames.interval.toFixed(1)} ms ` +
         `(canvas ${kPhone.width * kPhone.ratio}x${kPhone.height * kPhone.ratio}; goal 4 ms)`);
@@ -103,6 +160,17 @@ async function main() {
     const attention = await frameTimes(newPhone, training, 4500, 'count OnBallAttention');
     if (attention.counted > 0) {
       report(`Attention_3 with ${attention.counted} balls`, attention);
+      for (const [by, presses] of [['touch', 'taps'], ['mouse', 'clicks']]) {
+        // The top band, between the title and the count: no ball comes there.
+        const {waits, intervals} =
+            await inputTiming(newPhone, training, 4500, by, {x: 0.8, y: 0.08});
+        console.log(
+            `input timing on Attention_3, ${by}: the event's timeStamp to its animation frame ` +
+            `${percentile(waits, 0.5).toFixed(1)} ms median, ` +
+            `${percentile(waits, 0.99).toFixed(1)} ms 99th percentile of ${waits.length} ` +
+            `${presses}; frame to frame ${percentile(intervals, 0.5).toFixed(2)} ms median, ` +
+            `${percentile(intervals, 0.99).toFixed(2)} ms 99th percentile`);
+      }
     } else {
       console.log('frame of Attention_3: its training is not in this build');
     }

@@ -54,7 +54,10 @@ float Area(const std::vector<PixelPoint>& points) {
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, std::string font_file)
-    : renderer_(renderer), text_(renderer, std::move(font_file)) {}
+    : renderer_(renderer),
+      atlas_(renderer),
+      text_(renderer, &atlas_, std::move(font_file)),
+      discs_(&atlas_) {}
 
 void Painter::Batch::Add(const Box& box, Rgba8 colour) {
   if (boxes.empty()) {
@@ -106,8 +109,14 @@ void Painter::Draw(const DisplayList& list) {
         [this](const auto& primitive) {
           using T = std::decay_t<decltype(primitive)>;
           if constexpr (std::is_same_v<T, FilledCircle>) {
-            CircleOutline(primitive.centre, primitive.radius, &outline_);
-            Fill(outline_, true, primitive.colour);
+            // Translucent discs are the effects' passing shapes, a new size every frame: a
+            // mask each would crowd the atlas, and there are few of them.
+            if (primitive.colour.a == 255 && DiscMasks::Fits(primitive.radius)) {
+              Disc(primitive);
+            } else {
+              CircleOutline(primitive.centre, primitive.radius, &outline_);
+              Fill(outline_, true, primitive.colour);
+            }
           } else if constexpr (std::is_same_v<T, Ring>) {
             FillRing(primitive);
           } else if constexpr (std::is_same_v<T, FilledRect>) {
@@ -126,6 +135,7 @@ void Painter::Draw(const DisplayList& list) {
   Flush();
   Bars(list);
   text_.EndFrame();
+  discs_.EndFrame();
 }
 
 void Painter::Bars(const DisplayList& list) {
@@ -152,8 +162,8 @@ Painter::Batch& Painter::BatchFor(Batch& batch, const Box& box, Rgba8 colour) {
   // shape that would go under something drawn after it in the list waits for a new batch.
   // A rim blended over an inside of its own colour changes nothing there.
   const bool behind = &batch == &opaque_
-                          ? blended_.OverlapsOtherColour(box, colour) || text_quads_.Overlaps(box)
-                          : &batch == &blended_ && text_quads_.Overlaps(box);
+                          ? blended_.OverlapsOtherColour(box, colour) || atlas_quads_.Overlaps(box)
+                          : &batch == &blended_ && atlas_quads_.Overlaps(box);
   if (behind) Flush();
   batch.Add(box, colour);
   return batch;
@@ -247,27 +257,41 @@ void Painter::Text(const TextRun& run) {
   // Whole pixels keep the glyphs as sharp as they were rendered.
   left = std::round(left);
   const float top = std::round(run.anchor.y - height * 0.5f);
-  if (line.texture != text_.atlas()) {
+  const SDL_Rect to{static_cast<int>(left), static_cast<int>(top), line.source.w, line.source.h};
+  if (line.texture != atlas_.texture()) {
     Flush();  // what was drawn before stays behind the line
-    const SDL_Rect to{static_cast<int>(left), static_cast<int>(top), line.source.w, line.source.h};
     SDL_SetTextureColorMod(line.texture, run.colour.r, run.colour.g, run.colour.b);
     SDL_SetTextureAlphaMod(line.texture, run.colour.a);
     SDL_RenderCopy(renderer_, line.texture, &line.source, &to);
     return;
   }
-  // A quad of the atlas, tinted by its vertices' colour, in the batch of lines.
-  const float size = static_cast<float>(text_.atlas_size());
-  const float u0 = static_cast<float>(line.source.x) / size;
-  const float v0 = static_cast<float>(line.source.y) / size;
-  const float u1 = u0 + width / size;
-  const float v1 = v0 + height / size;
-  const SDL_Color colour{run.colour.r, run.colour.g, run.colour.b, run.colour.a};
-  Batch& quads = BatchFor(text_quads_, {left, top, left + width, top + height}, run.colour);
+  AtlasQuad(line.source, to, run.colour);
+}
+
+void Painter::Disc(const FilledCircle& circle) {
+  if (circle.colour.a == 0) return;
+  const DiscMasks::Mask mask = discs_.Get(circle.centre, circle.radius, [this] { Flush(); });
+  AtlasQuad(mask.source, mask.place, circle.colour);
+}
+
+void Painter::AtlasQuad(const SDL_Rect& source, const SDL_Rect& place, Rgba8 colour) {
+  // Tinted by its vertices' colour: the white pictures take it whole.
+  const float size = static_cast<float>(Atlas::size());
+  const float u0 = static_cast<float>(source.x) / size;
+  const float v0 = static_cast<float>(source.y) / size;
+  const float u1 = static_cast<float>(source.x + source.w) / size;
+  const float v1 = static_cast<float>(source.y + source.h) / size;
+  const float left = static_cast<float>(place.x);
+  const float top = static_cast<float>(place.y);
+  const float right = static_cast<float>(place.x + place.w);
+  const float bottom = static_cast<float>(place.y + place.h);
+  const SDL_Color tint{colour.r, colour.g, colour.b, colour.a};
+  Batch& quads = BatchFor(atlas_quads_, {left, top, right, bottom}, colour);
   const int first = static_cast<int>(quads.vertices.size());
-  quads.vertices.push_back({{left, top}, colour, {u0, v0}});
-  quads.vertices.push_back({{left + width, top}, colour, {u1, v0}});
-  quads.vertices.push_back({{left + width, top + height}, colour, {u1, v1}});
-  quads.vertices.push_back({{left, top + height}, colour, {u0, v1}});
+  quads.vertices.push_back({{left, top}, tint, {u0, v0}});
+  quads.vertices.push_back({{right, top}, tint, {u1, v0}});
+  quads.vertices.push_back({{right, bottom}, tint, {u1, v1}});
+  quads.vertices.push_back({{left, bottom}, tint, {u0, v1}});
   quads.indices.insert(quads.indices.end(),
                        {first, first + 1, first + 2, first, first + 2, first + 3});
 }
@@ -279,7 +303,7 @@ void Painter::Flush() {
     SDL_Texture* texture;
   } passes[] = {{&opaque_, SDL_BLENDMODE_NONE, nullptr},
                 {&blended_, SDL_BLENDMODE_BLEND, nullptr},
-                {&text_quads_, SDL_BLENDMODE_BLEND, text_.atlas()}};
+                {&atlas_quads_, SDL_BLENDMODE_BLEND, atlas_.texture()}};
   for (const auto& pass : passes) {
     Batch& batch = *pass.batch;
     if (!batch.indices.empty()) {

@@ -5,21 +5,25 @@
 #include <string>
 #include <vector>
 
+#include "desktop/atlas.h"
+#include "desktop/disc_masks.h"
 #include "desktop/text_cache.h"
 #include "draw/display_list.h"
 
-// Draws display lists with an SDL renderer, in the ways a software rasteriser does cheaply.
-// The backdrop is the colour the output is cleared to, and the bars are opaque rectangles
-// drawn last over whatever strays off the field. Shapes are untextured triangles: their
-// opaque insides without blending, their rims feathered one pixel wide and blended, so that
-// the rims are smooth while the insides keep the exact colour. Only lines of text are quads of
-// the text atlas. Triangles of each kind are batched; a shape or a line joins a batch drawn
-// before others only when it overlaps nothing of theirs that it would have to stand in front
-// of, so a frame looks as if it were drawn in the list's order.
+// Draws display lists with an SDL renderer, in the ways a software rasteriser does cheaply:
+// it pays far more for a triangle than for the few pixels a small one fills. The backdrop is
+// the colour the output is cleared to, and the bars are opaque rectangles drawn last over
+// whatever strays off the field. Lines of text and small opaque discs (the balls) are quads of
+// the atlas, two triangles each. Other shapes are untextured triangles: their opaque insides
+// without blending, their rims feathered one pixel wide and blended, so that the rims are
+// smooth while the insides keep the exact colour, as the discs' masks do. Triangles of each
+// kind are batched; a shape or a line joins a batch drawn before others only when it overlaps
+// nothing of theirs that it would have to stand in front of, so a frame looks as if it were
+// drawn in the list's order.
 class Painter {
  public:
   Painter(SDL_Renderer* renderer, std::string font_file);
-  bool Load(std::string* error) { return text_.Load(error); }
+  bool Load(std::string* error) { return atlas_.Create(error) && text_.Load(error); }
 
   // Draws the frame on the renderer's current target (not presented).
   void Draw(const DisplayList& list);
@@ -28,7 +32,7 @@ class Painter {
   struct Box {
     float left, top, right, bottom;
   };
-  // Triangles drawn together: opaque shapes, then blended ones, then lines of text.
+  // Triangles drawn together: opaque shapes, then blended ones, then the atlas's quads.
   struct Batch {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
@@ -43,7 +47,10 @@ class Painter {
 
   void Fill(const std::vector<PixelPoint>& outline, bool convex, Rgba8 colour);
   void FillRing(const Ring& ring);
+  void Disc(const FilledCircle& circle);
   void Text(const TextRun& run);
+  // A picture of the atlas tinted with `colour`, at whole pixels.
+  void AtlasQuad(const SDL_Rect& source, const SDL_Rect& place, Rgba8 colour);
   void Bars(const DisplayList& list);
   // Makes room for a shape in `batch`: what stands after it and overlaps is drawn first.
   Batch& BatchFor(Batch& batch, const Box& box, Rgba8 colour);
@@ -51,10 +58,12 @@ class Painter {
   static int Vertex(Batch& batch, PixelPoint at, Rgba8 colour, std::uint8_t alpha);
 
   SDL_Renderer* renderer_;
+  Atlas atlas_;
   TextCache text_;
+  DiscMasks discs_;
   Batch opaque_;
   Batch blended_;
-  Batch text_quads_;
+  Batch atlas_quads_;
   std::vector<PixelPoint> outline_;
   std::vector<PixelPoint> inner_;
   std::vector<PixelPoint> outer_;

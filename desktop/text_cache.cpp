@@ -2,23 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace {
 
 constexpr int kMeasurePoints = 100;
 constexpr std::uint64_t kKeepFrames = 120;
 constexpr int kMaxPoints = 400;
-constexpr int kGap = 1;  // pixels between lines, so that none bleeds into another
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, std::string font_file)
-    : renderer_(renderer), font_file_(std::move(font_file)) {}
+TextCache::TextCache(SDL_Renderer* renderer, Atlas* atlas, std::string font_file)
+    : renderer_(renderer), font_file_(std::move(font_file)), atlas_(atlas) {}
 
 TextCache::~TextCache() {
   for (auto& [key, entry] : lines_) Forget(entry);
-  if (atlas_) SDL_DestroyTexture(atlas_);
   for (auto& [points, font] : fonts_) TTF_CloseFont(font);
   if (TTF_WasInit()) TTF_Quit();
 }
@@ -34,29 +31,7 @@ bool TextCache::Load(std::string* error) {
     return false;
   }
   height_per_point_ = static_cast<float>(TTF_FontHeight(font)) / kMeasurePoints;
-  atlas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                             kAtlasSize, kAtlasSize);
-  if (!atlas_) {
-    *error = std::string("cannot make the text atlas: ") + SDL_GetError();
-    return false;
-  }
-  SDL_SetTextureBlendMode(atlas_, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(atlas_, SDL_ScaleModeNearest);  // lines are drawn at their own size
-  white_ = {kWhite * 0.5f / kAtlasSize, kWhite * 0.5f / kAtlasSize};
-  ResetAtlas();
   return true;
-}
-
-void TextCache::ResetAtlas() {
-  std::erase_if(lines_, [](const auto& line) { return !line.second.own_texture; });
-  // Only the white patch and the lines are ever sampled, each within its own place: the rest
-  // needs no clearing.
-  const std::vector<Uint32> white(kWhite * kWhite, 0xffffffffu);
-  const SDL_Rect patch{0, 0, kWhite, kWhite};
-  SDL_UpdateTexture(atlas_, &patch, white.data(), kWhite * 4);
-  shelf_x_ = kWhite + kGap;
-  shelf_y_ = 0;
-  shelf_height_ = kWhite;
 }
 
 TTF_Font* TextCache::FontForPoints(int points) {
@@ -77,19 +52,6 @@ std::string TextCache::Key(const std::string& text, int points) const {
   return key;
 }
 
-bool TextCache::Place(int width, int height, SDL_Rect* place) {
-  if (shelf_x_ + width > kAtlasSize) {  // the next row
-    shelf_y_ += shelf_height_ + kGap;
-    shelf_x_ = 0;
-    shelf_height_ = 0;
-  }
-  if (shelf_y_ + height > kAtlasSize) return false;
-  *place = {shelf_x_, shelf_y_, width, height};
-  shelf_x_ += width + kGap;
-  shelf_height_ = std::max(shelf_height_, height);
-  return true;
-}
-
 bool TextCache::Render(const std::string& text, int points, Entry* entry) {
   TTF_Font* font = FontForPoints(points);
   if (!font) return true;  // nothing to draw, and nothing the atlas can help with
@@ -100,7 +62,7 @@ bool TextCache::Render(const std::string& text, int points, Entry* entry) {
   if (!surface) return true;
   bool placed = true;
   SDL_Rect place;
-  if (surface->w > kAtlasSize / 2 || surface->h > kAtlasSize / 4) {
+  if (surface->w > Atlas::size() / 2 || surface->h > Atlas::size() / 4) {
     // Too large to share the atlas: a texture of its own.
     SDL_Texture* own = SDL_CreateTextureFromSurface(renderer_, surface);
     if (own) {
@@ -108,9 +70,9 @@ bool TextCache::Render(const std::string& text, int points, Entry* entry) {
       entry->line = {own, {0, 0, surface->w, surface->h}};
       entry->own_texture = true;
     }
-  } else if (Place(surface->w, surface->h, &place)) {
-    SDL_UpdateTexture(atlas_, &place, surface->pixels, surface->pitch);
-    entry->line = {atlas_, place};
+  } else if (atlas_->Put(surface->w, surface->h, surface->pixels, surface->pitch, &place)) {
+    entry->line = {atlas_->texture(), place};
+    entry->generation = atlas_->generation();
   } else {
     placed = false;
   }
@@ -125,8 +87,10 @@ void TextCache::Forget(const Entry& entry) {
 void TextCache::EndFrame() {
   ++frame_;
   if (frame_ % 30 != 0) return;
-  // Lines in the atlas keep their place until it is full; only their own textures are freed.
+  // Lines in the atlas keep their place until it starts afresh; lines with their own
+  // textures are freed when they have not been drawn for a while.
   std::erase_if(lines_, [this](auto& line) {
+    if (Gone(line.second)) return true;
     if (!line.second.own_texture || frame_ - line.second.last_used <= kKeepFrames) return false;
     Forget(line.second);
     return true;

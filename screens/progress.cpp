@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "menus/scene_url_controller.h"
-#include "statistics/progress_controller.h"
 #include "screens/builders.h"
 #include "screens/layout.h"
 #include "screens/navigation.h"
+#include "statistics/progress_controller.h"
 #include "texts/screen_texts.h"
 
 using namespace layout;
@@ -15,6 +15,17 @@ namespace {
 
 // The centre of the board that holds the chart.
 constexpr Point2 kBoard{2.35f, 0.1f};
+// The column of skill tabs and regime buttons at the board's left.
+constexpr float kColumnX = -6.325f;
+constexpr float kColumnWidth = 4.4f;
+constexpr float kFirstTabY = 3.3f;
+constexpr float kTabPitch = 1.3f;
+constexpr float kGap = kTabPitch - kFingerHigh;
+// Three regimes fill the tabs' width.
+constexpr float kRegimeSide = (kColumnWidth - 2.0f * kGap) / 3.0f;
+constexpr Point2 kRegimeSize{kRegimeSide, kRegimeSide};
+constexpr Point2 kRegimePitch{kRegimeSide + kGap, kRegimeSide + kGap};
+constexpr float kFirstRegimeY = -0.89f;
 
 }  // namespace
 
@@ -29,40 +40,46 @@ void BuildProgress(Object& root) {
   OnClick(back, navigation, "OpenScene", Arg::String("Statistics"));
   Bind(captions, "back_text", back);
 
-  // Per skill a row of its regimes' buttons, each named by the screen it shows.
-  struct SkillRow {
+  // At the left, a tab per skill, and under them the chosen skill's regimes 1 to 6 in two rows
+  // of three, each named by the screen it shows; every one a finger's size.
+  struct Skill {
     const char* name;
     const char* caption;
     std::array<const char*, 6> screens;
-    float y;
   };
-  const std::array<SkillRow, 3> kSkills{{
+  const std::array<Skill, 3> kSkills{{
       {"Reaction",
        "react_text",
-       {"Reaction_1", "Reaction_2", "Reaction_3", "Reaction_4", "Reaction_5", "Reaction_6"},
-       2.6f},
-      {"Speed",
-       "speed_text",
-       {"Speed_1", "Speed_2", "Speed_3", "Speed_4", "Speed_5", "Speed_6"},
-       0.7f},
+       {"Reaction_1", "Reaction_2", "Reaction_3", "Reaction_4", "Reaction_5", "Reaction_6"}},
+      {"Speed", "speed_text", {"Speed_1", "Speed_2", "Speed_3", "Speed_4", "Speed_5", "Speed_6"}},
       {"Attention",
        "attent_text",
-       {"Attention_1", "Attention_2", "Attention_3", "Attention_4", "Attention_5", "Attention_6"},
-       -1.2f},
+       {"Attention_1", "Attention_2", "Attention_3", "Attention_4", "Attention_5", "Attention_6"}},
   }};
+  Object& tab_holder = Holder(root, "Tabs");
+  std::vector<Object*> tabs;
   std::vector<Object*> buttons;
-  for (const SkillRow& skill : kSkills) {
+  for (std::size_t s = 0; s < kSkills.size(); ++s) {
+    const Skill& skill = kSkills[s];
+    Object& tab = ButtonBox(tab_holder, skill.name,
+                            {kColumnX, kFirstTabY - kTabPitch * static_cast<float>(s)},
+                            {kColumnWidth, kFingerHigh});
+    Bind(captions, skill.caption, tab);
+    OnClick(tab, progress, "ShowRegime", Arg::String(skill.screens.front()));
+    tabs.push_back(&tab);
     Object& row = Holder(root, skill.name);
-    Bind(captions, skill.caption,
-         Text(row, "Name", {-8.5f, skill.y + 0.6f}, kBody, "", Align::kLeft));
     for (std::size_t i = 0; i < skill.screens.size(); ++i) {
+      const float column = static_cast<float>(i % 3) - 1.0f;
+      const float line = static_cast<float>(i / 3);
       Object& button =
-          ButtonBox(row, skill.screens[i], {-8.2f + 0.76f * static_cast<float>(i), skill.y - 0.1f},
-                    {0.64f, 0.64f}, std::to_string(i + 1));
+          ButtonBox(row, skill.screens[i],
+                    {kColumnX + kRegimePitch.x * column, kFirstRegimeY - kRegimePitch.y * line},
+                    kRegimeSize, std::to_string(i + 1), kHeading);
       OnClick(button, progress, "ShowRegime", Arg::String(skill.screens[i]));
       buttons.push_back(&button);
     }
   }
+  Bind(progress, "skill_tabs", tabs);
   Bind(progress, "regime_buttons", buttons);
 
   // The chart of the chosen regime on a board at the right: its scale at the left, its best

@@ -1,6 +1,7 @@
 #include "statistics/progress_controller.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "platform/engine.h"
 #include "platform/history.h"
@@ -17,6 +18,9 @@ constexpr Colour kNotChosen{72.0f, 116.0f, 186.0f, 1.0f};
 std::string Shown(float value, bool time) {
   return FormatNumber(RoundToPlaces(value, time ? 3 : 1));
 }
+
+// "Speed" of "Speed_2".
+std::string_view SkillOf(std::string_view screen) { return screen.substr(0, screen.find('_')); }
 
 std::string SkillName(const Store& store, const std::string& screen) {
   if (screen.starts_with("Reaction")) return std::string(InLanguage(store, "Реакция", "Reaction"));
@@ -65,6 +69,7 @@ void ProgressController::Declare(Fields& fields) {
       .Add("count_text", count_text)
       .Add("trend_text", trend_text)
       .Add("recent_text", recent_text)
+      .Add("skill_tabs", skill_tabs)
       .Add("regime_buttons", regime_buttons);
   fields.Op("ShowRegime", [this](const std::string& screen) { ShowRegime(screen); });
 }
@@ -81,8 +86,14 @@ void ProgressController::Start() {
 
 void ProgressController::ShowRegime(const std::string& screen) {
   regime = screen;
+  const std::string_view skill = SkillOf(screen);
+  for (Object* tab : skill_tabs) {
+    if (tab && tab->sprite()) tab->sprite()->colour = tab->name() == skill ? kChosen : kNotChosen;
+  }
   for (Object* button : regime_buttons) {
-    if (button && button->sprite()) {
+    if (!button) continue;
+    button->SetShown(SkillOf(button->name()) == skill);
+    if (button->sprite()) {
       button->sprite()->colour = button->name() == screen ? kChosen : kNotChosen;
     }
   }

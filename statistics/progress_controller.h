@@ -6,8 +6,9 @@
 #include "platform/component.h"
 #include "platform/object.h"
 
-// On the progress screen: one regime's history at a time, chosen by the regime buttons (each
-// named by its screen): the chart of its last results, the best, which way is better, how
+// On the progress screen: one regime's history at a time, chosen by a skill's tab (named by the
+// skill, it shows the skill's first regime) and the regime buttons (each named by its screen;
+// only the chosen skill's show): the chart of its last results, the best, which way is better, how
 // many trainings, and the trend of the last 10 against the 10 before. Without rows, a line
 // saying what to do instead of an empty chart. It opens on the regime played last.
 class ProgressController : public Behaviour<ProgressController> {
@@ -30,6 +31,7 @@ class ProgressController : public Behaviour<ProgressController> {
   Object* count_text = nullptr;
   Object* trend_text = nullptr;
   Object* recent_text = nullptr;  // the caption under the chart, hidden with it
+  std::vector<Object*> skill_tabs;
   std::vector<Object*> regime_buttons;
 
  private:

@@ -1,10 +1,15 @@
 // Checks a screenshot of the window build:
-//   screenshot-check FILE.png [not-blank] [pixel X Y R G B [TOLERANCE]] [differs OTHER.png]...
+//   screenshot-check FILE.png [not-blank] [pixel X Y R G B [TOLERANCE]] [differs OTHER.png]
+//                    [like OTHER.png TOLERANCE]...
 // not-blank: at least 1% of the pixels differ from the commonest colour;
 // pixel: the pixel at output point (X, Y) has that colour, within TOLERANCE on each channel;
-// differs: the two pictures are not the same.
+// differs: the two pictures are not the same;
+// like: the two pictures are the same size and every pixel is within TOLERANCE on each
+// channel (a failure says how many pixels are not, and by how much at most), as a picture
+// taken before a change of the drawing and one taken after it should be.
 // Prints one line per failed check and exits 1 when any failed.
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -27,12 +32,29 @@ bool NotBlank(const RgbImage& image) {
   return pixels - commonest >= pixels / 100;
 }
 
+struct Difference {
+  std::size_t pixels = 0;  // beyond the tolerance
+  int largest = 0;         // on any channel
+};
+
+Difference Compare(const RgbImage& a, const RgbImage& b, int tolerance) {
+  Difference difference;
+  for (std::size_t i = 0; i + 2 < a.rgb.size(); i += 3) {
+    int most = 0;
+    for (std::size_t c = 0; c < 3; ++c)
+      most = std::max(most, std::abs(a.rgb[i + c] - b.rgb[i + c]));
+    if (most > tolerance) ++difference.pixels;
+    difference.largest = std::max(difference.largest, most);
+  }
+  return difference;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::cerr << "usage: screenshot-check FILE.png [not-blank] [pixel X Y R G B [TOL]] "
-                 "[differs OTHER.png]\n";
+                 "[differs OTHER.png] [like OTHER.png TOL]\n";
     return 2;
   }
   const std::string path = argv[1];
@@ -81,6 +103,20 @@ int main(int argc, char** argv) {
         fail(args[i] + ": " + error);
       } else if (other.rgb == image.rgb) {
         fail("the same picture as " + args[i]);
+      }
+    } else if (args[i] == "like" && i + 2 < args.size()) {
+      const std::string& other_path = args[++i];
+      const int tolerance = std::atoi(args[++i].c_str());
+      RgbImage other;
+      if (!ReadPng(other_path, &other, &error)) {
+        fail(other_path + ": " + error);
+      } else if (other.width != image.width || other.height != image.height) {
+        fail("not the size of " + other_path);
+      } else if (const Difference difference = Compare(image, other, tolerance);
+                 difference.pixels > 0) {
+        fail(std::to_string(difference.pixels) + " pixels differ from " + other_path +
+             " by more than " + std::to_string(tolerance) + ", the most by " +
+             std::to_string(difference.largest));
       }
     } else {
       std::cerr << "screenshot-check: cannot read the check " << args[i] << '\n';

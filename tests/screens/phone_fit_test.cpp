@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/engine.h"
@@ -19,9 +18,6 @@ namespace {
 constexpr float kPhoneWidth = 844.0f;
 constexpr float kPhoneHeight = 390.0f;
 constexpr float kSmallestButton = 44.0f;
-// The progress screen's eighteen regime buttons do not fit its chart's side at a finger's
-// size yet; that screen waits for a layout of its own.
-constexpr std::string_view kNotYetFitted = "Progress";
 
 TEST(PhoneFit, EveryButtonIsAFingerHigh) {
   const float pixels_per_unit = std::min(kPhoneWidth / 17.8f, kPhoneHeight / 10.0f);
@@ -29,7 +25,6 @@ TEST(PhoneFit, EveryButtonIsAFingerHigh) {
   Session session({}, messages);
   Engine& engine = session.engine();
   for (const std::string& name : engine.screens().Names()) {
-    if (name == kNotYetFitted) continue;
     SCOPED_TRACE(name);
     ASSERT_TRUE(engine.LoadNow(name));
     std::vector<const Object*> objects;
