@@ -355,10 +355,19 @@ async function main() {
       await until('screen', 'Reaction_2');
       await until('value StartTextController.start_game', 'true', 8000);
       const sounds = await page.evaluate(() => window.felt.sounds);
-      await tap('/Ball');  // red for two seconds at least: a wrong signal
-      await page.waitForFunction(
-          () => window.sharik.query('effects').includes('penalty'), null,
-          {polling: 'raf', timeout: 5000});
+      // A tap on the red ball is a wrong signal. The ball stays red two seconds at least, but a
+      // busy machine may deliver the tap once it has turned yellow (a hit): then the ball is
+      // tapped again on its next red, until the penalty comes.
+      const effects = async () => await query('effects');
+      for (let tries = 0; !(await effects()).includes('penalty'); ++tries) {
+        assert.ok(tries < 10, 'no penalty from ten taps on the red ball');
+        await until('colour /Ball', 'red');
+        const before = (await effects()).length;
+        await tap('/Ball');
+        await page.waitForFunction(
+            (count) => window.sharik.query('effects').length > count, before,
+            {polling: 'raf', timeout: 5000});
+      }
       await page.waitForFunction(
           (before) => window.felt.sounds > before, sounds, {polling: 'raf', timeout: 5000});
       return page.evaluate(() => window.felt.vibrations);
