@@ -68,9 +68,9 @@ Object& Ball(Object& parent, std::string name, Point2 at, float diameter, Colour
   return ball;
 }
 
-Object& BackButton(Object& root, Component& navigation) {
+Object& BackButton(Object& root, Component& navigation, const std::string& screen) {
   Object& back = ButtonBox(root, "Back", kBackButton.at, kBackButton.size);
-  OnClick(back, navigation, "OpenScene", Arg::String("MainMenu"));
+  OnClick(back, navigation, "OpenScene", Arg::String(screen));
   return back;
 }
 

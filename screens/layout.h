@@ -56,8 +56,9 @@ Object& ButtonBox(Object& parent, std::string name, Point2 at, Point2 size, std:
 // A ball that takes presses, and a round decoration that takes none.
 Object& Ball(Object& parent, std::string name, Point2 at, float diameter, Colour colour);
 Object& Disc(Object& parent, std::string name, Point2 at, float diameter, Colour colour);
-// The "Back" button of a menus' screen: it opens the main menu through `navigation`.
-Object& BackButton(Object& root, Component& navigation);
+// The "Back" button of a menus' screen: it opens `screen` (the main menu unless another is
+// named) through `navigation`.
+Object& BackButton(Object& root, Component& navigation, const std::string& screen = "MainMenu");
 // A panel stops presses from reaching what lies behind it.
 Object& Panel(Object& parent, std::string name, Point2 at, Point2 size);
 // A panel that stands over the whole screen while it is shown (a result, the boosters, a

@@ -36,8 +36,7 @@ void BuildProgress(Object& root) {
   ProgressController& progress = Holder(root, "Values").Add<ProgressController>();
 
   Bind(captions, "title_text", Text(root, "Title", {0.0f, 4.35f}, kTitle));
-  Object& back = ButtonBox(root, "Back", kBackButton.at, kBackButton.size);
-  OnClick(back, navigation, "OpenScene", Arg::String("Statistics"));
+  Object& back = BackButton(root, navigation, "Statistics");
   Bind(captions, "back_text", back);
 
   // At the left, a tab per skill, and under them the chosen skill's regimes 1 to 6 in two rows
