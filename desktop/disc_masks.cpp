@@ -23,7 +23,13 @@ QuarterPixel ToQuarterPixel(float coordinate) {
 bool DiscMasks::Fits(float radius) { return radius > 0.0f && radius <= kLargestRadius; }
 
 bool DiscMasks::Render(const Key& key, Entry* entry) {
-  const float outer = static_cast<float>(key.eighths) / 8.0f + kFeather;
+  const float radius = static_cast<float>(key.eighths) / 8.0f;
+  const float half = static_cast<float>(key.width_eighths) / 16.0f;
+  const float outer = radius + half + kFeather;
+  // A ring's inner edge, softened as its outer one; a ring thinner than the feathers keeps a
+  // thin ring's share of each pixel.
+  const float inner = radius - half - kFeather;
+  const float thickness = std::min(2.0f * half, 1.0f);
   const float centre_x = static_cast<float>(key.quarter_x) / 4.0f;
   const float centre_y = static_cast<float>(key.quarter_y) / 4.0f;
   const int left = static_cast<int>(std::floor(centre_x - outer));
@@ -35,7 +41,11 @@ bool DiscMasks::Render(const Key& key, Entry* entry) {
     const float dy = static_cast<float>(top + row) + 0.5f - centre_y;
     for (int column = 0; column < width; ++column) {
       const float dx = static_cast<float>(left + column) + 0.5f - centre_x;
-      const float cover = std::clamp(outer - std::hypot(dx, dy), 0.0f, 1.0f);
+      const float distance = std::hypot(dx, dy);
+      float cover = std::clamp(outer - distance, 0.0f, 1.0f);
+      if (key.width_eighths > 0) {
+        cover = std::min({cover, std::clamp(distance - inner, 0.0f, 1.0f), thickness});
+      }
       const auto alpha = static_cast<Uint32>(std::lround(cover * 255.0f));
       pixels[static_cast<std::size_t>(row * width + column)] = alpha << 24 | 0xffffffu;
     }

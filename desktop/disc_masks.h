@@ -2,17 +2,19 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 
 #include "desktop/atlas.h"
 #include "draw/viewport.h"
 
-// Small discs as pictures in the atlas: white, with the share of each pixel that the disc
-// covers as alpha, softened over one pixel across the true edge as the shapes' rims are. Drawn
-// as one quad on whole pixels, a disc costs the rasteriser two triangles, where its outline and
-// rim cost it dozens, each far dearer than the few pixels it fills. One mask stands for every
-// disc of its radius (to an eighth of a pixel) whose centre lies at the same quarter of a pixel.
+// Small discs and rings as pictures in the atlas: white, with the share of each pixel that the
+// shape covers as alpha, softened over one pixel across the true edges as the shapes' rims are.
+// Drawn as one quad on whole pixels, a shape costs the rasteriser two triangles, where its
+// outline and rims cost it dozens, each far dearer than the few pixels it fills. One mask stands
+// for every shape of its radius and ring width (to an eighth of a pixel) whose centre lies at the
+// same quarter of a pixel.
 class DiscMasks {
  public:
   struct Mask {
@@ -26,10 +28,11 @@ class DiscMasks {
   // its pixels cost more than the triangles of its outline.
   static bool Fits(float radius);
 
-  // The mask of the disc. When the atlas is full it starts afresh: `before_reset` runs first,
-  // so that what was batched with the old atlas is drawn before it changes.
+  // The mask of the disc, or of the ring `ring_width` pixels wide around the circle of `radius`
+  // when that is above zero. When the atlas is full it starts afresh: `before_reset` runs
+  // first, so that what was batched with the old atlas is drawn before it changes.
   template <class BeforeReset>
-  Mask Get(PixelPoint centre, float radius, BeforeReset before_reset);
+  Mask Get(PixelPoint centre, float radius, float ring_width, BeforeReset before_reset);
   // Forgets the masks that the atlas no longer holds.
   void EndFrame();
 
@@ -40,21 +43,24 @@ class DiscMasks {
     int top = 0;
     std::uint64_t generation = 0;
   };
-  // The quantised disc: radius in eighths of a pixel, the centre's quarters past its pixel.
+  // The quantised shape: radius and ring width (none for a disc) in eighths of a pixel, the
+  // centre's quarters past its pixel.
   struct Key {
     int eighths;
+    int width_eighths;
     int quarter_x;
     int quarter_y;
-    std::uint32_t Packed() const {
-      return static_cast<std::uint32_t>(eighths) << 4 | static_cast<std::uint32_t>(quarter_x) << 2 |
-             static_cast<std::uint32_t>(quarter_y);
+    std::uint64_t Packed() const {
+      return static_cast<std::uint64_t>(eighths) << 36 |
+             static_cast<std::uint64_t>(width_eighths) << 4 |
+             static_cast<std::uint64_t>(quarter_x) << 2 | static_cast<std::uint64_t>(quarter_y);
     }
   };
   // Renders the mask into the atlas; false when it is full (nothing changed then).
   bool Render(const Key& key, Entry* entry);
 
   Atlas* atlas_;
-  std::unordered_map<std::uint32_t, Entry> masks_;
+  std::unordered_map<std::uint64_t, Entry> masks_;
   std::uint64_t kept_generation_ = 0;  // of the atlas, when the masks were last sorted out
 };
 
@@ -66,10 +72,13 @@ struct QuarterPixel {
 QuarterPixel ToQuarterPixel(float coordinate);
 
 template <class BeforeReset>
-DiscMasks::Mask DiscMasks::Get(PixelPoint centre, float radius, BeforeReset before_reset) {
+DiscMasks::Mask DiscMasks::Get(PixelPoint centre, float radius, float ring_width,
+                               BeforeReset before_reset) {
   const QuarterPixel x = ToQuarterPixel(centre.x);
   const QuarterPixel y = ToQuarterPixel(centre.y);
-  const Key key{static_cast<int>(radius * 8.0f + 0.5f), x.quarter, y.quarter};
+  const Key key{static_cast<int>(radius * 8.0f + 0.5f),
+                ring_width > 0.0f ? std::max(static_cast<int>(ring_width * 8.0f + 0.5f), 1) : 0,
+                x.quarter, y.quarter};
   auto found = masks_.find(key.Packed());
   if (found == masks_.end() || found->second.generation != atlas_->generation()) {
     Entry entry;

@@ -109,16 +109,18 @@ void Painter::Draw(const DisplayList& list) {
         [this](const auto& primitive) {
           using T = std::decay_t<decltype(primitive)>;
           if constexpr (std::is_same_v<T, FilledCircle>) {
-            // Translucent discs are the effects' passing shapes, a new size every frame: a
-            // mask each would crowd the atlas, and there are few of them.
-            if (primitive.colour.a == 255 && DiscMasks::Fits(primitive.radius)) {
+            if (DiscMasks::Fits(primitive.radius)) {
               Disc(primitive);
             } else {
               CircleOutline(primitive.centre, primitive.radius, &outline_);
               Fill(outline_, true, primitive.colour);
             }
           } else if constexpr (std::is_same_v<T, Ring>) {
-            FillRing(primitive);
+            if (DiscMasks::Fits(primitive.radius + primitive.width * 0.5f)) {
+              RingFromMask(primitive);
+            } else {
+              FillRing(primitive);
+            }
           } else if constexpr (std::is_same_v<T, FilledRect>) {
             RoundedRectOutline(primitive.rect, primitive.corner_radius, &outline_);
             Fill(outline_, true, primitive.colour);
@@ -249,15 +251,16 @@ void Painter::Text(const TextRun& run) {
   if (run.colour.a == 0) return;
   const TextCache::Line line = text_.Get(run.text, run.pixel_height, [this] { Flush(); });
   if (!line.texture) return;
-  const auto width = static_cast<float>(line.source.w);
-  const auto height = static_cast<float>(line.source.h);
+  const auto width = static_cast<float>(line.width);
+  const auto height = static_cast<float>(line.height);
   float left = run.anchor.x;
   if (run.align == Align::kCentre) left -= width * 0.5f;
   if (run.align == Align::kRight) left -= width;
   // Whole pixels keep the glyphs as sharp as they were rendered.
   left = std::round(left);
   const float top = std::round(run.anchor.y - height * 0.5f);
-  const SDL_Rect to{static_cast<int>(left), static_cast<int>(top), line.source.w, line.source.h};
+  const SDL_Rect to{static_cast<int>(left) + line.left, static_cast<int>(top) + line.top,
+                    line.source.w, line.source.h};
   if (line.texture != atlas_.texture()) {
     Flush();  // what was drawn before stays behind the line
     SDL_SetTextureColorMod(line.texture, run.colour.r, run.colour.g, run.colour.b);
@@ -270,8 +273,19 @@ void Painter::Text(const TextRun& run) {
 
 void Painter::Disc(const FilledCircle& circle) {
   if (circle.colour.a == 0) return;
-  const DiscMasks::Mask mask = discs_.Get(circle.centre, circle.radius, [this] { Flush(); });
+  // Translucent discs are the effects' passing shapes, a new size every frame: whole pixels of
+  // radius keep them to a few masks, and a step of a pixel does not show while they grow.
+  const float radius =
+      circle.colour.a == 255 ? circle.radius : std::max(std::round(circle.radius), 1.0f);
+  const DiscMasks::Mask mask = discs_.Get(circle.centre, radius, 0.0f, [this] { Flush(); });
   AtlasQuad(mask.source, mask.place, circle.colour);
+}
+
+void Painter::RingFromMask(const Ring& ring) {
+  if (ring.colour.a == 0 || !(ring.width > 0.0f)) return;
+  const DiscMasks::Mask mask =
+      discs_.Get(ring.centre, ring.radius, ring.width, [this] { Flush(); });
+  AtlasQuad(mask.source, mask.place, ring.colour);
 }
 
 void Painter::AtlasQuad(const SDL_Rect& source, const SDL_Rect& place, Rgba8 colour) {

@@ -9,6 +9,28 @@ constexpr int kMeasurePoints = 100;
 constexpr std::uint64_t kKeepFrames = 120;
 constexpr int kMaxPoints = 400;
 
+// The smallest box around the pixels of an ARGB surface that are not wholly clear; empty when
+// none is.
+SDL_Rect InkOf(const SDL_Surface* surface) {
+  int left = surface->w;
+  int right = -1;
+  int top = surface->h;
+  int bottom = -1;
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                      y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      if ((row[x] >> 24) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = y;
+    }
+  }
+  if (right < 0) return {0, 0, 0, 0};
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, Atlas* atlas, std::string font_file)
@@ -67,14 +89,22 @@ bool TextCache::Render(const std::string& text, int points, Entry* entry) {
     SDL_Texture* own = SDL_CreateTextureFromSurface(renderer_, surface);
     if (own) {
       SDL_SetTextureBlendMode(own, SDL_BLENDMODE_BLEND);
-      entry->line = {own, {0, 0, surface->w, surface->h}};
+      entry->line = {own, {0, 0, surface->w, surface->h}, 0, 0, surface->w, surface->h};
       entry->own_texture = true;
     }
-  } else if (atlas_->Put(surface->w, surface->h, surface->pixels, surface->pitch, &place)) {
-    entry->line = {atlas_->texture(), place};
-    entry->generation = atlas_->generation();
   } else {
-    placed = false;
+    const SDL_Rect ink = InkOf(surface);
+    const auto* first =
+        static_cast<const Uint8*>(surface->pixels) + ink.y * surface->pitch + ink.x * 4;
+    if (ink.w == 0) {
+      entry->line = {};  // nothing to draw
+      entry->generation = atlas_->generation();
+    } else if (atlas_->Put(ink.w, ink.h, first, surface->pitch, &place)) {
+      entry->line = {atlas_->texture(), place, ink.x, ink.y, surface->w, surface->h};
+      entry->generation = atlas_->generation();
+    } else {
+      placed = false;
+    }
   }
   SDL_FreeSurface(surface);
   return placed;

@@ -17,7 +17,13 @@ class TextCache {
  public:
   struct Line {
     SDL_Texture* texture = nullptr;  // the atlas, or the line's own texture
-    SDL_Rect source{};               // where the line lies in the texture
+    SDL_Rect source{};               // where the line's picture lies in the texture
+    // The picture's place in the line's box of `width` by `height` pixels: a line in the atlas
+    // keeps only the part with ink, so that the rasteriser blends no blank pixels.
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
   };
 
   TextCache(SDL_Renderer* renderer, Atlas* atlas, std::string font_file);

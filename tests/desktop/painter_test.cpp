@@ -118,6 +118,56 @@ TEST_F(PainterTest, DiscsStandInTheListsOrderWithOtherShapes) {
   EXPECT_EQ(At(130, 50), kBlue);
 }
 
+TEST_F(PainterTest, TranslucentDiscsAndRingsBlendEvenlyWithinTheirEdges) {
+  Open(400, 120);
+  // A disc and a ring of each alpha, the ring opaque too; centres off the pixel grid.
+  const std::uint8_t alphas[] = {255, 128, 40};
+  for (int i = 0; i < 3; ++i) {
+    const auto x = static_cast<float>(60 + 120 * i);
+    list_.items.emplace_back(
+        FilledCircle{{x + 0.3f, 30.6f}, 16.6f, {kBlue.r, kBlue.g, kBlue.b, alphas[i]}});
+    list_.items.emplace_back(
+        Ring{{x + 0.7f, 90.2f}, 20.0f, 6.0f, {kRed.r, kRed.g, kRed.b, alphas[i]}});
+  }
+  Draw();
+  const auto blend = [](Rgba8 colour, std::uint8_t alpha) {
+    const auto mix = [alpha](std::uint8_t over, std::uint8_t under) {
+      return (over * alpha + under * (255 - alpha)) / 255;
+    };
+    return Rgba8{static_cast<std::uint8_t>(mix(colour.r, kBackdrop.r)),
+                 static_cast<std::uint8_t>(mix(colour.g, kBackdrop.g)),
+                 static_cast<std::uint8_t>(mix(colour.b, kBackdrop.b)), 255};
+  };
+  const auto near = [this](int x, int y, Rgba8 want) {
+    const Rgba8 got = At(x, y);
+    return std::abs(got.r - want.r) <= 2 && std::abs(got.g - want.g) <= 2 &&
+           std::abs(got.b - want.b) <= 2;
+  };
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE("alpha " + std::to_string(alphas[i]));
+    const int x = 60 + 120 * i;
+    // The disc: one colour from its centre to a pixel and a half inside its edge, none outside.
+    const Rgba8 disc = blend(kBlue, alphas[i]);
+    for (const int dx : {0, 14, -14}) EXPECT_TRUE(near(x + dx, 30, disc)) << dx;
+    EXPECT_TRUE(near(x, 30 + 14, disc));
+    EXPECT_EQ(At(x + 19, 30), kBackdrop);
+    EXPECT_EQ(At(x, 30 - 19), kBackdrop);
+    // The ring: its colour along the circle, the backdrop in its hole and past it.
+    const Rgba8 ring = blend(kRed, alphas[i]);
+    for (const auto& [dx, dy] :
+         {std::pair{20, 0}, std::pair{-20, 0}, std::pair{0, 20}, std::pair{0, -20}}) {
+      EXPECT_TRUE(near(x + dx, 90 + dy, ring)) << dx << " " << dy;
+    }
+    if (alphas[i] == 255) {
+      EXPECT_EQ(At(x + 20, 90), kRed);
+    }
+    EXPECT_EQ(At(x, 90), kBackdrop);
+    EXPECT_EQ(At(x + 12, 90), kBackdrop);
+    EXPECT_EQ(At(x + 28, 90), kBackdrop);
+    EXPECT_EQ(At(x, 90 - 28), kBackdrop);
+  }
+}
+
 TEST_F(PainterTest, AFullAtlasStartsAfreshWithoutSpoilingWhatWasDrawn) {
   // More masks than the atlas holds, between two copies of a line: the discs drawn before the
   // atlas started afresh, and the line drawn again after it, look as they should.
