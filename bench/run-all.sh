@@ -24,6 +24,9 @@ done
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 echo "wall: $(median "${walls[@]}") ms   peak memory: $(median "${peaks[@]}") KB"
 
+echo "== sharik-sim on 10,000,000 frames of Reaction_3 with no mark (one run)"
+/usr/bin/time -f 'wall: %e s   peak memory: %M KB' "$build/sim/sharik-sim" "$here/long_record.sim"
+
 # The window build, where it was built (SDL2 found).
 if [ -x "$build/bench/sharik-long-play" ]; then
   echo "== Reaction_3 for 100,000 frames through the window's assembly (goal: growth under 1 MB)"

@@ -5,34 +5,36 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/recent_lines.h"
 
 // What the game did that a script can ask about: debug-log lines, opened URLs, touch
 // messages, the effects started and sounds played, and whether it asked to quit. Only a runner
-// attaches one (Game::Attach); ordinary play keeps no record. `Mark` forgets the lines gathered so
-// far.
+// attaches one (Game::Attach); ordinary play keeps no record. Each kind keeps only its last
+// lines (RecentLines), so that a long script cannot fill the memory. `Mark` forgets the lines
+// gathered so far.
 class Recorder {
  public:
-  void Line(const std::string& line) { log_.push_back(line); }
-  void OpenUrl(const std::string& url) { opened_.push_back(url); }
+  void Line(const std::string& line) { log_.Add(line); }
+  void OpenUrl(const std::string& url) { opened_.Add(url); }
   void Quit() { quit_ = true; }
   void Message(const SentMessage& message);
-  void Effect(std::string_view word) { effects_.emplace_back(word); }
-  void Sound(std::string_view word) { sounds_.emplace_back(word); }
+  void Effect(std::string_view word) { effects_.Add(std::string(word)); }
+  void Sound(std::string_view word) { sounds_.Add(std::string(word)); }
 
   void Mark();
-  const std::vector<std::string>& log() const { return log_; }
-  const std::vector<std::string>& opened() const { return opened_; }
-  const std::vector<std::string>& messages() const { return messages_; }
+  std::vector<std::string> log() const { return log_.Lines(); }
+  std::vector<std::string> opened() const { return opened_.Lines(); }
+  std::vector<std::string> messages() const { return messages_.Lines(); }
   // The effects started and the sounds played, oldest first.
-  const std::vector<std::string>& effects() const { return effects_; }
-  const std::vector<std::string>& sounds() const { return sounds_; }
+  std::vector<std::string> effects() const { return effects_.Lines(); }
+  std::vector<std::string> sounds() const { return sounds_.Lines(); }
   bool quit() const { return quit_; }
 
  private:
-  std::vector<std::string> log_;
-  std::vector<std::string> opened_;
-  std::vector<std::string> messages_;
-  std::vector<std::string> effects_;
-  std::vector<std::string> sounds_;
+  RecentLines log_;
+  RecentLines opened_;
+  RecentLines messages_;
+  RecentLines effects_;
+  RecentLines sounds_;
   bool quit_ = false;
 };

@@ -26,7 +26,7 @@ std::string HouseAds::Answering(const std::string& placement) {
 }
 
 void HouseAds::Note(std::string call) {
-  if (keep_calls_) calls_.push_back(std::move(call));
+  if (keep_calls_) calls_.Add(std::move(call));
 }
 
 void HouseAds::Initialize(const std::string& game_id, bool, AdInitListener* listener) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/ads.h"
+#include "platform/recent_lines.h"
 
 class Engine;
 
@@ -68,8 +69,9 @@ class HouseAds : public AdNetwork {
 
   // The calls the game made, one line each ("initialize ID", "load P", "show P"), while they
   // are kept: from the start, unless the game's assembly turns keeping off for ordinary play.
-  const std::vector<std::string>& calls() const { return calls_; }
-  void ForgetCalls() { calls_.clear(); }
+  // Only the last ones are kept (RecentLines).
+  std::vector<std::string> calls() const { return calls_.Lines(); }
+  void ForgetCalls() { calls_.Clear(); }
   void KeepCalls(bool keep) { keep_calls_ = keep; }
 
  private:
@@ -89,6 +91,6 @@ class HouseAds : public AdNetwork {
   std::optional<std::string> showing_;
   std::uint64_t show_listener_ = 0;
   std::optional<std::string> misnamed_;
-  std::vector<std::string> calls_;
+  RecentLines calls_;
   bool keep_calls_ = true;
 };

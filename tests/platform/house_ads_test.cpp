@@ -102,6 +102,19 @@ TEST_F(HouseAdsTest, LoadsAnswerAfterTheirDelayAndOnlyTheLiving) {
                                        "initialize 1234567", "initialize "));
 }
 
+// A long script's calls cannot fill the memory: the record keeps the last 10,000, as the
+// runner's record does its lines, and says once that older ones were dropped.
+TEST_F(HouseAdsTest, KeepsOnlyTheLast10000Calls) {
+  for (int call = 1; call <= 10'002; ++call) ads.Initialize(std::to_string(call), false, nullptr);
+  const std::vector<std::string> calls = ads.calls();
+  ASSERT_EQ(calls.size(), 10'001u);
+  EXPECT_EQ(calls[0], "(older lines dropped: 2)");
+  EXPECT_EQ(calls[1], "initialize 3");
+  EXPECT_EQ(calls.back(), "initialize 10002");
+  ads.ForgetCalls();
+  EXPECT_THAT(ads.calls(), IsEmpty());
+}
+
 TEST_F(HouseAdsTest, AShowNeedsALoadedPlacementAndNoOtherAdUp) {
   struct Case {
     const char* name;

@@ -3,8 +3,9 @@
 // into build-web/server-node and found on NODE_PATH): it answers a bad path with 400, keeps
 // requests inside PAGE_DIR, answers a file it cannot open with 404 or 500, closes each file
 // when its response closes, and gives .wasm its MIME type (WebAssembly's streaming compile
-// needs it). Every file asks the browser to check back each time, so that a new build is seen
-// at once; the service worker keeps the page for offline play.
+// needs it). A path whose real path leaves PAGE_DIR (through a link in it) answers 404 before
+// serve-static sees it. Every file asks the browser to check back each time, so that a new build
+// is seen at once; the service worker keeps the page for offline play.
 'use strict';
 const fs = require('fs');
 const http = require('http');
@@ -13,13 +14,19 @@ const path = require('path');
 // Throws with what to do when the server's modules are missing.
 function modules() {
   try {
-    return {serveStatic: require('serve-static'), finalhandler: require('finalhandler')};
+    return {
+      serveStatic: require('serve-static'),
+      finalhandler: require('finalhandler'),
+      parseUrl: require('parseurl'),
+    };
   } catch (error) {
     throw new Error(
         'serve-static is missing: ./run.sh web installs it ' +
         '(npm ci from web/server/package-lock.json into build-web/server-node)');
   }
 }
+
+const kIndex = ['index.html'];
 
 // Headers that describe a file, which an error answer in its place must not carry.
 const kFileHeaders = ['Accept-Ranges', 'ETag', 'Last-Modified'];
@@ -36,17 +43,49 @@ function logError(error, request) {
   }
 }
 
+// Whether the real path of `file` lies inside the folder whose real path is `realRoot`. A path
+// that does not resolve counts as inside: serve-static answers it as a missing file.
+async function staysInside(realRoot, file) {
+  let real;
+  try {
+    real = await fs.promises.realpath(file);
+  } catch (error) {
+    return true;
+  }
+  const relative = path.relative(realRoot, real);
+  return relative !== '..' && !relative.startsWith(`..${path.sep}`) && !path.isAbsolute(relative);
+}
+
+// The files that serve-static may send for this request: the one its path names and, for a
+// folder, the folder's index. None when the path does not decode (serve-static answers 400).
+// parseurl keeps its parse on the request, so serve-static reads the very same path.
+function filesAsked(root, request, parseUrl) {
+  let asked;
+  try {
+    asked = decodeURIComponent(parseUrl(request).pathname || '');
+  } catch (error) {
+    return [];
+  }
+  const file = path.join(root, asked);
+  return [file, ...kIndex.map((name) => path.join(file, name))];
+}
+
 // Resolves to the listening server once it is up.
 function serve(root, port) {
-  const {serveStatic, finalhandler} = modules();
-  const files = serveStatic(path.resolve(root), {
-    index: ['index.html'],
+  const {serveStatic, finalhandler, parseUrl} = modules();
+  const folder = path.resolve(root);
+  const realFolder = fs.realpathSync(folder);
+  const files = serveStatic(folder, {
+    index: kIndex,
     fallthrough: false,  // errors, 405 for other methods included, go to finalhandler
     cacheControl: false,
     setHeaders,
   });
-  const server = http.createServer((request, response) => {
+  const server = http.createServer(async (request, response) => {
     const answerError = finalhandler(request, response, {env: 'production', onerror: logError});
+    const inside = await Promise.all(
+        filesAsked(folder, request, parseUrl).map((file) => staysInside(realFolder, file)));
+    if (!inside.every(Boolean)) return answerError(Object.assign(new Error(), {status: 404}));
     files(request, response, (error) => {
       if (!response.headersSent) kFileHeaders.forEach((name) => response.removeHeader(name));
       answerError(error);

@@ -1,8 +1,10 @@
 // What serves the page, as a careless or hostile client meets it: node --test server_test.js
 // The server runs as its own process (node web/server/serve.js DIR 0) on a small page made here,
-// and every request goes to 127.0.0.1. It must answer bad paths and files it cannot open with an
-// error and stay up, and close each file when a download is dropped. As root, the server runs as
-// nobody, so that a file without read permission cannot be opened by it.
+// and every request goes to 127.0.0.1. It must answer bad paths, links that lead out of the page
+// and files it cannot open with an error and stay up, and close each file when a download is
+// dropped. As root, the server runs as nobody, so that a file without read permission cannot be
+// opened by it; the server and its modules are copied beside the page for that, since nobody may
+// not read the clone (a root user's home is private).
 'use strict';
 const assert = require('assert');
 const {spawn} = require('child_process');
@@ -14,20 +16,38 @@ const path = require('path');
 const {after, afterEach, before, beforeEach, describe, test} = require('node:test');
 const {serve} = require('../server/serve.js');
 
-const kServer = path.join(__dirname, '..', 'server', 'serve.js');
+const kServerDir = path.join(__dirname, '..', 'server');
 const kWasmBytes = 16 * 1024 * 1024;  // far more than a socket's buffers hold
 const kDrops = 500;
 const kDropsAtOnce = 10;
 const kNobody = 65534;
 
+// A copy of the server and of the modules it finds on NODE_PATH, in `dir`.
+function copyServer(dir) {
+  const modules = path.dirname(path.dirname(require.resolve('serve-static/package.json')));
+  fs.mkdirSync(dir);
+  fs.copyFileSync(path.join(kServerDir, 'serve.js'), path.join(dir, 'serve.js'));
+  fs.cpSync(modules, path.join(dir, 'node_modules'), {recursive: true});
+  return {script: path.join(dir, 'serve.js'), nodePath: path.join(dir, 'node_modules')};
+}
+
 // A page folder with the kinds of file the page has, inside a scratch folder that also holds
-// a file the server must never send.
+// files the server must never send, which links in the page lead to, and a copy of the server.
 function makePage() {
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'sharik-server-test-'));
   fs.chmodSync(scratch, 0o755);
   const page = path.join(scratch, 'page');
   fs.mkdirSync(page);
   fs.writeFileSync(path.join(scratch, 'secret.txt'), 'not for the page\n');
+  fs.mkdirSync(path.join(scratch, 'other'));
+  fs.writeFileSync(path.join(scratch, 'other', 'index.html'), '<p>not for the page</p>\n');
+  fs.symlinkSync('../secret.txt', path.join(page, 'secret.txt'));
+  fs.symlinkSync(path.join(scratch, 'secret.txt'), path.join(page, 'absolute.txt'));
+  fs.symlinkSync('..', path.join(page, 'up'));
+  fs.symlinkSync('../other', path.join(page, 'other'));
+  fs.mkdirSync(path.join(page, 'own'));
+  fs.symlinkSync('../other/index.html', path.join(page, 'own', 'index.html'));
+  fs.symlinkSync('sw.js', path.join(page, 'linked.js'));
   fs.writeFileSync(path.join(page, 'index.html'), '<!doctype html><title>page</title>\n');
   fs.writeFileSync(path.join(page, 'sw.js'), '\'use strict\';\n');
   fs.writeFileSync(path.join(page, 'manifest.webmanifest'), '{}\n');
@@ -35,15 +55,22 @@ function makePage() {
   fs.chmodSync(path.join(page, 'locked.js'), 0o000);
   fs.writeFileSync(path.join(page, 'sharik.wasm'), '');
   fs.truncateSync(path.join(page, 'sharik.wasm'), kWasmBytes);
-  return {scratch, page};
+  return {scratch, page, server: copyServer(path.join(scratch, 'server'))};
+}
+
+// Runs the server's copy of `fixture` as a child process with `args`.
+function spawnServer(fixture, args, options = {}) {
+  const env = {...process.env, NODE_PATH: fixture.server.nodePath};
+  return spawn(process.execPath, [fixture.server.script, ...args],
+               {stdio: ['ignore', 'pipe', 'pipe'], env, ...options});
 }
 
 // Starts the server on a free port; resolves once it says where it listens.
-function startServer(page) {
-  const options = {stdio: ['ignore', 'pipe', 'pipe']};
+function startServer(fixture) {
+  const options = {};
   if (process.getuid && process.getuid() === 0)
     Object.assign(options, {uid: kNobody, gid: kNobody});
-  const child = spawn(process.execPath, [kServer, page, '0'], options);
+  const child = spawnServer(fixture, [fixture.page, '0'], options);
   let stderr = '';
   child.stderr.on('data', (chunk) => stderr += chunk);
   const ready = new Promise((resolve, reject) => {
@@ -117,7 +144,7 @@ describe('the page\'s server', () => {
 
   // A server of each case's own, so that one that dies fails only its own case.
   beforeEach(async () => {
-    server = startServer(fixture.page);
+    server = startServer(fixture);
     port = await server.ready;
   });
   afterEach(async () => {
@@ -143,6 +170,7 @@ describe('the page\'s server', () => {
       ['/manifest.webmanifest', 'application/manifest+json'],
       ['/sharik.wasm', 'application/wasm'],
       ['/sw.js?v=2', 'text/javascript'],
+      ['/linked.js', 'text/javascript'],
     ];
     for (const [asked, type] of cases) {
       const answer = await request(port, 'HEAD', asked);
@@ -156,7 +184,7 @@ describe('the page\'s server', () => {
         kWasmBytes);
   });
 
-  test('answers a bad path with an error and nothing from outside the page', async () => {
+  test('answers a bad path or a link out with an error, and nothing from outside', async () => {
     const cases = [
       ['GET', '/%00', [400]],
       ['GET', '/index.html%00.js', [400]],
@@ -165,6 +193,15 @@ describe('the page\'s server', () => {
       ['GET', '/../secret.txt', [403, 404]],
       ['GET', '/%2e%2e/secret.txt', [403, 404]],
       ['GET', '/..%2fsecret.txt', [403, 404]],
+      ['GET', '/secret.txt', [403, 404]],
+      ['HEAD', '/secret.txt', [403, 404]],
+      ['GET', '/absolute.txt', [403, 404]],
+      ['GET', '/up/secret.txt', [403, 404]],
+      ['GET', '/up/page/../secret.txt', [403, 404]],
+      ['GET', '/other', [403, 404]],
+      ['GET', '/other/', [403, 404]],
+      ['GET', '/other/index.html', [403, 404]],
+      ['GET', '/own/', [403, 404]],
       ['GET', '/missing.js', [404]],
       ['GET', '/sw.js/', [404]],
       ['POST', '/', [405]],
@@ -218,8 +255,7 @@ describe('the server\'s command line', () => {
     ];
     try {
       for (const [args, message] of cases) {
-        const child =
-            spawn(process.execPath, [kServer, ...args], {stdio: ['ignore', 'pipe', 'pipe']});
+        const child = spawnServer(fixture, args);
         let stderr = '';
         child.stderr.on('data', (chunk) => stderr += chunk);
         const code = await new Promise((resolve) => child.on('close', resolve));
