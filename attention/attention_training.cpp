@@ -84,7 +84,7 @@ void AttentionTraining::SetResultParams() {
   if (record_beaten_) Tell(Cue::Kind::kRecord, best_time_text);
   record_beaten_ = false;
   // The experience just awarded: the multiplier is used up only afterwards.
-  SetText(exp_text, FormatNumber(GetAttentionPoints() * ExperienceFactor(store())));
+  SetText(exp_text, FormatNumber(ExperienceFor(store(), GetAttentionPoints())));
   UseUpMultiplier(store());
 }
 
