@@ -89,7 +89,9 @@ void AttentionTraining::SetResultParams() {
 }
 
 float BestTimeAfter(Store& store, std::string_view key, float time, bool* beaten) {
-  const std::optional<float> kept = ReadTimeRecord(store, key);
+  // A missing record reads as 0, as every missing float does. A damaged one (another kind,
+  // not finite, or negative) is no record, so that the player's times are kept again.
+  const std::optional<float> kept = store.Has(key) ? ReadTimeRecord(store, key) : 0.0f;
   if (kept && *kept < time) return *kept;
   if (beaten && (!kept || time < *kept)) *beaten = true;
   store.SetFloat(key, time);
