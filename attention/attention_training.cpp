@@ -65,8 +65,7 @@ void AttentionTraining::PlaceCopies(const Object& original, std::int32_t count,
   for (std::int32_t i = 0; i < count; ++i) {
     rand_x = random().Float(corner.x, opposite.x);
     rand_y = random().Float(corner.y, opposite.y);
-    // A copy keeps its template's depth, so that one kind of ball can be drawn above another.
-    Object& copy = engine().Instantiate(original, {rand_x, rand_y, original.position().z});
+    Object& copy = engine().Instantiate(original, {rand_x, rand_y, 0.0f});
     if (placed) placed->push_back(&copy);
   }
 }
