@@ -65,8 +65,7 @@ void AttentionTraining::PlaceCopies(const Object& original, std::int32_t count,
   for (std::int32_t i = 0; i < count; ++i) {
     rand_x = random().Float(corner.x, opposite.x);
     rand_y = random().Float(corner.y, opposite.y);
-    // A copy keeps its template's depth, so that one kind of ball can be drawn above another.
-    Object& copy = engine().Instantiate(original, {rand_x, rand_y, original.position().z});
+    Object& copy = engine().Instantiate(original, {rand_x, rand_y, 0.0f});
     if (placed) placed->push_back(&copy);
   }
 }
@@ -84,12 +83,14 @@ void AttentionTraining::SetResultParams() {
   if (record_beaten_) Tell(Cue::Kind::kRecord, best_time_text);
   record_beaten_ = false;
   // The experience just awarded: the multiplier is used up only afterwards.
-  SetText(exp_text, FormatNumber(GetAttentionPoints() * ExperienceFactor(store())));
+  SetText(exp_text, FormatNumber(ExperienceFor(store(), GetAttentionPoints())));
   UseUpMultiplier(store());
 }
 
 float BestTimeAfter(Store& store, std::string_view key, float time, bool* beaten) {
-  const std::optional<float> kept = ReadTimeRecord(store, key);
+  // A missing record reads as 0, as every missing float does. A damaged one (another kind,
+  // not finite, or negative) is no record, so that the player's times are kept again.
+  const std::optional<float> kept = store.Has(key) ? ReadTimeRecord(store, key) : 0.0f;
   if (kept && *kept < time) return *kept;
   if (beaten && (!kept || time < *kept)) *beaten = true;
   store.SetFloat(key, time);

@@ -89,22 +89,14 @@ void AddPicture(const Picture& picture, const Box& box, ButtonState state,
 void AddLabel(const Label& label, PixelPoint at, float line_height, const Colour& colour,
               std::vector<Primitive>* items) {
   if (label.text.empty()) return;
-  const std::string_view text = label.text;
-  const auto lines = static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1);
-  float y = at.y - line_height * (lines - 1.0f) * 0.5f;
+  const std::vector<std::string_view> lines = LabelLines(label);
+  float y = at.y - line_height * (static_cast<float>(lines.size()) - 1.0f) * 0.5f;
   const Rgba8 final_colour = FinalColour(colour);
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t end = std::min(text.find('\n', start), text.size());
-    if (end > start) {
-      Add(items, TextRun{std::string(text.substr(start, end - start)),
-                         {at.x, y},
-                         line_height,
-                         label.align,
-                         final_colour});
+  for (const std::string_view line : lines) {
+    if (!line.empty()) {
+      Add(items, TextRun{std::string(line), {at.x, y}, line_height, label.align, final_colour});
     }
     y += line_height;
-    start = end + 1;
   }
 }
 

@@ -56,7 +56,14 @@ struct Label {
   // A live label is read out to a player who cannot see it when its text appears or changes,
   // with the labels beside it on its row (a count with its caption).
   bool live = false;
+  // For a narrow column: every run of blanks breaks the line, as a line break does, so that
+  // each word stands on a line of its own. The text, as read or spoken, stays as it is.
+  bool stacked = false;
 };
+
+// The lines that a label is drawn in, top to bottom: its text broken at its line breaks, and a
+// stacked label's at its runs of blanks too. An empty line keeps its place.
+std::vector<std::string_view> LabelLines(const Label& label);
 
 struct Image {
   const Picture* picture = nullptr;

@@ -12,8 +12,12 @@ std::int32_t ExperienceFactor(const Store& store) {
   return SaturatingAdd(achievement, ReadCount(store, keys::kExpBoostMult));
 }
 
+std::int32_t ExperienceFor(const Store& store, std::int32_t points) {
+  return SaturatingMultiply(points, ExperienceFactor(store));
+}
+
 std::int32_t AwardExperience(Store& store, std::string_view experience_key, std::int32_t points) {
-  const std::int32_t added = SaturatingMultiply(points, ExperienceFactor(store));
+  const std::int32_t added = ExperienceFor(store, points);
   AddToCount(store, experience_key, added);
   return added;
 }

@@ -10,8 +10,12 @@ class Store;
 // (1, 3 or 5).
 std::int32_t ExperienceFactor(const Store& store);
 
-// The experience award at the end of a training: adds points × the experience factor to the
-// skill's experience key and returns the amount added.
+// What a training of `points` is worth now: points × the experience factor, stopping at the
+// largest integer. The award adds it, and a result panel shows it as the experience received.
+std::int32_t ExperienceFor(const Store& store, std::int32_t points);
+
+// The experience award at the end of a training: adds ExperienceFor(points) to the skill's
+// experience key and returns the amount added.
 std::int32_t AwardExperience(Store& store, std::string_view experience_key, std::int32_t points);
 
 // Every finished training uses up the one-time experience multiplier, running or not.

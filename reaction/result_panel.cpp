@@ -46,7 +46,7 @@ void FillReactionPanel(const ReactionResultPanel& panel, Store& store, float med
   bool best_beaten = false;
   SetText(panel.result_med_time_text, FormatReactionTime(med_time));
   SetText(panel.result_best_time_text, FormatReactionTime(BestResult(times)));
-  SetText(panel.result_your_point_text, FormatNumber(points * ExperienceFactor(store)));
+  SetText(panel.result_your_point_text, FormatNumber(ExperienceFor(store, points)));
   SetText(panel.result_med_time_best_text,
           FormatReactionTime(BestEver(store, keys.best_average, med_time, &average_beaten)));
   SetText(panel.result_best_time_best_text,

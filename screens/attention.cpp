@@ -34,7 +34,7 @@ void BuildAttention(Object& root, std::string_view name) {
   }
   AttentionLang& texts = Holder(root, "Texts").Add<AttentionLang>();
   const AttentionScreen screen = BuildAttentionScreen(root, name, texts);
-  Object& ball = BallTemplate(screen, "Ball", look->diameter, kBlue);
+  Object& ball = BallTemplate(*screen.field, "Ball", look->diameter, kBlue);
   ball.Add<OnBallAttention>();
 
   AttentionBallsCreate& training = Holder(root, "Training").Add<AttentionBallsCreate>();

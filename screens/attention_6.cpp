@@ -20,14 +20,16 @@ void BuildAttention6(Object& root) {
   Object& camera = *screen.camera;
   ForAttention6BallCreate& training = camera.Add<ForAttention6BallCreate>();
 
-  // The instruction asks for the white balls; the false ones are red.
-  Object& true_ball = BallTemplate(screen, "TrueBall", 0.8f, kWhite);
-  // The balls to press are drawn, and pressed, above the ones to leave alone.
-  const Vec3 at = true_ball.position();
-  true_ball.SetPosition({at.x, at.y, at.z - 0.01f});
-  true_ball.Add<OnTrueBallAttention>();
-  Object& false_ball = BallTemplate(screen, "FalseBall", 0.8f, kRed);
+  // The instruction asks for the white balls; the false ones are red. Every copy lies at depth
+  // 0 under its template's parent, and of objects at the same depth the one later in the tree
+  // is drawn, and pressed, in front. So the red balls live in a group of their own before the
+  // white template: each white ball lies above every red one, and a press where they overlap
+  // reaches the white one that the player sees.
+  Object& false_balls = Holder(*screen.field, "FalseBalls");
+  Object& false_ball = BallTemplate(false_balls, "FalseBall", 0.8f, kRed);
   Bind(false_ball.Add<OnFalseBallAttention>(), "camera", camera);
+  Object& true_ball = BallTemplate(*screen.field, "TrueBall", 0.8f, kWhite);
+  true_ball.Add<OnTrueBallAttention>();
 
   Bind(training, "ball", false_ball);
   Bind(training, "ball2", true_ball);

@@ -42,9 +42,8 @@ void WireAttentionTraining(Component& training, const AttentionScreen& screen) {
   Bind(training, "exp_text", *screen.results.values[2]);
 }
 
-Object& BallTemplate(const AttentionScreen& screen, const char* name, float diameter,
-                     const Colour& colour) {
-  Object& ball = Ball(*screen.field, name, {0.0f, 0.0f}, diameter, colour);
+Object& BallTemplate(Object& parent, const char* name, float diameter, const Colour& colour) {
+  Object& ball = Ball(parent, name, {0.0f, 0.0f}, diameter, colour);
   ball.Hide();
   return ball;
 }

@@ -26,6 +26,6 @@ AttentionScreen BuildAttentionScreen(Object& root, std::string_view screen, Comp
 // Wires the fields that both attention trainings declare by the same names.
 void WireAttentionTraining(Component& training, const AttentionScreen& screen);
 
-// A ball template: hidden, so that it never takes part in a training itself.
-Object& BallTemplate(const AttentionScreen& screen, const char* name, float diameter,
-                     const Colour& colour);
+// A ball template in the field, or in a group of the field (`parent`): hidden, so that it
+// never takes part in a training itself. Its copies are made beside it.
+Object& BallTemplate(Object& parent, const char* name, float diameter, const Colour& colour);

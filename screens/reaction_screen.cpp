@@ -90,6 +90,7 @@ void MakeRoomForAJumpingBall(Object& root, ReactionScreen& screen) {
   // hold what stays shown during play.
   constexpr float kStripCentre = 8.05f;
   constexpr float kListText = 0.26f;
+  constexpr float kAverageText = 0.3f;
   for (std::size_t i = 0; i < screen.times.size(); ++i) {
     const float y = 3.1f - 0.6f * static_cast<float>(i);
     for (auto [label, x] : {std::pair{screen.numbers[i], kStripCentre - 0.3f},
@@ -98,7 +99,11 @@ void MakeRoomForAJumpingBall(Object& root, ReactionScreen& screen) {
       label->label()->height = kListText;
     }
   }
-  screen.average->Hide();
+  // The running average under the list, its caption and its number a line each.
+  Label& average = *screen.average->label();
+  screen.average->SetPosition({kStripCentre, -3.3f, screen.average->position().z});
+  average.height = kAverageText;
+  average.stacked = true;
   HiddenDuringPlay& hidden = Holder(root, "HiddenDuringPlay").Add<HiddenDuringPlay>();
   Bind(hidden, "countdown", *screen.countdown_label);
   Bind(hidden, "objects", std::vector<Object*>{screen.hint});

@@ -29,9 +29,9 @@ enum class ReactionHint { kByScreen, kOneOfSeveral };
 
 ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, ReactionHint hint);
 
-// For a ball that may jump anywhere on the field: the Menu button and the attempt list stand
-// beside the field's playing rectangle, the hint shows only until the training starts, and
-// the running average is left to the result panel.
+// For a ball that may jump anywhere on the field: the Menu button, the attempt list and the
+// running average under it stand beside the field's playing rectangle, and the hint shows
+// only until the training starts.
 void MakeRoomForAJumpingBall(Object& root, ReactionScreen& screen);
 
 // Wires a reaction regime's labels and result panel (the fields every regime declares by

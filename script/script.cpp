@@ -94,9 +94,10 @@ bool Script::RunLine(const std::string& line) {
 }
 
 bool Script::Execute(const std::string& line, std::string* error) {
+  if (IsCommentOrBlank(line)) return true;
   std::vector<Token> words;
   if (!Tokenize(line, &words, error)) return false;
-  if (words.empty() || (!words[0].quoted && words[0].text.front() == '#')) return true;
+  if (words.empty()) return true;
   const std::string& command = words[0].text;
   for (const Row& row : kRows) {
     if (row.name != command) continue;

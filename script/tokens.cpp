@@ -37,6 +37,12 @@ bool ReadQuoted(std::string_view line, std::size_t* at, std::string* out, std::s
 
 }  // namespace
 
+bool IsCommentOrBlank(std::string_view line) {
+  std::size_t at = 0;
+  while (at < line.size() && IsBlank(line[at])) ++at;
+  return at == line.size() || line[at] == '#';
+}
+
 bool Tokenize(std::string_view line, std::vector<Token>* tokens, std::string* error) {
   tokens->clear();
   std::size_t at = 0;

@@ -15,6 +15,10 @@ struct Token {
   std::size_t end = 0;  // where the token ends in the line
 };
 
+// A line of blanks, or one whose first other character is '#': skipped before it is split,
+// so that a comment's quotes and backslashes are its own.
+bool IsCommentOrBlank(std::string_view line);
+
 // Splits a line into tokens; a bare word runs to the next blank, except inside {...}.
 // Returns false with a message for an unterminated string or a bad escape.
 bool Tokenize(std::string_view line, std::vector<Token>* tokens, std::string* error);

@@ -62,7 +62,8 @@ void SpeedGameAll::RestartPos() {
 }
 
 void SpeedGameAll::Update() {
-  const bool& running = StartTextControllerSpeed::start_game;  // EndTraining lowers it
+  // Read once: the ball that ends the training stays as it is until its next update.
+  const bool running = StartTextControllerSpeed::start_game;
   if (running && time > 0.0f) {
     time -= FrameTime();
     SetText(timer_text, FormatNumber(RoundToWhole(time)));
@@ -76,10 +77,11 @@ void SpeedGameAll::Update() {
     }
   } else if (running) {
     // The frame after the time ran out. The first ball to get here ends the training;
-    // lowering the shared flag keeps the others from ending it again.
+    // lowering the shared flag keeps the others from ending it again, and they hide.
     EndTraining();
+  } else if (time <= 0.0f) {
+    object().Hide();
   }
-  if (!running && time <= 0.0f) object().Hide();
 }
 
 void SpeedGameAll::EndTraining() {

@@ -21,6 +21,6 @@ void ShowSpeedResult(Store& store, const SpeedResultLabels& labels, std::int32_t
   SetText(labels.points, FormatNumber(points));
   SetText(labels.best, FormatNumber(best));
   // The multiplier is used up only afterwards, so this is the experience just added.
-  SetText(labels.experience, FormatNumber(speed_points * ExperienceFactor(store)));
+  SetText(labels.experience, FormatNumber(ExperienceFor(store, speed_points)));
   UseUpMultiplier(store);
 }

@@ -1,10 +1,12 @@
 // The attention tables at their borders: every border is a strict greater-than of a 32-bit
 // float, so a time equal to a border falls into the better row. And the best time: lower is
-// better, an equal time is written again.
+// better, an equal time is written again, a missing record reads as 0 and a damaged one as none.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "attention/attention_6.h"
 #include "attention/attention_table.h"
@@ -65,28 +67,37 @@ class CountingStore : public MemoryStore {
 };
 
 TEST(AttentionBestTime, LowerIsBetterAndAnEqualTimeIsWrittenAgain) {
+  const float inf = std::numeric_limits<float>::infinity();
   struct Row {
     const char* what;
-    bool kept;
-    float stored;
+    std::optional<Store::Value> stored;
     float time;
     float best;
     int writes;
   };
   const Row rows[] = {
-      {"a better record stays", true, 12.3f, 12.4f, 12.3f, 0},
-      {"an equal time is written again", true, 12.3f, 12.3f, 12.3f, 1},
-      {"a better time replaces the record", true, 12.3f, 11.9f, 11.9f, 1},
-      {"the first training replaces 2610", true, 2610.0f, 40.0f, 40.0f, 1},
-      {"without a record the time becomes one", false, 0.0f, 12.4f, 12.4f, 1},
+      {"a better record stays", 12.3f, 12.4f, 12.3f, 0},
+      {"an equal time is written again", 12.3f, 12.3f, 12.3f, 1},
+      {"a better time replaces the record", 12.3f, 11.9f, 11.9f, 1},
+      {"the first training replaces 2610", 2610.0f, 40.0f, 40.0f, 1},
+      {"a missing record reads as 0, which no time beats", std::nullopt, 12.4f, 0.0f, 0},
+      {"a negative record is none", -1.0f, 12.4f, 12.4f, 1},
+      {"an endless record is none", inf, 12.4f, 12.4f, 1},
+      {"a record that is not a number is none", std::nanf(""), 12.4f, 12.4f, 1},
+      {"a record of another kind is none", std::int32_t{5}, 12.4f, 12.4f, 1},
   };
   for (const Row& row : rows) {
     CountingStore store;
-    if (row.kept) store.SetFloat("Attention1Best", row.stored);
+    if (row.stored) store.Set("Attention1Best", *row.stored);
     store.writes = 0;
     EXPECT_EQ(BestTimeAfter(store, "Attention1Best", row.time), row.best) << row.what;
-    EXPECT_EQ(store.GetFloat("Attention1Best"), row.best) << row.what;
     EXPECT_EQ(store.writes, row.writes) << row.what;
+    if (row.writes > 0) {
+      EXPECT_EQ(store.GetFloat("Attention1Best"), row.time) << row.what;
+    }
+    if (!row.stored) {
+      EXPECT_FALSE(store.Has("Attention1Best")) << row.what;
+    }
   }
 }
 

@@ -119,6 +119,35 @@ TEST_F(DisplayListBuilderTest, LabelsSplitIntoLinesAnchoredByTheirAlignment) {
   }
 }
 
+TEST_F(DisplayListBuilderTest, AStackedLabelPutsEachWordOnALineOfItsOwn) {
+  const Colour white{255.0f, 255.0f, 255.0f, 1.0f};
+  Object& full = Make("Full", {0.0f, 0.0f}, {2.0f, 1.0f});
+  full.label() = Label{"Average:     0.2833", 0.5f, white};
+  full.label()->stacked = true;
+  // The bare caption keeps its line: the number's line below it is only empty.
+  Object& bare = Make("Bare", {0.0f, 2.0f}, {2.0f, 1.0f});
+  bare.label() = Label{"Average:     ", 0.5f, white};
+  bare.label()->stacked = true;
+  // Without stacking the blanks stay in the line.
+  Make("Flat", {0.0f, -2.0f}, {2.0f, 1.0f}).label() = Label{"a  b", 0.5f, white};
+
+  const DisplayList& list = Build();
+  ASSERT_EQ(list.items.size(), 4u);
+  const float line = 0.5f * 72.0f;
+  const struct {
+    const char* text;
+    float y;
+  } runs[] = {{"Average:", 360.0f - 0.5f * line},
+              {"0.2833", 360.0f + 0.5f * line},
+              {"Average:", 360.0f - 2.0f * 72.0f - 0.5f * line},
+              {"a  b", 360.0f + 2.0f * 72.0f}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const TextRun& run = Item<TextRun>(i);
+    EXPECT_EQ(run.text, runs[i].text);
+    EXPECT_FLOAT_EQ(run.anchor.y, runs[i].y) << runs[i].text;
+  }
+}
+
 TEST_F(DisplayListBuilderTest, PicturesStretchOverTheirBoxWithYUpwards) {
   static const Picture picture{
       "test",

@@ -1,7 +1,8 @@
 // No ball of any training, anywhere in the range where the rules may place it, overlaps a
-// label, a button or the attempt list that the screen shows during play. A ball's range is
-// the rectangle of its centres grown by its radius; a label's rectangle is its text's extent
-// (each character taken wide, so that the test errs on the side of a clash).
+// label, a button or the attempt list that the screen shows during play, and every reaction
+// screen shows its running average then. A ball's range is the rectangle of its centres grown
+// by its radius; a label's rectangle is its text's extent in the lines it is drawn in (each
+// character taken wide, so that the test errs on the side of a clash).
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine.h"
@@ -68,7 +70,7 @@ bool InsideBall(const Object& object) {
   return false;
 }
 
-std::size_t CodePoints(const std::string& text) {
+std::size_t CodePoints(std::string_view text) {
   return static_cast<std::size_t>(
       std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
@@ -79,12 +81,17 @@ Rect Box(const Object& object) {
   return {at.x - size.x * 0.5f, at.y - size.y * 0.5f, at.x + size.x * 0.5f, at.y + size.y * 0.5f};
 }
 
-// A label's text, 0.6 of its height a character (the game's font runs about 0.5).
+// A label's text in the lines it is drawn in, 0.6 of its height a character (the game's font
+// runs about 0.5).
 Rect TextBox(const Object& object, const std::string& text) {
-  const Label& label = *object.label();
+  Label label = *object.label();
+  label.text = text;
+  const std::vector<std::string_view> lines = LabelLines(label);
+  std::size_t longest = 0;
+  for (const std::string_view line : lines) longest = std::max(longest, CodePoints(line));
   const Vec3 at = object.position();
-  const float width = static_cast<float>(CodePoints(text)) * label.height * 0.6f;
-  const float half_height = label.height * 0.55f;
+  const float width = static_cast<float>(longest) * label.height * 0.6f;
+  const float half_height = label.height * (0.55f + 0.5f * static_cast<float>(lines.size() - 1));
   float left = at.x - width * 0.5f;
   if (label.align == Align::kLeft) left = at.x;
   if (label.align == Align::kRight) left = at.x - width;
@@ -97,7 +104,8 @@ struct Furniture {
 };
 
 // What the screen shows during play, once the countdown is over. The attempt list's times
-// are empty until the attempts come: they are measured at their longest ("0.2833").
+// are empty until the attempts come, and the running average is its bare prefix: they are
+// measured at their longest ("0.2833").
 std::vector<Furniture> ShownFurniture(const Engine& engine) {
   std::vector<const Object*> objects;
   CollectObjects(engine.root(), &objects);
@@ -110,6 +118,7 @@ std::vector<Furniture> ShownFurniture(const Engine& engine) {
       std::string text = object->label()->text;
       const bool attempt = object->Path().starts_with("/Attempts/Time");
       if (text.empty() && attempt) text = "0.2833";
+      if (object->Path() == "/Attempts/Average") text += "0.2833";
       if (!text.empty()) furniture.push_back({object->Path(), TextBox(*object, text)});
     }
   }
@@ -157,6 +166,12 @@ TEST(NothingInTheWay, NoBallRangeOverlapsWhatTheScreenShowsDuringPlay) {
       CollectObjects(engine.root(), &objects);
       const std::vector<Furniture> furniture = ShownFurniture(engine);
       ASSERT_FALSE(furniture.empty());
+      // A reaction screen keeps its running average in sight.
+      if (std::string_view(each.screen).starts_with("Reaction_")) {
+        const Object* average = engine.FindPath("/Attempts/Average");
+        ASSERT_NE(average, nullptr);
+        EXPECT_TRUE(average->shown());
+      }
       int balls = 0;
       for (const Object* ball : objects) {
         // Templates and hidden balls count too: their copies and later appearances are placed

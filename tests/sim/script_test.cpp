@@ -52,6 +52,8 @@ void ExpectOutcomes(const Case (&cases)[N]) {
 TEST(Script, ErrorsFailuresAndOutput) {
   const Case cases[] = {
       {"comments and blank lines", "# note\n\n   \nload MainMenu\n", 0, "", ""},
+      {"a comment's quotes are not read", "# a \"quoted word\n  # \"\\q\"\nload MainMenu\n", 0, "",
+       ""},
       {"unknown command", "load MainMenu\nbogus 1\nprint screen\n", 2, "",
        "line 2: unknown command bogus\n"},
       {"unknown screen", "load Nowhere\n", 2, "", "line 1: no screen named Nowhere\n"},
