@@ -1,6 +1,7 @@
 #include "platform/history.h"
 
 #include <chrono>
+#include <iterator>
 
 namespace {
 
@@ -23,9 +24,9 @@ void History::Append(std::string screen, float result, std::int32_t points,
   rows.push_back(row);
   newest_screen_ = row.screen;
   newest_time_ = row.time;
-  std::size_t dropped = 0;
-  for (; rows.size() > kMostRowsPerScreen; ++dropped) rows.pop_front();
-  Written(WriteAppend(row, dropped));
+  while (rows.size() > kMostRowsPerScreen) rows.pop_front();
+  if (!rewrite_) unwritten_.push_back(std::move(row));
+  Flush();
 }
 
 const History::Rows& History::Of(std::string_view screen) const {
@@ -46,15 +47,19 @@ std::size_t History::size() const {
   return count;
 }
 
-void History::Clear() {
-  rows_.clear();
-  newest_screen_.clear();
-  Written(WriteAll({}));
-}
+void History::Clear() { Replace({}); }
 
 void History::Replace(const std::vector<HistoryRow>& rows) {
   Load(rows);
-  Written(WriteAll(All()));
+  rewrite_ = true;
+  unwritten_.clear();
+  Flush();
+}
+
+void History::Adopt(std::vector<HistoryRow> rows) {
+  Load(std::move(rows));
+  rewrite_ = false;
+  unwritten_.clear();
 }
 
 void History::Load(std::vector<HistoryRow> rows) {
@@ -71,11 +76,27 @@ void History::Load(std::vector<HistoryRow> rows) {
   }
 }
 
-void History::Written(bool ok) {
-  if (ok) {
+void History::LoadEarlier(std::vector<HistoryRow> rows) {
+  if (rewrite_) return;
+  std::vector<HistoryRow> run = All();
+  rows.insert(rows.end(), std::make_move_iterator(run.begin()), std::make_move_iterator(run.end()));
+  Load(std::move(rows));
+}
+
+bool History::Flush() {
+  if (!rewrite_ && unwritten_.empty()) return true;
+  if (!reachable_) reachable_ = Reconnect();
+  const Outcome outcome =
+      !reachable_ ? Outcome::kLater : rewrite_ ? WriteAll(All()) : WriteAppend(unwritten_);
+  if (outcome != Outcome::kLater) {
+    rewrite_ = false;
+    unwritten_.clear();
+  }
+  if (outcome == Outcome::kWritten) {
     failure_reported_ = false;
-    return;
+    return true;
   }
   if (!failure_reported_) ReportFailure();
   failure_reported_ = true;
+  return false;
 }

@@ -18,45 +18,10 @@
 #include <sstream>
 
 #include "platform/sqlite_store.h"
+#include "tests/support/store_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-void Sql(const std::string& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
-      << (error ? error : "") << " in " << sql;
-  sqlite3_free(error);
-  sqlite3_close(db);
-}
-
-int Lines(const std::string& text) {
-  return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-}
-
-// Runs `body` in a child process and expects it to return normally; what it prints to
-// `report` is shown on failure.
-void InChild(const std::function<void(std::ostream& report)>& body, const std::string& log) {
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    std::ofstream report(log);
-    body(report);
-    report.flush();
-    _exit(0);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  const std::string reported = ReadAll(log);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << reported;
-  EXPECT_EQ(reported, "");
-}
-
-}  // namespace
 
 TEST(SqliteStore, AnUnreadableValueIsThereWithoutAValueAndNothingElseIsTouched) {
   const std::vector<std::pair<const char*, const char*>> damages = {

@@ -31,6 +31,13 @@ struct Progress {
   MemoryStore store;
   Settings settings{std::make_unique<MemoryStore>()};
   MemoryHistory history;
+  MemoryReplacer replacer;
+
+  std::string Export() const { return ExportProgress(store, settings, history, kScreens); }
+  bool Import(std::string_view document, std::string* error) {
+    return ImportProgress(document, kScreens, {store, settings, history, replacer}, error) ==
+           ImportResult::kImported;
+  }
 };
 
 // A document with one part replaced: `from` by `to`, which must occur in it.
@@ -43,15 +50,14 @@ std::string Changed(const std::string& document, const std::string& from, const 
 
 TEST(ProgressDocumentTest, ExportClearImportExportGivesTheSameDocument) {
   Progress progress;
-  const std::string first = ExportProgress(progress.store, progress.settings, progress.history);
+  const std::string first = progress.Export();
   Progress other;
   other.store.DeleteAll();
   other.settings.Reset();
   other.history.Clear();
   std::string error;
-  ASSERT_TRUE(ImportProgress(first, kScreens, other.store, other.settings, other.history, &error))
-      << error;
-  EXPECT_EQ(ExportProgress(other.store, other.settings, other.history), first);
+  ASSERT_TRUE(other.Import(first, &error)) << error;
+  EXPECT_EQ(other.Export(), first);
   EXPECT_EQ(other.store.GetFloat("R1Best"), 0.2345678f);
   EXPECT_EQ(other.history.All(), progress.history.All());
   EXPECT_FALSE(other.settings.sound());
@@ -61,8 +67,8 @@ TEST(ProgressDocumentTest, ExportClearImportExportGivesTheSameDocument) {
 TEST(ProgressDocumentTest, ADocumentWithoutSettingsLeavesThemAtTheirDefaults) {
   Progress progress;
   std::string error;
-  ASSERT_TRUE(ImportProgress(R"({"game": "sharik", "version": 1, "keys": {}, "history": []})",
-                             kScreens, progress.store, progress.settings, progress.history, &error))
+  ASSERT_TRUE(
+      progress.Import(R"({"game": "sharik", "version": 1, "keys": {}, "history": []})", &error))
       << error;
   EXPECT_TRUE(progress.settings.sound());
   EXPECT_FALSE(progress.settings.reduced_motion());
@@ -75,16 +81,14 @@ TEST(ProgressDocumentTest, ImportReplacesEveryKeyAndRow) {
   into.store.SetInt("ReactExp", 90);
   into.history.Append("Attention_5", 9.0f, 20, 20);
   std::string error;
-  ASSERT_TRUE(ImportProgress(ExportProgress(from.store, from.settings, from.history), kScreens,
-                             into.store, into.settings, into.history, &error));
+  ASSERT_TRUE(into.Import(from.Export(), &error));
   EXPECT_FALSE(into.store.Has("ReactExp"));
   EXPECT_TRUE(into.history.Of("Attention_5").empty());
   EXPECT_EQ(into.store.Entries().size(), from.store.Entries().size());
 }
 
 TEST(ProgressDocumentTest, BadDocumentsAreRefusedWithOneLineAndNothingChanged) {
-  const std::string good =
-      ExportProgress(Progress().store, Progress().settings, Progress().history);
+  const std::string good = Progress().Export();
   struct Case {
     const char* what;
     std::string document;
@@ -134,15 +138,12 @@ TEST(ProgressDocumentTest, BadDocumentsAreRefusedWithOneLineAndNothingChanged) {
   };
   for (const Case& c : cases) {
     Progress progress;
-    const std::string before = ExportProgress(progress.store, progress.settings, progress.history);
+    const std::string before = progress.Export();
     std::string error;
-    EXPECT_FALSE(ImportProgress(c.document, kScreens, progress.store, progress.settings,
-                                progress.history, &error))
-        << c.what;
+    EXPECT_FALSE(progress.Import(c.document, &error)) << c.what;
     EXPECT_NE(error.find(c.said), std::string::npos) << c.what << ": " << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << c.what;
-    EXPECT_EQ(ExportProgress(progress.store, progress.settings, progress.history), before)
-        << c.what;
+    EXPECT_EQ(progress.Export(), before) << c.what;
   }
 }
 
@@ -152,7 +153,7 @@ TEST(ProgressDocumentTest, UnreadableKeysAreLeftOutOfTheExport) {
   store.SetUnreadable("SpeedLevel");
   const Settings settings(std::make_unique<MemoryStore>());
   MemoryHistory history;
-  const std::string document = ExportProgress(store, settings, history);
+  const std::string document = ExportProgress(store, settings, history, kScreens);
   EXPECT_EQ(document.find("SpeedLevel"), std::string::npos);
   EXPECT_NE(document.find("\"ReactLevel\": 2"), std::string::npos);
 }
