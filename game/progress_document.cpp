@@ -261,7 +261,7 @@ ImportResult Read(std::string_view text, const Screens& screens, KeptState* stat
   const Json document = Json::parse(text, nullptr, false);
   if (document.is_discarded()) {
     *error = "not a JSON document (damaged or cut short)";
-    return ImportResult::kNotAProgressFile;
+    return ImportResult::kRefused;
   }
   if (!document.is_object() || !document.contains("game") || document["game"] != kGame) {
     *error = "not a progress document of this game";
@@ -411,6 +411,7 @@ ImportResult ImportProgress(std::string_view document, const std::vector<std::st
   ImportResult result = ImportResult::kImported;
   std::optional<KeptState> state = ReadProgress(document, screens, error, &result);
   if (!state) return result;
+  state->history = History::Capped(std::move(state->history));
   std::string problem;
   if (!stores.replacer.Replace(*state, &problem)) {
     *error = OneLine("the progress cannot be saved (" + problem + ")");

@@ -42,8 +42,8 @@ std::string ExportProgress(const Store& store, const Settings& settings, const H
 // How an import ended.
 enum class ImportResult {
   kImported,
-  kNotAProgressFile,  // not JSON, too large, nested too deep, or not this game's document
-  kRefused,           // this game's document, but of a newer version or with a wrong part
+  kNotAProgressFile,  // too large, nested too deep, or JSON that is not this game's document
+  kRefused,           // damaged or cut short, of a newer version, or with a wrong part
   kNotSaved,          // a good document that the stores' backend could not take
 };
 

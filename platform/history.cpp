@@ -62,17 +62,37 @@ void History::Adopt(std::vector<HistoryRow> rows) {
   unwritten_.clear();
 }
 
+std::vector<HistoryRow> History::Capped(std::vector<HistoryRow> rows) {
+  std::map<std::string, std::size_t, std::less<>> counts;
+  for (const HistoryRow& row : rows) ++counts[row.screen];
+  bool over = false;
+  for (auto& [screen, count] : counts) {
+    count = count > kMostRowsPerScreen ? count - kMostRowsPerScreen : 0;  // now: to drop
+    over = over || count > 0;
+  }
+  if (!over) return rows;
+  std::vector<HistoryRow> kept;
+  kept.reserve(rows.size());
+  for (HistoryRow& row : rows) {
+    std::size_t& to_drop = counts.find(row.screen)->second;
+    if (to_drop > 0) {
+      --to_drop;
+    } else {
+      kept.push_back(std::move(row));
+    }
+  }
+  return kept;
+}
+
 void History::Load(std::vector<HistoryRow> rows) {
   rows_.clear();
   newest_screen_.clear();
-  for (HistoryRow& row : rows) {
+  for (HistoryRow& row : Capped(std::move(rows))) {
     if (newest_screen_.empty() || row.time >= newest_time_) {
       newest_screen_ = row.screen;
       newest_time_ = row.time;
     }
-    Rows& kept = rows_[row.screen];
-    kept.push_back(std::move(row));
-    if (kept.size() > kMostRowsPerScreen) kept.pop_front();
+    rows_[row.screen].push_back(std::move(row));
   }
 }
 

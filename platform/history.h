@@ -56,6 +56,9 @@ class History {
   virtual void Adopt(std::vector<HistoryRow> rows);
   // Hands the backend what an earlier failure left; true when nothing is left.
   bool Flush();
+  // Of these rows, those a history keeps: each screen's newest kMostRowsPerScreen, all in the
+  // order given.
+  static std::vector<HistoryRow> Capped(std::vector<HistoryRow> rows);
 
   // The clock that stamps new rows (by default the system's).
   void SetClock(Clock clock) { clock_ = std::move(clock); }

@@ -16,6 +16,8 @@ class Store {
   struct Entry {
     std::string key;
     Value value;
+
+    bool operator==(const Entry&) const = default;
   };
 
   virtual ~Store() = default;
