@@ -33,8 +33,8 @@ int ExportProgressFile(const std::string& store_path, const std::string& file) {
   if (!stores) return 1;  // the store said why
   const Settings settings(std::move(stores->settings));
   std::string left_out;
-  const std::string document = ExportProgress(*stores->saved, settings, *stores->history,
-                                              GameScreens().Names(), &left_out);
+  const std::string document =
+      ExportProgress(*stores->saved, settings, *stores->history, GameScreens().Names(), &left_out);
   std::string error;
   if (!ReplaceFile(file, document, &error)) {
     std::cerr << "sharik: cannot export to " << file << " (" << error

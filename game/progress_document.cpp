@@ -23,9 +23,11 @@ using Screens = std::set<std::string_view>;
 bool IsUtf8(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     const auto byte = static_cast<unsigned char>(text[i]);
-    const std::size_t length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xe ? 3
-                                           : (byte >> 3) == 0x1e    ? 4
-                                                                    : 0;
+    const std::size_t length = byte < 0x80           ? 1
+                               : (byte >> 5) == 0x6  ? 2
+                               : (byte >> 4) == 0xe  ? 3
+                               : (byte >> 3) == 0x1e ? 4
+                                                     : 0;
     if (length == 0 || i + length > text.size()) return false;
     std::uint32_t code = length == 1 ? byte : byte & (0x7f >> length);
     for (std::size_t k = 1; k < length; ++k) {
@@ -158,8 +160,8 @@ bool ReadKey(const std::string& name, const Json& value, Store::Value* out, std:
       break;
   }
   constexpr const char* kKindNames[] = {"a 32-bit integer", "a number", "a string"};
-  *error = "key " + Named(name) + " must hold " + kKindNames[static_cast<int>(*kind)] + ", not " +
-           held;
+  *error =
+      "key " + Named(name) + " must hold " + kKindNames[static_cast<int>(*kind)] + ", not " + held;
   return false;
 }
 
@@ -385,7 +387,8 @@ std::string ExportProgress(const Store& store, const Settings& settings, const H
       std::string what;
       if (keys_left > 0) what = Counted(keys_left, "key", "keys", names_left);
       if (rows_left > 0) {
-        what += (what.empty() ? "" : " and ") + Counted(rows_left, "history row", "history rows", {});
+        what +=
+            (what.empty() ? "" : " and ") + Counted(rows_left, "history row", "history rows", {});
       }
       *left_out = OneLine("left out what the game could not read back: " + what);
     }

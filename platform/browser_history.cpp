@@ -17,13 +17,11 @@ BrowserHistory::BrowserHistory() {
   }
 }
 
-History::Outcome BrowserHistory::WriteAppend(const std::vector<HistoryRow>&) {
-  return WriteAll(All());
-}
+History::Outcome BrowserHistory::WriteAppend(const std::vector<Added>&) { return WriteAll(All()); }
 
 History::Outcome BrowserHistory::WriteAll(const std::vector<HistoryRow>& rows) {
   return browser_storage::Set(kEntry, EncodeHistoryText(rows)) ? Outcome::kWritten
-                                                                : Outcome::kLater;
+                                                               : Outcome::kLater;
 }
 
 void BrowserHistory::ReportFailure() {

@@ -14,7 +14,7 @@ class BrowserHistory : public History {
   BrowserHistory();
 
  private:
-  Outcome WriteAppend(const std::vector<HistoryRow>& rows) override;
+  Outcome WriteAppend(const std::vector<Added>& added) override;
   Outcome WriteAll(const std::vector<HistoryRow>& rows) override;
   void ReportFailure() override;
 };

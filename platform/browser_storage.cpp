@@ -68,15 +68,13 @@ EM_JS(int, StorageGather, (const char* prefix, int prefix_length), {
 });
 
 // Entry i of the gathered ones: its key (part 0) or its value (part 1).
-EM_JS(char*, StorageGathered, (int i, int part, int* length), {
-  return Module.sharikCopy(String(Module.sharikGathered[i][part]), length);
-});
+EM_JS(char*, StorageGathered, (int i, int part, int* length),
+      { return Module.sharikCopy(String(Module.sharikGathered[i][part]), length); });
 
 // A replacement, staged entry by entry and then done in one pass.
 EM_JS(void, StageClear, (), { Module.sharikStaged = {prefixes : [], entries : []}; });
-EM_JS(void, StagePrefix, (const char* prefix, int length), {
-  Module.sharikStaged.prefixes.push(Module.sharikText(prefix, length));
-});
+EM_JS(void, StagePrefix, (const char* prefix, int length),
+      { Module.sharikStaged.prefixes.push(Module.sharikText(prefix, length)); });
 EM_JS(void, StageEntry, (const char* key, int key_length, const char* value, int value_length), {
   Module.sharikStaged.entries.push(
       [ Module.sharikText(key, key_length), Module.sharikText(value, value_length) ]);
@@ -113,9 +111,8 @@ EM_JS(int, StageCommit, (), {
   }
 });
 
-EM_JS(void, ConsoleWarn, (const char* text, int length), {
-  console.warn(Module.sharikText(text, length));
-});
+EM_JS(void, ConsoleWarn, (const char* text, int length),
+      { console.warn(Module.sharikText(text, length)); });
 
 void Init() {
   static const bool done = (StorageInit(), true);

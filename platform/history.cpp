@@ -24,8 +24,9 @@ void History::Append(std::string screen, float result, std::int32_t points,
   rows.push_back(row);
   newest_screen_ = row.screen;
   newest_time_ = row.time;
-  while (rows.size() > kMostRowsPerScreen) rows.pop_front();
-  if (!rewrite_) unwritten_.push_back(std::move(row));
+  std::size_t dropped = 0;
+  for (; rows.size() > kMostRowsPerScreen; ++dropped) rows.pop_front();
+  if (!rewrite_) unwritten_.push_back({std::move(row), dropped});
   Flush();
 }
 
@@ -98,6 +99,19 @@ void History::Load(std::vector<HistoryRow> rows) {
 
 void History::LoadEarlier(std::vector<HistoryRow> rows) {
   if (rewrite_) return;
+  // The backend will hold its own rows and this run's: of each screen, the oldest beyond the
+  // cap go once the last of this run's rows is written.
+  std::map<std::string, std::size_t, std::less<>> held;
+  for (const HistoryRow& row : rows) ++held[row.screen];
+  for (Added& added : unwritten_) {
+    ++held[added.row.screen];
+    added.dropped = 0;
+  }
+  for (auto added = unwritten_.rbegin(); added != unwritten_.rend(); ++added) {
+    std::size_t& total = held.find(added->row.screen)->second;
+    if (total > kMostRowsPerScreen) added->dropped = total - kMostRowsPerScreen;
+    total = 0;  // counted once, at the screen's last row
+  }
   std::vector<HistoryRow> run = All();
   rows.insert(rows.end(), std::make_move_iterator(run.begin()), std::make_move_iterator(run.end()));
   Load(std::move(rows));
@@ -106,8 +120,9 @@ void History::LoadEarlier(std::vector<HistoryRow> rows) {
 bool History::Flush() {
   if (!rewrite_ && unwritten_.empty()) return true;
   if (!reachable_) reachable_ = Reconnect();
-  const Outcome outcome =
-      !reachable_ ? Outcome::kLater : rewrite_ ? WriteAll(All()) : WriteAppend(unwritten_);
+  const Outcome outcome = !reachable_ ? Outcome::kLater
+                          : rewrite_  ? WriteAll(All())
+                                      : WriteAppend(unwritten_);
   if (outcome != Outcome::kLater) {
     rewrite_ = false;
     unwritten_.clear();

@@ -67,10 +67,14 @@ class History {
   // How a backend took a change: written; not now (kept, to be handed again); or refused for
   // good (the rows stay in memory for this run only).
   enum class Outcome { kWritten, kLater, kRefused };
-  // What the backend is asked to do: add these rows after the others of their screens,
-  // keeping each of those screens to its newest kMostRowsPerScreen rows; or hold exactly
-  // `rows`.
-  virtual Outcome WriteAppend(const std::vector<HistoryRow>& rows) = 0;
+  // A row to add after the others of its screen, and how many of that screen's oldest rows
+  // go with it (the cap).
+  struct Added {
+    HistoryRow row;
+    std::size_t dropped = 0;
+  };
+  // What the backend is asked to do: add these rows, in their order; or hold exactly `rows`.
+  virtual Outcome WriteAppend(const std::vector<Added>& added) = 0;
   virtual Outcome WriteAll(const std::vector<HistoryRow>& rows) = 0;
   // Says once for a run of failed writes that the history is kept in memory for now.
   virtual void ReportFailure() = 0;
@@ -94,8 +98,8 @@ class History {
   std::string newest_screen_;
   std::int64_t newest_time_ = 0;
   Clock clock_;
-  std::vector<HistoryRow> unwritten_;  // appended rows the backend has not taken yet
-  bool rewrite_ = false;               // every row is to be written again
+  std::vector<Added> unwritten_;  // appended rows the backend has not taken yet
+  bool rewrite_ = false;          // every row is to be written again
   bool reachable_ = true;
   bool failure_reported_ = false;
 };
@@ -103,7 +107,7 @@ class History {
 // The history in memory only: the runner's and the tests' default.
 class MemoryHistory : public History {
  private:
-  Outcome WriteAppend(const std::vector<HistoryRow>&) override { return Outcome::kWritten; }
+  Outcome WriteAppend(const std::vector<Added>&) override { return Outcome::kWritten; }
   Outcome WriteAll(const std::vector<HistoryRow>&) override { return Outcome::kWritten; }
   void ReportFailure() override {}
 };

@@ -53,5 +53,6 @@ std::vector<Store::Entry> MemoryStore::Entries() const {
 
 void MemoryStore::Adopt(std::vector<Entry> entries) {
   DeleteAll();
-  for (Entry& entry : entries) values_.insert_or_assign(std::move(entry.key), std::move(entry.value));
+  for (Entry& entry : entries)
+    values_.insert_or_assign(std::move(entry.key), std::move(entry.value));
 }

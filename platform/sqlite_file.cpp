@@ -60,11 +60,11 @@ sqlite3* OpenToRead(const std::string& path, std::string* problem) {
   // file is all there is, and SQLite is told that nothing will change it meanwhile (else it
   // would want to make a journal to read through).
   const bool journal = fs::exists(path + "-wal", error);
-  const std::string uri = "file:" + UriPath(path) +
-                          (journal ? "?mode=ro&vfs=unix-none" : "?mode=ro&immutable=1");
+  const std::string uri =
+      "file:" + UriPath(path) + (journal ? "?mode=ro&vfs=unix-none" : "?mode=ro&immutable=1");
   sqlite3* db = nullptr;
-  const int opened = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
-                                     nullptr);
+  const int opened =
+      sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
   if (opened == SQLITE_OK && (!journal || Execute(db, "PRAGMA locking_mode=EXCLUSIVE"))) {
     return db;
   }
@@ -199,8 +199,7 @@ bool DropForeign(sqlite3* db, const TableCheck& check) {
 
 bool PutOursInPlace(sqlite3* db, const std::string& path, const TableCheck& check,
                     const char* create, const std::function<void()>& read,
-                    const std::function<bool()>& write, std::string* aside,
-                    std::string* problem) {
+                    const std::function<bool()>& write, std::string* aside, std::string* problem) {
   *aside = CopyAside(db, path, problem);
   if (aside->empty()) return false;
   return InTransaction(

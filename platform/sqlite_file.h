@@ -70,8 +70,7 @@ bool DropForeign(sqlite3* db, const TableCheck& check);
 // in it. False, with the reason in `problem`, when the file could not be put right.
 bool PutOursInPlace(sqlite3* db, const std::string& path, const TableCheck& check,
                     const char* create, const std::function<void()>& read,
-                    const std::function<bool()>& write, std::string* aside,
-                    std::string* problem);
+                    const std::function<bool()>& write, std::string* aside, std::string* problem);
 
 // Runs `body` inside one write transaction: committed when it returns true, else rolled back.
 // False when anything failed (nothing is changed then), with the reason in `problem` and

@@ -6,7 +6,6 @@
 #include <limits>
 #include <map>
 #include <ostream>
-#include <set>
 
 namespace {
 
@@ -87,8 +86,7 @@ bool StepOnce(sqlite3_stmt* statement) {
 
 }  // namespace
 
-SqliteHistory::SqliteHistory(std::string path, std::ostream& messages,
-                             sqlite_file::Access access)
+SqliteHistory::SqliteHistory(std::string path, std::ostream& messages, sqlite_file::Access access)
     : path_(std::move(path)),
       messages_(messages),
       read_only_(access == sqlite_file::Access::kReadOnly) {
@@ -144,25 +142,24 @@ bool SqliteHistory::Open(std::vector<HistoryRow>* rows, std::string* problem) {
     if (!sqlite_file::PutOursInPlace(
             db_, path_, check, kTable, [&] { kept = ReadRows(db_, &left_out); },
             [&] { return PutRows(db_, kept); }, &aside, problem)) {
-      *problem = "the history table is not ours (" + check.why + ") and cannot be put right: " +
-                 *problem;
+      *problem =
+          "the history table is not ours (" + check.why + ") and cannot be put right: " + *problem;
       return false;
     }
     messages_ << "sharik: the training history in " << path_ << " was not a table of ours ("
-              << check.why << "); copied the file to " << aside << " and kept the "
-              << kept.size() << " row(s) that could be read\n";
+              << check.why << "); copied the file to " << aside << " and kept the " << kept.size()
+              << " row(s) that could be read\n";
     if (rows) *rows = std::move(kept);
     rows = nullptr;  // read already
     left_out = 0;
   }
-  ok = ok &&
-       sqlite3_prepare_v2(db_, kInsert, -1, &insert_, nullptr) == SQLITE_OK &&
+  ok = ok && sqlite3_prepare_v2(db_, kInsert, -1, &insert_, nullptr) == SQLITE_OK &&
        sqlite3_prepare_v2(db_, "SELECT max(seq) FROM history WHERE screen = ?1", -1, &last_,
                           nullptr) == SQLITE_OK &&
        sqlite3_prepare_v2(db_,
-                          "DELETE FROM history WHERE screen = ?1 AND seq < (SELECT seq FROM "
-                          "history WHERE screen = ?1 ORDER BY seq DESC LIMIT 1 OFFSET ?2)",
-                          -1, &trim_, nullptr) == SQLITE_OK;
+                          "DELETE FROM history WHERE screen = ?1 AND seq IN (SELECT seq FROM "
+                          "history WHERE screen = ?1 ORDER BY seq LIMIT ?2)",
+                          -1, &drop_, nullptr) == SQLITE_OK;
   if (!ok) {
     *problem = sqlite_file::Problem(db_);
     return false;
@@ -178,7 +175,7 @@ bool SqliteHistory::Open(std::vector<HistoryRow>* rows, std::string* problem) {
 }
 
 void SqliteHistory::Close() {
-  for (sqlite3_stmt** statement : {&insert_, &last_, &trim_}) {
+  for (sqlite3_stmt** statement : {&insert_, &last_, &drop_}) {
     sqlite3_finalize(*statement);
     *statement = nullptr;
   }
@@ -235,9 +232,8 @@ bool SqliteHistory::Renumber(const std::string& screen) {
   }
   sqlite3_finalize(copy);
   sqlite3_stmt* drop = nullptr;
-  ok = ok &&
-       sqlite3_prepare_v2(db_, "DELETE FROM history WHERE screen = ?1", -1, &drop, nullptr) ==
-           SQLITE_OK;
+  ok = ok && sqlite3_prepare_v2(db_, "DELETE FROM history WHERE screen = ?1", -1, &drop, nullptr) ==
+                 SQLITE_OK;
   if (ok) {
     sqlite3_bind_text(drop, 1, screen.data(), static_cast<int>(screen.size()), SQLITE_STATIC);
     ok = sqlite3_step(drop) == SQLITE_DONE;
@@ -248,26 +244,21 @@ bool SqliteHistory::Renumber(const std::string& screen) {
   return ok;
 }
 
-bool SqliteHistory::Trim(const std::string& screen) {
-  sqlite3_bind_text(trim_, 1, screen.data(), static_cast<int>(screen.size()), SQLITE_STATIC);
-  sqlite3_bind_int64(trim_, 2, static_cast<sqlite3_int64>(kMostRowsPerScreen) - 1);
-  return StepOnce(trim_);
+bool SqliteHistory::DropOldest(const std::string& screen, std::size_t count) {
+  sqlite3_bind_text(drop_, 1, screen.data(), static_cast<int>(screen.size()), SQLITE_STATIC);
+  sqlite3_bind_int64(drop_, 2, static_cast<sqlite3_int64>(count));
+  return StepOnce(drop_);
 }
 
-History::Outcome SqliteHistory::WriteAppend(const std::vector<HistoryRow>& rows) {
+History::Outcome SqliteHistory::WriteAppend(const std::vector<Added>& added) {
   if (!db_) return Outcome::kLater;
   int code = SQLITE_OK;
   const bool ok = sqlite_file::InTransaction(
       db_,
       [&] {
-        std::set<std::string, std::less<>> touched;
-        for (const HistoryRow& row : rows) {
-          if (!Insert(row)) return false;
-          touched.insert(row.screen);
-        }
-        // The file keeps no more rows of a screen than memory does.
-        for (const std::string& screen : touched) {
-          if (Of(screen).size() >= kMostRowsPerScreen && !Trim(screen)) return false;
+        for (const Added& one : added) {
+          if (!Insert(one.row)) return false;
+          if (one.dropped > 0 && !DropOldest(one.row.screen, one.dropped)) return false;
         }
         return true;
       },

@@ -36,8 +36,8 @@ class SqliteHistory : public History {
   // Adds a row after every other of its screen (renumbering them when no number is left).
   bool Insert(const HistoryRow& row);
   bool Renumber(const std::string& screen);
-  bool Trim(const std::string& screen);
-  Outcome WriteAppend(const std::vector<HistoryRow>& rows) override;
+  bool DropOldest(const std::string& screen, std::size_t count);
+  Outcome WriteAppend(const std::vector<Added>& added) override;
   Outcome WriteAll(const std::vector<HistoryRow>& rows) override;
   static Outcome Failed(int code);
   void ReportFailure() override;
@@ -48,7 +48,7 @@ class SqliteHistory : public History {
   sqlite3* db_ = nullptr;
   sqlite3_stmt* insert_ = nullptr;
   sqlite3_stmt* last_ = nullptr;
-  sqlite3_stmt* trim_ = nullptr;
+  sqlite3_stmt* drop_ = nullptr;
   std::string problem_;  // what the last failed write met
   bool read_ = false;    // the file's rows are in memory (or there were none to read)
   bool read_only_ = false;

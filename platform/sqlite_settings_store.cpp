@@ -19,15 +19,16 @@ constexpr const char* kUpsert =
     "INSERT INTO settings(name, value) VALUES(?1, ?2) ON CONFLICT(name) DO UPDATE SET value = "
     "excluded.value";
 
-TableCheck Check(sqlite3* db) { return sqlite_file::CheckTable(db, "settings", kTable, {"name", "value"}); }
+TableCheck Check(sqlite3* db) {
+  return sqlite_file::CheckTable(db, "settings", kTable, {"name", "value"});
+}
 
 // The rows that can be read as settings (text names with text values); none when the table
 // is missing or cannot be read at all.
 std::vector<Store::Entry> ReadRows(sqlite3* db) {
   std::vector<Store::Entry> read;
   sqlite3_stmt* rows = nullptr;
-  if (sqlite3_prepare_v2(db, "SELECT name, value FROM settings", -1, &rows, nullptr) !=
-      SQLITE_OK) {
+  if (sqlite3_prepare_v2(db, "SELECT name, value FROM settings", -1, &rows, nullptr) != SQLITE_OK) {
     return read;
   }
   while (sqlite3_step(rows) == SQLITE_ROW) {
@@ -61,7 +62,9 @@ bool WriteRow(sqlite3* db, const std::string& name, const std::string* value) {
 
 SqliteSettingsStore::SqliteSettingsStore(std::string path, std::ostream& messages,
                                          sqlite_file::Access access)
-    : path_(std::move(path)), messages_(messages), read_only_(access == sqlite_file::Access::kReadOnly) {
+    : path_(std::move(path)),
+      messages_(messages),
+      read_only_(access == sqlite_file::Access::kReadOnly) {
   std::vector<Entry> rows;
   std::string problem;
   if (read_only_ || !Open(&rows, &problem)) {
@@ -100,13 +103,13 @@ bool SqliteSettingsStore::Open(std::vector<Entry>* rows, std::string* problem) {
     if (!sqlite_file::PutOursInPlace(
             db_, path_, check, kTable, [&] { *rows = ReadRows(db_); },
             [&] { return PutRows(db_, *rows); }, &aside, problem)) {
-      *problem = "the settings table is not ours (" + check.why + ") and cannot be put right: " +
-                 *problem;
+      *problem =
+          "the settings table is not ours (" + check.why + ") and cannot be put right: " + *problem;
       return false;
     }
-    messages_ << "sharik: the settings in " << path_ << " were not a table of ours ("
-              << check.why << "); copied the file to " << aside << " and kept the "
-              << rows->size() << " setting(s) that could be read\n";
+    messages_ << "sharik: the settings in " << path_ << " were not a table of ours (" << check.why
+              << "); copied the file to " << aside << " and kept the " << rows->size()
+              << " setting(s) that could be read\n";
     return true;
   }
   *rows = ReadRows(db_);

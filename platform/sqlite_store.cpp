@@ -192,8 +192,8 @@ SqliteStore::OpenResult SqliteStore::OpenOnce(bool load, std::string* problem) {
 
 bool SqliteStore::ReadWithoutWriting(std::string* problem) {
   db_ = sqlite_file::OpenToRead(path_, problem);
-  const bool read = db_ && CheckFile(problem) == OpenResult::kOpened &&
-                    LoadRows(problem) == OpenResult::kOpened;
+  const bool read =
+      db_ && CheckFile(problem) == OpenResult::kOpened && LoadRows(problem) == OpenResult::kOpened;
   Close();
   return read;
 }

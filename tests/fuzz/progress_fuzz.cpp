@@ -39,9 +39,7 @@ struct Progress {
     if (!left_out.empty()) Broken("an import took what its export leaves out: " + left_out);
     return document;
   }
-  KeptState State() const {
-    return {stores.saved->Entries(), {}, stores.history->All()};
-  }
+  KeptState State() const { return {stores.saved->Entries(), {}, stores.history->All()}; }
 };
 
 }  // namespace

@@ -49,7 +49,8 @@ std::string Document() {
   other.saved->SetString("Lang", "en");
   Settings settings(std::move(other.settings));
   settings.Set("vibration", false);
-  for (int i = 0; i < 40; ++i) other.history->Append("Attention_2", 9.0f + static_cast<float>(i), i, i);
+  for (int i = 0; i < 40; ++i)
+    other.history->Append("Attention_2", 9.0f + static_cast<float>(i), i, i);
   return ExportProgress(*other.saved, settings, *other.history, kScreens);
 }
 
@@ -118,4 +119,31 @@ TEST(ProgressImport, AFileThatRefusesTheImportKeepsAllItHeldAndSaysSo) {
   EXPECT_NE(error.find("cannot be saved"), std::string::npos) << error;
   EXPECT_EQ(error.find('\n'), std::string::npos) << error;
   EXPECT_TRUE(Held(path) == before);
+}
+
+TEST(ProgressImport, TheFileKeepsEachRegimesNewestRowsUpToTheCap) {
+  TempDir folder;
+  const std::string path = folder.File("prefs.sqlite3");
+  const int most = static_cast<int>(History::kMostRowsPerScreen);
+  std::string rows;
+  for (int i = 0; i < most + 5; ++i) {
+    rows += std::string(i ? ", " : "") + R"({"screen": "Speed_1", "time": )" + std::to_string(i) +
+            R"(, "result": )" + std::to_string(i) + R"(, "points": 1, "experience": 1})";
+  }
+  std::string error;
+  ASSERT_EQ(
+      Import(path, R"({"game": "sharik", "version": 1, "keys": {}, "history": [)" + rows + "]}",
+             &error),
+      ImportResult::kImported)
+      << error;
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* held = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*), min(result) FROM history", -1, &held, nullptr),
+            SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(held), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(held, 0), most);
+  EXPECT_EQ(sqlite3_column_double(held, 1), 5.0);
+  sqlite3_finalize(held);
+  sqlite3_close(db);
 }

@@ -42,8 +42,8 @@ int Objects(const std::string& path, const std::string& name, const std::string&
   sqlite3* db = nullptr;
   EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
   sqlite3_stmt* count = nullptr;
-  const std::string sql = "SELECT count(*) FROM sqlite_schema WHERE name = '" + name +
-                          "' AND type = '" + type + "'";
+  const std::string sql =
+      "SELECT count(*) FROM sqlite_schema WHERE name = '" + name + "' AND type = '" + type + "'";
   EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &count, nullptr), SQLITE_OK);
   sqlite3_step(count);
   const int objects = sqlite3_column_int(count, 0);

@@ -148,8 +148,8 @@ TEST(SqliteHistoryTest, TheNextRowFollowsEveryRowOfItsRegimeWhateverTheyHold) {
   const Case cases[] = {
       {"an unreadable row after the readable ones", "('Speed_1', 1, 1, 'fast', 1, 1)", 1},
       {"the largest row number", "('Speed_1', 9223372036854775807, 1, 5.0, 5, 5)", 0},
-      {"the largest row number, unreadable",
-       "('Speed_1', 9223372036854775807, 1, 'fast', 5, 5)", 1},
+      {"the largest row number, unreadable", "('Speed_1', 9223372036854775807, 1, 'fast', 5, 5)",
+       1},
       {"a row number that is not a number", "('Speed_1', 'last', 1, 5.0, 5, 5)", 0},
   };
   for (const Case& c : cases) {

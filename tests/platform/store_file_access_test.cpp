@@ -202,3 +202,43 @@ TEST(StoreFileAccess, AFullDiskAtTheStartLosesNoRowOrSettingOnceThereIsRoom) {
     EXPECT_EQ(messages.str(), "");
   }
 }
+
+TEST(StoreFileAccess, RowsWrittenAfterTheFileCouldBeReadKeepTheRegimesCap) {
+  TempDir folder;
+  const std::string data = folder.File("data");
+  fs::create_directories(data);
+  const std::string path = data + "/prefs.sqlite3";
+  const int most = static_cast<int>(History::kMostRowsPerScreen);
+  {
+    std::ostringstream messages;
+    SqliteStore store(path, messages);
+    SqliteHistory history(path, messages);
+    for (int i = 0; i < most; ++i) history.Append("Speed_1", static_cast<float>(i), i, i);
+  }
+  GiveToChild(data);
+  chmod(path.c_str(), 0);
+  InChild(
+      [&](std::ostream&) {
+        std::ostringstream said;
+        SqliteHistory history(path, said);
+        history.Append("Speed_1", static_cast<float>(most), 0, 0);
+        chmod(path.c_str(), 0644);
+        history.Append("Speed_1", static_cast<float>(most + 1), 0, 0);
+      },
+      folder.File("child.log"), true);
+  // The file itself holds no more than the cap, the oldest gone.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* rows = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*), min(result) FROM history", -1, &rows, nullptr),
+            SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(rows), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(rows, 0), most);
+  EXPECT_EQ(sqlite3_column_double(rows, 1), 2.0);
+  sqlite3_finalize(rows);
+  sqlite3_close(db);
+  std::ostringstream messages;
+  SqliteHistory history(path, messages);
+  ASSERT_EQ(history.Of("Speed_1").size(), History::kMostRowsPerScreen);
+  EXPECT_EQ(history.Of("Speed_1").back().result, static_cast<float>(most + 1));
+}

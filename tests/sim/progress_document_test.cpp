@@ -174,8 +174,8 @@ std::string Nested(int depth) { return std::string(depth, '[') + std::string(dep
 // insides of its objects and list.
 std::string Document(const std::string& keys, const std::string& settings = "",
                      const std::string& rows = "") {
-  return R"({"game": "sharik", "version": 1, "keys": {)" + keys + R"(}, "settings": {)" +
-         settings + R"(}, "history": [)" + rows + "]}";
+  return R"({"game": "sharik", "version": 1, "keys": {)" + keys + R"(}, "settings": {)" + settings +
+         R"(}, "history": [)" + rows + "]}";
 }
 
 std::string Row(const std::string& screen, const std::string& result) {
@@ -232,10 +232,9 @@ TEST(ProgressDocumentTest, HostileDocumentsAreRefusedInOneShortLineThatNamesTheP
     Progress progress;
     const std::string before = progress.Export();
     std::string error;
-    EXPECT_EQ(ImportProgress(c.document, kScreens,
-                             {progress.store, progress.settings, progress.history,
-                              progress.replacer},
-                             &error),
+    EXPECT_EQ(ImportProgress(
+                  c.document, kScreens,
+                  {progress.store, progress.settings, progress.history, progress.replacer}, &error),
               c.result)
         << c.what;
     EXPECT_NE(error.find(c.said), std::string::npos) << c.what << ": " << error;
@@ -257,8 +256,8 @@ TEST(ProgressDocumentTest, WhatADamagedStoreCannotExportIsLeftOutAndTheRestImpor
   damaged.history.Append("Nowhere", 1.0f, 1, 1);
   damaged.history.Append("Speed_1", std::numeric_limits<float>::infinity(), 1, 1);
   std::string left_out;
-  const std::string document = ExportProgress(damaged.store, damaged.settings, damaged.history,
-                                              kScreens, &left_out);
+  const std::string document =
+      ExportProgress(damaged.store, damaged.settings, damaged.history, kScreens, &left_out);
   EXPECT_EQ(left_out,
             "left out what the game could not read back: 6 keys (\"Cheat\", \"Lang\", ...) and 2 "
             "history rows");
@@ -350,8 +349,8 @@ TEST(ProgressDocumentTest, RandomStoresComeBackWholeThroughExportAndImport) {
       original.history.Append(screen, real(), whole(), whole());
     }
     std::string left_out;
-    const std::string document = ExportProgress(original.store, original.settings,
-                                                original.history, kScreens, &left_out);
+    const std::string document =
+        ExportProgress(original.store, original.settings, original.history, kScreens, &left_out);
     EXPECT_EQ(left_out, "");
     Progress restored;
     std::string error;

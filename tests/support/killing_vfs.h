@@ -46,9 +46,7 @@ inline int FileSize(sqlite3_file* f, sqlite3_int64* size) {
   return Real(f)->pMethods->xFileSize(Real(f), size);
 }
 inline int Lock(sqlite3_file* f, int level) { return Real(f)->pMethods->xLock(Real(f), level); }
-inline int Unlock(sqlite3_file* f, int level) {
-  return Real(f)->pMethods->xUnlock(Real(f), level);
-}
+inline int Unlock(sqlite3_file* f, int level) { return Real(f)->pMethods->xUnlock(Real(f), level); }
 inline int CheckReservedLock(sqlite3_file* f, int* out) {
   return Real(f)->pMethods->xCheckReservedLock(Real(f), out);
 }
@@ -94,10 +92,25 @@ inline int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int fla
 inline void Install(long writes) {
   real_vfs = sqlite3_vfs_find(nullptr);
   writes_left = writes;
-  methods = {3,         Close,         Read,        Write,         Truncate,
-             Sync,      FileSize,      Lock,        Unlock,        CheckReservedLock,
-             FileControl, SectorSize,  DeviceCharacteristics, ShmMap, ShmLock,
-             ShmBarrier, ShmUnmap,     Fetch,       Unfetch};
+  methods = {3,
+             Close,
+             Read,
+             Write,
+             Truncate,
+             Sync,
+             FileSize,
+             Lock,
+             Unlock,
+             CheckReservedLock,
+             FileControl,
+             SectorSize,
+             DeviceCharacteristics,
+             ShmMap,
+             ShmLock,
+             ShmBarrier,
+             ShmUnmap,
+             Fetch,
+             Unfetch};
   vfs = *real_vfs;
   vfs.zName = "killing";
   vfs.szOsFile = static_cast<int>(sizeof(File)) + real_vfs->szOsFile;

@@ -54,8 +54,7 @@ inline void InChild(const std::function<void(std::ostream& report)>& body, const
   ASSERT_GE(child, 0);
   if (child == 0) {
     std::ofstream report(log);
-    if (as_other_user && geteuid() == 0 &&
-        (setgid(kOtherUser) != 0 || setuid(kOtherUser) != 0)) {
+    if (as_other_user && geteuid() == 0 && (setgid(kOtherUser) != 0 || setuid(kOtherUser) != 0)) {
       report << "cannot become another user\n";
     } else {
       body(report);

@@ -2,8 +2,8 @@
 // From the main menu's gear to the settings screen by taps; "Export" downloads a document
 // of the game's own; a damaged one chosen with "Import" is refused with nothing changed, a
 // deeply nested one is no progress file, and one that the full storage cannot take is kept
-// nowhere; the downloaded one, changed by hand, is taken in whole and outlives a reload. The game's state is
-// read only through the page's read-only query window. Screenshots go to SCREENSHOT_DIR.
+// nowhere; the downloaded one, changed by hand, is taken in whole and outlives a reload. The game's
+// state is read only through the page's read-only query window. Screenshots go to SCREENSHOT_DIR.
 'use strict';
 const assert = require('assert');
 const fs = require('fs');
@@ -85,8 +85,9 @@ async function main() {
     assert.strictEqual(await one('store Lang'), 'string "ru"', 'a refused file changed nothing');
 
     // Nested far deeper than a progress document goes: no progress file at all.
-    await choose('{"game": "sharik", "version": 1, "keys": {"Lang": ' + '['.repeat(200000) +
-                 ']'.repeat(200000) + '}, "history": []}');
+    await choose(
+        '{"game": "sharik", "version": 1, "keys": {"Lang": ' +
+        '['.repeat(200000) + ']'.repeat(200000) + '}, "history": []}');
     await until('text /Files/Transfer', '"Это не файл прогресса, ничего не изменилось"');
     assert.strictEqual(await one('store Lang'), 'string "ru"', 'a nested file changed nothing');
     await page.screenshot({path: path.join(shotsDir, 'settings-files-not-progress-ru.png')});
@@ -113,8 +114,13 @@ async function main() {
     large.keys.Lang = 'en';
     for (let regime = 1; regime <= 6; ++regime) {
       for (let i = 0; i < 600; ++i) {
-        large.history.push(
-            {screen: `Speed_${regime}`, time: 1766530000 + i, result: 20, points: 19, experience: 19});
+        large.history.push({
+          screen: `Speed_${regime}`,
+          time: 1766530000 + i,
+          result: 20,
+          points: 19,
+          experience: 19
+        });
       }
     }
     await choose(JSON.stringify(large));
@@ -123,7 +129,8 @@ async function main() {
     assert.strictEqual(await one('store Lang'), 'string "ru"', 'a file not kept changed the game');
     await page.reload();
     await toSettings();
-    assert.strictEqual(await one('store Lang'), 'string "ru"', 'a file not kept changed the storage');
+    assert.strictEqual(
+        await one('store Lang'), 'string "ru"', 'a file not kept changed the storage');
     assert.deepStrictEqual(await query('history Speed_1'), [], 'a file not kept left rows');
     await page.evaluate(() => {
       for (const key of Object.keys(localStorage)) {
