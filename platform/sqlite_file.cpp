@@ -124,10 +124,26 @@ bool Execute(sqlite3* db, const char* sql) {
   return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+bool StepOnce(sqlite3_stmt* statement) {
+  const bool done = sqlite3_step(statement) == SQLITE_DONE;
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return done;
+}
+
 std::string Problem(sqlite3* db) {
   if (!db) return "the file cannot be opened";
   if (sqlite3_errcode(db) == SQLITE_OK) return "the write was refused";
   return sqlite3_errmsg(db);
+}
+
+std::string WriteProblem(sqlite3* db, const std::string& problem) {
+  return db ? problem : "the file cannot be opened";
+}
+
+bool EmptyTable(sqlite3* db, const char* create, const char* table) {
+  const std::string empty = std::string("DELETE FROM ") + table;
+  return Execute(db, create) && Execute(db, empty.c_str());
 }
 
 TableCheck CheckTable(sqlite3* db, const char* name, const char* definition,

@@ -5,6 +5,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // What the tables of the game's SQLite file (the saved keys, the settings, the history) share,
 // in one place: the wait for another copy of the game, reading a file that cannot be written,
@@ -43,8 +44,14 @@ void RemoveIfLeftEmpty(const std::string& path);
 std::string DamagedName(const std::string& path);
 
 bool Execute(sqlite3* db, const char* sql);
+// Runs a prepared statement that returns no rows, once, and makes it ready for the next time.
+bool StepOnce(sqlite3_stmt* statement);
 // The connection's last error as words, for a message.
 std::string Problem(sqlite3* db);
+// Why a write failed, for a message: `problem` when there was a connection to write with.
+std::string WriteProblem(sqlite3* db, const std::string& problem);
+// Our table, made if missing (`create`), with every row of it gone: for an import to fill.
+bool EmptyTable(sqlite3* db, const char* create, const char* table);
 
 // What stands in the file under one of our tables' names.
 struct TableCheck {

@@ -10,6 +10,7 @@
 namespace {
 
 using sqlite_file::Execute;
+using sqlite_file::StepOnce;
 using sqlite_file::TableCheck;
 
 // Rows kept in order per screen by a number of their own ("seq"), in one tree with no index
@@ -75,13 +76,6 @@ void BindRow(sqlite3_stmt* insert, const HistoryRow& row, sqlite3_int64 seq) {
   sqlite3_bind_int(insert, 4, row.points);
   sqlite3_bind_int(insert, 5, row.experience);
   sqlite3_bind_int64(insert, 6, seq);
-}
-
-bool StepOnce(sqlite3_stmt* statement) {
-  const bool done = sqlite3_step(statement) == SQLITE_DONE;
-  sqlite3_reset(statement);
-  sqlite3_clear_bindings(statement);
-  return done;
 }
 
 }  // namespace
@@ -282,7 +276,7 @@ History::Outcome SqliteHistory::Failed(int code) {
 
 void SqliteHistory::ReportFailure() {
   messages_ << "sharik: cannot save the training history to " << path_ << " ("
-            << (db_ ? problem_ : std::string("the file cannot be opened"))
+            << sqlite_file::WriteProblem(db_, problem_)
             << "); this run's results are kept in memory for now\n";
 }
 
@@ -293,7 +287,7 @@ void SqliteHistory::Adopt(std::vector<HistoryRow> rows) {
 
 bool SqliteHistory::PutRows(sqlite3* db, const std::vector<HistoryRow>& rows) {
   sqlite3_stmt* insert = nullptr;
-  bool ok = Execute(db, kCreate) && Execute(db, "DELETE FROM history") &&
+  bool ok = sqlite_file::EmptyTable(db, kCreate, "history") &&
             sqlite3_prepare_v2(db, kInsert, -1, &insert, nullptr) == SQLITE_OK;
   std::map<std::string, sqlite3_int64, std::less<>> next;
   for (auto row = rows.begin(); ok && row != rows.end(); ++row) {

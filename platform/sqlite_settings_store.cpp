@@ -147,12 +147,12 @@ bool SqliteSettingsStore::Write(bool delete_all, const Changes& changes) {
 
 void SqliteSettingsStore::ReportFailure() {
   messages_ << "sharik: cannot save the settings to " << path_ << " ("
-            << (db_ ? problem_ : std::string("the file cannot be opened"))
+            << sqlite_file::WriteProblem(db_, problem_)
             << "); keeping them for this run and trying again later\n";
 }
 
 bool SqliteSettingsStore::PutRows(sqlite3* db, const std::vector<Entry>& entries) {
-  if (!Execute(db, kCreate) || !Execute(db, "DELETE FROM settings")) return false;
+  if (!sqlite_file::EmptyTable(db, kCreate, "settings")) return false;
   for (const Entry& entry : entries) {
     const std::string* text = std::get_if<std::string>(&entry.value);
     if (text && !WriteRow(db, entry.key, text)) return false;

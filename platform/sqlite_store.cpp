@@ -13,6 +13,7 @@
 namespace {
 
 using sqlite_file::Execute;
+using sqlite_file::StepOnce;
 
 enum Kind { kInt = 0, kFloat = 1, kString = 2 };
 
@@ -68,14 +69,6 @@ void BindEntry(sqlite3_stmt* upsert, const std::string& key, const Store::Value&
     sqlite3_bind_int(upsert, 2, kString);
     sqlite3_bind_text(upsert, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
   }
-}
-
-// Runs a prepared statement once and makes it ready for the next.
-bool StepOnce(sqlite3_stmt* statement) {
-  const bool done = sqlite3_step(statement) == SQLITE_DONE;
-  sqlite3_reset(statement);
-  sqlite3_clear_bindings(statement);
-  return done;
 }
 
 }  // namespace
@@ -349,7 +342,7 @@ bool SqliteStore::Write(bool delete_all, const Changes& changes) {
 
 void SqliteStore::ReportFailure() {
   messages_ << "sharik: cannot save to " << path_ << " ("
-            << (db_ ? problem_ : std::string("the file cannot be opened"))
+            << sqlite_file::WriteProblem(db_, problem_)
             << "); keeping the values in memory and trying again later\n";
 }
 
@@ -360,7 +353,7 @@ void SqliteStore::Adopt(std::vector<Entry> entries) {
 
 bool SqliteStore::PutRows(sqlite3* db, const std::vector<Entry>& entries) {
   sqlite3_stmt* upsert = nullptr;
-  bool ok = Execute(db, kCreatePrefs) && Execute(db, "DELETE FROM prefs") &&
+  bool ok = sqlite_file::EmptyTable(db, kCreatePrefs, "prefs") &&
             sqlite3_prepare_v2(db, kUpsert, -1, &upsert, nullptr) == SQLITE_OK;
   for (auto entry = entries.begin(); ok && entry != entries.end(); ++entry) {
     BindEntry(upsert, entry->key, entry->value);

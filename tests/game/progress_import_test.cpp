@@ -136,14 +136,5 @@ TEST(ProgressImport, TheFileKeepsEachRegimesNewestRowsUpToTheCap) {
              &error),
       ImportResult::kImported)
       << error;
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  sqlite3_stmt* held = nullptr;
-  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*), min(result) FROM history", -1, &held, nullptr),
-            SQLITE_OK);
-  ASSERT_EQ(sqlite3_step(held), SQLITE_ROW);
-  EXPECT_EQ(sqlite3_column_int(held, 0), most);
-  EXPECT_EQ(sqlite3_column_double(held, 1), 5.0);
-  sqlite3_finalize(held);
-  sqlite3_close(db);
+  EXPECT_EQ(HistoryHeld(path), (std::pair<int, double>{most, 5.0}));
 }

@@ -113,19 +113,13 @@ TEST(SqliteStore, AStoreThatCouldNotBeOpenedIsWrittenOnceItCanBe) {
   const std::string path = folder.File("prefs.sqlite3");
   InChild(
       [&](std::ostream& report) {
-        // A full disk: no file may grow. Raising the limit again gives the space back.
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        const rlimit full{0, limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
+        SetDiskFull(true);
         std::ostringstream messages;
         SqliteStore store(path, messages);
         if (fs::exists(path)) report << "an empty file was left behind\n";
         store.SetInt("A", 1);
         store.SetString("B", "kept");
-        const rlimit space{limit.rlim_max, limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &space);
+        SetDiskFull(false);
         store.SetInt("C", 3);  // the next change writes all that was kept
         const std::string said = messages.str();
         if (Lines(said) != 1 || said.find("cannot write to the store") == std::string::npos) {

@@ -5,8 +5,6 @@
 // can be written.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -167,12 +165,7 @@ TEST(StoreFileAccess, AFullDiskAtTheStartLosesNoRowOrSettingOnceThereIsRoom) {
     const std::string path = folder.File("prefs.sqlite3");
     InChild(
         [&](std::ostream& report) {
-          // A full disk: no file may grow. Raising the limit again gives the space back.
-          signal(SIGXFSZ, SIG_IGN);
-          rlimit limit{};
-          getrlimit(RLIMIT_FSIZE, &limit);
-          const rlimit full{0, limit.rlim_max};
-          setrlimit(RLIMIT_FSIZE, &full);
+          SetDiskFull(true);
           std::ostringstream said;
           {
             SqliteStore store(path, said);
@@ -182,8 +175,7 @@ TEST(StoreFileAccess, AFullDiskAtTheStartLosesNoRowOrSettingOnceThereIsRoom) {
             settings.SetString("sound", "off");
             history.Append("Speed_1", 1.0f, 1, 1);
             history.Append("Speed_1", 2.0f, 2, 2);
-            const rlimit room{limit.rlim_max, limit.rlim_max};
-            setrlimit(RLIMIT_FSIZE, &room);
+            SetDiskFull(false);
             if (!at_exit) history.Append("Speed_1", 3.0f, 3, 3);
           }
           if (said.str().find("training history") == std::string::npos) {
@@ -227,16 +219,7 @@ TEST(StoreFileAccess, RowsWrittenAfterTheFileCouldBeReadKeepTheRegimesCap) {
       },
       folder.File("child.log"), true);
   // The file itself holds no more than the cap, the oldest gone.
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  sqlite3_stmt* rows = nullptr;
-  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*), min(result) FROM history", -1, &rows, nullptr),
-            SQLITE_OK);
-  ASSERT_EQ(sqlite3_step(rows), SQLITE_ROW);
-  EXPECT_EQ(sqlite3_column_int(rows, 0), most);
-  EXPECT_EQ(sqlite3_column_double(rows, 1), 2.0);
-  sqlite3_finalize(rows);
-  sqlite3_close(db);
+  EXPECT_EQ(HistoryHeld(path), (std::pair<int, double>{most, 2.0}));
   std::ostringstream messages;
   SqliteHistory history(path, messages);
   ASSERT_EQ(history.Of("Speed_1").size(), History::kMostRowsPerScreen);

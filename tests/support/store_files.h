@@ -4,7 +4,9 @@
 // hand, a child process that plays a copy of the game, and a user to whom permissions apply.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +27,29 @@ inline void Sql(const std::string& path, const std::string& sql) {
       << (error ? error : "") << " in " << sql;
   sqlite3_free(error);
   sqlite3_close(db);
+}
+
+// How many history rows the file holds, and the least result among them.
+inline std::pair<int, double> HistoryHeld(const std::string& path) {
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* held = nullptr;
+  EXPECT_EQ(sqlite3_prepare_v2(db, "SELECT count(*), min(result) FROM history", -1, &held, nullptr),
+            SQLITE_OK);
+  EXPECT_EQ(sqlite3_step(held), SQLITE_ROW);
+  const std::pair<int, double> found{sqlite3_column_int(held, 0), sqlite3_column_double(held, 1)};
+  sqlite3_finalize(held);
+  sqlite3_close(db);
+  return found;
+}
+
+// A full disk for this process (no file may grow), or room again.
+inline void SetDiskFull(bool full) {
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = full ? 0 : limit.rlim_max;
+  setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 inline int Lines(const std::string& text) {
