@@ -55,22 +55,29 @@ bool IsBusy(int code) {
 sqlite3* OpenToRead(const std::string& path, std::string* problem) {
   namespace fs = std::filesystem;
   std::error_code error;
-  // With a journal: without locks and with the journal's index in memory, since a folder that
-  // cannot be written cannot hold the index file that SQLite keeps beside it. Without one, the
-  // file is all there is, and SQLite is told that nothing will change it meanwhile (else it
-  // would want to make a journal to read through).
-  const bool journal = fs::exists(path + "-wal", error);
-  const std::string uri =
-      "file:" + UriPath(path) + (journal ? "?mode=ro&vfs=unix-none" : "?mode=ro&immutable=1");
-  sqlite3* db = nullptr;
-  const int opened =
-      sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-  if (opened == SQLITE_OK && (!journal || Execute(db, "PRAGMA locking_mode=EXCLUSIVE"))) {
-    return db;
+  const std::string file = "file:" + UriPath(path);
+  const auto open = [problem](const std::string& uri, const char* setup) -> sqlite3* {
+    sqlite3* db = nullptr;
+    const int opened =
+        sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (opened == SQLITE_OK) sqlite3_busy_timeout(db, kBusyWaitMilliseconds);
+    if (opened == SQLITE_OK && Execute(db, setup)) return db;
+    *problem = db ? sqlite3_errmsg(db) : sqlite3_errstr(opened);
+    sqlite3_close_v2(db);
+    return nullptr;
+  };
+  // Without a journal, the file is all there is, and SQLite is told that nothing changes it
+  // meanwhile (else it would want to make a journal to read through).
+  if (!fs::exists(path + "-wal", error)) {
+    return open(file + "?mode=ro&immutable=1", "SELECT count(*) FROM sqlite_schema");
   }
-  *problem = db ? sqlite3_errmsg(db) : sqlite3_errstr(opened);
-  sqlite3_close_v2(db);
-  return nullptr;
+  // With one, as a reader beside a copy of the game that may be writing, where the journal's
+  // index can be shared; else (a read-only folder cannot hold that index, and nobody can
+  // write there meanwhile) without locks and with the index in memory.
+  if (sqlite3* shared = open(file + "?mode=ro", "SELECT count(*) FROM sqlite_schema")) {
+    return shared;
+  }
+  return open(file + "?mode=ro&vfs=unix-none", "PRAGMA locking_mode=EXCLUSIVE");
 }
 
 sqlite3* OpenToWrite(const std::string& path, std::string* problem) {
