@@ -7,7 +7,7 @@
 #   test   installs what is missing, builds, runs every test through CTest, the window's and
 #          the browser's included (--sanitize: the native tests under the address and
 #          undefined-behaviour sanitizers; --fuzz: a short libFuzzer run of the runner's
-#          interpreter, built with clang)
+#          interpreter and of the progress document's reader, built with clang)
 #   bench  installs what is missing, builds with optimisation, runs the benchmarks
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -105,7 +105,7 @@ case "$command" in
       install_missing
       CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DSHARIK_FUZZ=ON -DSHARIK_BENCH=OFF \
         >/dev/null
-      cmake --build build-fuzz --target script-fuzz
+      cmake --build build-fuzz --target script-fuzz progress-fuzz
       ctest --test-dir build-fuzz -R '^fuzz/' --output-on-failure
     elif [ "${2:-}" = "--sanitize" ]; then
       install_missing

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "bench/fresh_path.h"
+#include "game/file_stores.h"
 #include "game/game.h"
 #include "game/progress_document.h"
 #include "game/settings.h"
@@ -73,40 +74,37 @@ void BM_ExportFullHistory(benchmark::State& state) {
   const Settings settings(std::make_unique<MemoryStore>());
   MemoryHistory history;
   FillAll(history);
-  for (auto _ : state) benchmark::DoNotOptimize(ExportProgress(store, settings, history));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ExportProgress(store, settings, history, kTrainings));
+  }
 }
 BENCHMARK(BM_ExportFullHistory)->Unit(benchmark::kMillisecond);
 
-// The document of a full history, imported again and again into `store` and `history`.
-void ImportInto(benchmark::State& state, Store& store, History& history) {
+// The document of a full history, imported again and again into `stores`.
+void ImportInto(benchmark::State& state, GameStores stores) {
   MemoryStore source_store;
   MemoryHistory source;
   FillAll(source);
   const Settings source_settings(std::make_unique<MemoryStore>());
-  const std::string document = ExportProgress(source_store, source_settings, source);
-  Settings settings(std::make_unique<MemoryStore>());
+  const std::string document = ExportProgress(source_store, source_settings, source, kTrainings);
+  Settings settings(std::move(stores.settings));
+  const ProgressStores into{*stores.saved, settings, *stores.history, *stores.replacer};
   std::string error;
   for (auto _ : state) {
-    if (!ImportProgress(document, kTrainings, store, settings, history, &error)) {
+    if (ImportProgress(document, kTrainings, into, &error) != ImportResult::kImported) {
       state.SkipWithError(error.c_str());
     }
   }
 }
 
-void BM_ImportFullHistory(benchmark::State& state) {
-  MemoryStore store;
-  MemoryHistory history;
-  ImportInto(state, store, history);
-}
+void BM_ImportFullHistory(benchmark::State& state) { ImportInto(state, MemoryStores()); }
 BENCHMARK(BM_ImportFullHistory)->Unit(benchmark::kMillisecond);
 
-// The same import into the window's store file, where every row is written.
+// The same import into the window's store file, where every key, setting and row is written
+// in one transaction.
 void BM_ImportFullHistoryIntoTheWindowsStore(benchmark::State& state) {
-  const std::string path = FreshPath("import.sqlite3");
   std::ostringstream messages;
-  SqliteStore store(path, messages);
-  SqliteHistory history(path, messages);
-  ImportInto(state, store, history);
+  ImportInto(state, OpenFileStores(FreshPath("import.sqlite3"), messages));
 }
 BENCHMARK(BM_ImportFullHistoryIntoTheWindowsStore)->Unit(benchmark::kMillisecond);
 

@@ -164,9 +164,10 @@ int RunApp(const Options& options) {
       options.data_dir.empty() ? DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
                                : options.data_dir;
   if (data_dir.empty()) return Fail("no data folder: HOME is not set (use --data-dir DIR)");
-  if (!MakeDataDir(data_dir, &error)) return Fail(error);
   const std::string store_path = StorePath(data_dir);
+  // An export reads what is there and makes nothing, not even the data folder.
   if (!options.export_file.empty()) return ExportProgressFile(store_path, options.export_file);
+  if (!MakeDataDir(data_dir, &error)) return Fail(error);
   if (!options.import_file.empty()) return ImportProgressFile(store_path, options.import_file);
 
   FileLog log;

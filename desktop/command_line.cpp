@@ -17,10 +17,10 @@ constexpr const char* kOptions =
     "  --log FILE       write the debug log to FILE\n"
     "  --script FILE    run a sharik-sim script against the window; it also knows\n"
     "                   'screenshot FILE.png' and 'pace on|off'\n"
-    "  --export FILE    write the saved progress and the training history to FILE (JSON)\n"
-    "                   and end\n"
-    "  --import FILE    replace the saved progress and the training history with FILE's,\n"
-    "                   after checking all of it, and end\n"
+    "  --export FILE    write the saved progress, the settings and the training history\n"
+    "                   to FILE (JSON), replacing it only once all is written, and end\n"
+    "  --import FILE    replace the saved progress, the settings and the training history\n"
+    "                   with FILE's (at most 64 MB), after checking all of it, and end\n"
     "  --help, --version\n";
 constexpr const char* kKeys = "Keys: Escape goes back, F11 switches full screen.\n";
 

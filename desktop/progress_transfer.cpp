@@ -2,42 +2,63 @@
 
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
+#include "desktop/replace_file.h"
 #include "game/file_stores.h"
 #include "game/progress_document.h"
 #include "game/settings.h"
 #include "screens/catalog.h"
 
+namespace {
+
+// The file's bytes, but never more than one past the largest document an import reads: a
+// link to an endless device is not read on for ever.
+bool ReadBounded(const std::string& file, std::string* text) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  constexpr std::size_t kChunk = 1 << 20;
+  while (in && text->size() <= kMostProgressDocumentBytes) {
+    const std::size_t had = text->size();
+    text->resize(had + kChunk);
+    in.read(text->data() + had, static_cast<std::streamsize>(kChunk));
+    text->resize(had + static_cast<std::size_t>(in.gcount()));
+  }
+  return !in.bad();
+}
+
+}  // namespace
+
 int ExportProgressFile(const std::string& store_path, const std::string& file) {
-  GameStores stores = OpenFileStores(store_path, std::cerr);
-  const Settings settings(std::move(stores.settings));
-  const std::string document = ExportProgress(*stores.saved, settings, *stores.history);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << document;
-  out.close();
-  if (!out) {
-    std::cerr << "sharik: cannot write " << file << "\n";
+  std::optional<GameStores> stores = ReadFileStores(store_path, std::cerr);
+  if (!stores) return 1;  // the store said why
+  const Settings settings(std::move(stores->settings));
+  std::string left_out;
+  const std::string document =
+      ExportProgress(*stores->saved, settings, *stores->history, GameScreens().Names(), &left_out);
+  std::string error;
+  if (!ReplaceFile(file, document, &error)) {
+    std::cerr << "sharik: cannot export to " << file << " (" << error
+              << "); the file is left as it was\n";
     return 1;
   }
+  if (!left_out.empty()) std::cerr << "sharik: " << left_out << "\n";
   return 0;
 }
 
 int ImportProgressFile(const std::string& store_path, const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in || in.bad()) {
+  std::string text;
+  if (!ReadBounded(file, &text)) {
     std::cerr << "sharik: cannot import " << file << ": the file cannot be read\n";
     return 2;
   }
   GameStores stores = OpenFileStores(store_path, std::cerr);
   Settings settings(std::move(stores.settings));
   std::string error;
-  if (!ImportProgress(text.str(), GameScreens().Names(), *stores.saved, settings, *stores.history,
-                      &error)) {
-    std::cerr << "sharik: cannot import " << file << ": " << error << "\n";
-    return 2;
-  }
-  return 0;
+  const ImportResult result =
+      ImportProgress(text, GameScreens().Names(),
+                     {*stores.saved, settings, *stores.history, *stores.replacer}, &error);
+  if (result == ImportResult::kImported) return 0;
+  std::cerr << "sharik: cannot import " << file << ": " << error
+            << (result == ImportResult::kNotSaved ? "; nothing has changed" : "") << "\n";
+  return result == ImportResult::kNotSaved ? 1 : 2;
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/replacer.h"
 
 class History;
 class Settings;
@@ -17,17 +21,52 @@ class Store;
 //    "history": [{"screen": "Speed_1", "time": 1766530000, "result": 24.0, "points": 20,
 //                 "experience": 20}, ...]}
 //
-// Keys are sorted by name, rows by screen and then oldest first. A key whose stored value
-// cannot be read is left out.
+// Keys are sorted by name, rows by screen and then oldest first. Every document an export
+// writes is one that an import takes, and it restores the same game.
 inline constexpr int kProgressDocumentVersion = 1;
+// The largest document an import reads, and how deep its values may nest (the document itself
+// needs three levels: the document, its history, a row).
+inline constexpr std::size_t kMostProgressDocumentBytes = 64u * 1024 * 1024;
+inline constexpr int kMostProgressDocumentDepth = 16;
+// The longest line that says what is wrong with a document or what an export left out.
+inline constexpr std::size_t kMostProgressLineBytes = 200;
 
-std::string ExportProgress(const Store& store, const Settings& settings, const History& history);
+// The document of what the stores hold. What the game could not read back is left out: a key
+// that is not the game's, holds no value of its kind (a text that is not UTF-8, a number that is
+// not finite) or cannot be read; a row of a screen not among `screens` or whose result is not
+// finite. `left_out` (when given) gets one line that says what was left out, or nothing.
+std::string ExportProgress(const Store& store, const Settings& settings, const History& history,
+                           const std::vector<std::string>& screens,
+                           std::string* left_out = nullptr);
 
-// Checks the whole document first: its game and version, every key's name and kind (only the
-// game's own keys, each of its own kind), every setting (a known name, on or off; one left
-// out takes its default), every row (a screen among `screens`, a time, a
-// finite result, 32-bit points and experience). Then it replaces every key and every row
-// with the document's and returns true; on any fault it changes nothing and `error` says in
-// one line what is wrong.
-bool ImportProgress(std::string_view document, const std::vector<std::string>& screens,
-                    Store& store, Settings& settings, History& history, std::string* error);
+// How an import ended.
+enum class ImportResult {
+  kImported,
+  kNotAProgressFile,  // too large, nested too deep, or JSON that is not this game's document
+  kRefused,           // damaged or cut short, of a newer version, or with a wrong part
+  kNotSaved,          // a good document that the stores' backend could not take
+};
+
+// The stores an import replaces, and what replaces them together in their backend.
+struct ProgressStores {
+  Store& store;
+  Settings& settings;
+  History& history;
+  Replacer& replacer;
+};
+
+// Checks the whole document first: its size and depth, its game and version, every key's name
+// and kind (only the game's own keys, each of its own kind), every setting (a known name, on
+// or off; one left out takes its default), every row (a screen among `screens`, a time, a
+// finite result, 32-bit points and experience). Then it puts the document's keys, settings
+// and rows in place of every key, setting and row at once: whole, or not at all. On any fault
+// nothing changes, and `error` says in one line of at most kMostProgressLineBytes where and what
+// is wrong, never quoting a value.
+ImportResult ImportProgress(std::string_view document, const std::vector<std::string>& screens,
+                            const ProgressStores& stores, std::string* error);
+
+// The state a document holds, checked as ImportProgress checks it; nullopt and `error` (and
+// the kind of fault in `result`) when it is refused. Nothing is changed.
+std::optional<KeptState> ReadProgress(std::string_view document,
+                                      const std::vector<std::string>& screens, std::string* error,
+                                      ImportResult* result = nullptr);

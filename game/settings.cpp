@@ -10,6 +10,9 @@ int IndexOf(std::string_view name) {
   return -1;
 }
 
+// How a setting is kept: the text "on" or "off".
+std::string Stored(bool on) { return on ? "on" : "off"; }
+
 }  // namespace
 
 Settings::Settings(std::unique_ptr<Store> store) : store_(std::move(store)) {
@@ -35,7 +38,16 @@ bool Settings::On(std::string_view name) const {
 }
 
 void Settings::Set(std::string_view name, bool on) {
-  if (Known(name)) store_->SetString(name, on ? "on" : "off");
+  if (Known(name)) store_->SetString(name, Stored(on));
+}
+
+std::vector<Store::Entry> Settings::StoredEntries(
+    const std::vector<std::pair<std::string, bool>>& settings) {
+  std::vector<Store::Entry> entries;
+  for (const auto& [name, on] : settings) {
+    if (Known(name)) entries.push_back({name, Stored(on)});
+  }
+  return entries;
 }
 
 void Settings::Reset() { store_->DeleteAll(); }

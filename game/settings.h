@@ -43,6 +43,12 @@ class Settings : public Switches {
   void SetDefault(std::string_view name, bool on);
   // Every setting with its value, in the table's order (for an export).
   std::vector<std::pair<std::string, bool>> List() const;
+  // The store's entries that hold these settings (for an import, which writes them together
+  // with the saved keys and the history), and their taking in once written: every other
+  // setting is back at its default.
+  static std::vector<Store::Entry> StoredEntries(
+      const std::vector<std::pair<std::string, bool>>& settings);
+  void Adopt(std::vector<Store::Entry> entries) { store_->Adopt(std::move(entries)); }
 
   bool sound() const { return On("sound"); }
   bool vibration() const { return On("vibration"); }

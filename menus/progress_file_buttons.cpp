@@ -35,6 +35,14 @@ void ProgressFileButtons::ShowTransferResult(const std::string& result) {
   } else if (result == "loaded") {
     SetText(transfer_text, std::string(InLanguage(texts, "Прогресс загружен из файла",
                                                   "Progress loaded from the file")));
+  } else if (result == "not_progress") {
+    SetText(transfer_text,
+            std::string(InLanguage(texts, "Это не файл прогресса, ничего не изменилось",
+                                   "That is not a progress file; nothing has changed")));
+  } else if (result == "unsaved") {
+    SetText(transfer_text,
+            std::string(InLanguage(texts, "Прогресс не удалось сохранить, ничего не изменилось",
+                                   "The progress could not be saved; nothing has changed")));
   } else {
     SetText(transfer_text,
             std::string(InLanguage(texts, "Файл не подошёл, ничего не изменилось",

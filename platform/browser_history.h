@@ -4,13 +4,17 @@
 
 // The history in one entry of the browser's local storage ("sharik-history"), rewritten whole
 // at every change. When the storage cannot be read or refuses a write, the history is kept
-// for this visit, said once on the console.
+// for this visit, said once on the console, and written whole again at the next change.
 class BrowserHistory : public History {
  public:
+  // Apart from the preferences' "sharik." keys, so that the store never reads it as one of its
+  // own.
+  static constexpr const char* kEntry = "sharik-history";
+
   BrowserHistory();
 
  private:
-  bool WriteAppend(const HistoryRow& row, std::size_t dropped) override;
-  bool WriteAll(const std::vector<HistoryRow>& rows) override;
+  Outcome WriteAppend(const std::vector<Added>& added) override;
+  Outcome WriteAll(const std::vector<HistoryRow>& rows) override;
   void ReportFailure() override;
 };

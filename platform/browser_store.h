@@ -12,10 +12,11 @@
 // is written once to the console, and the write is tried again with the next change.
 class BrowserStore : public PersistentStore {
  public:
-  // The settings live under a prefix of their own, apart from the saved keys.
+  // The saved keys' prefix; the settings live under one of their own, apart from them.
+  static constexpr const char* kKeysPrefix = "sharik.";
   static constexpr const char* kSettingsPrefix = "sharik-settings.";
 
-  explicit BrowserStore(std::string prefix = "sharik.");
+  explicit BrowserStore(std::string prefix = kKeysPrefix);
 
  private:
   bool Write(bool delete_all, const Changes& changes) override;

@@ -22,8 +22,10 @@ struct HistoryRow {
 
 // The training history: rows per screen, oldest first, at most kMostRowsPerScreen each (the
 // oldest dropped). Reads come from a copy in memory; every change is handed to the backend at
-// once. A change that the backend refuses stays in memory for this run and is reported once
-// for a run of refusals: the training's result stands.
+// once. A change that the backend cannot take now (it cannot be opened, the disk is full) is
+// kept and handed to it again with the next change and at every Flush; one that it refuses
+// outright stays in memory for this run. Either is reported once for a run of failures: the
+// training's result stands.
 class History {
  public:
   static constexpr std::size_t kMostRowsPerScreen = 1000;
@@ -49,34 +51,63 @@ class History {
   // Puts these rows in place of every row (each screen's kept in the order given, the cap
   // applied).
   void Replace(const std::vector<HistoryRow>& rows);
+  // Takes `rows` as all that the backend holds, without writing them: the backend holds them
+  // already (an import wrote them there together with the saved keys and the settings).
+  virtual void Adopt(std::vector<HistoryRow> rows);
+  // Hands the backend what an earlier failure left; true when nothing is left.
+  bool Flush();
+  // Of these rows, those a history keeps: each screen's newest kMostRowsPerScreen, all in the
+  // order given.
+  static std::vector<HistoryRow> Capped(std::vector<HistoryRow> rows);
 
   // The clock that stamps new rows (by default the system's).
   void SetClock(Clock clock) { clock_ = std::move(clock); }
 
  protected:
-  // What the backend is asked to do: add a row and drop that screen's `dropped` oldest rows;
-  // forget everything; or hold exactly `rows`.
-  virtual bool WriteAppend(const HistoryRow& row, std::size_t dropped) = 0;
-  virtual bool WriteAll(const std::vector<HistoryRow>& rows) = 0;
-  // Says once for a run of refused writes that the history is kept in memory for now.
+  // How a backend took a change: written; not now (kept, to be handed again); or refused for
+  // good (the rows stay in memory for this run only).
+  enum class Outcome { kWritten, kLater, kRefused };
+  // A row to add after the others of its screen, and how many of that screen's oldest rows
+  // go with it (the cap).
+  struct Added {
+    HistoryRow row;
+    std::size_t dropped = 0;
+  };
+  // What the backend is asked to do: add these rows, in their order; or hold exactly `rows`.
+  virtual Outcome WriteAppend(const std::vector<Added>& added) = 0;
+  virtual Outcome WriteAll(const std::vector<HistoryRow>& rows) = 0;
+  // Says once for a run of failed writes that the history is kept in memory for now.
   virtual void ReportFailure() = 0;
+  // Tries again to reach a backend that could not be reached; true when it can be written now.
+  virtual bool Reconnect() { return false; }
+
+  // The backend cannot be written at all and has said so: no further report, and every change
+  // first tries to reach it again.
+  void Unreachable() {
+    reachable_ = false;
+    failure_reported_ = true;
+  }
   // Rows the backend held when it opened, oldest first per screen; the cap applied.
   void Load(std::vector<HistoryRow> rows);
+  // Rows the backend held that could be read only now: they come before this run's rows of
+  // their screens, unless this run has put other rows in place of every row.
+  void LoadEarlier(std::vector<HistoryRow> rows);
 
  private:
-  void Written(bool ok);
-
   std::map<std::string, Rows, std::less<>> rows_;
   std::string newest_screen_;
   std::int64_t newest_time_ = 0;
   Clock clock_;
+  std::vector<Added> unwritten_;  // appended rows the backend has not taken yet
+  bool rewrite_ = false;          // every row is to be written again
+  bool reachable_ = true;
   bool failure_reported_ = false;
 };
 
 // The history in memory only: the runner's and the tests' default.
 class MemoryHistory : public History {
  private:
-  bool WriteAppend(const HistoryRow&, std::size_t) override { return true; }
-  bool WriteAll(const std::vector<HistoryRow>&) override { return true; }
+  Outcome WriteAppend(const std::vector<Added>&) override { return Outcome::kWritten; }
+  Outcome WriteAll(const std::vector<HistoryRow>&) override { return Outcome::kWritten; }
   void ReportFailure() override {}
 };

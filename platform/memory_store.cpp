@@ -50,3 +50,9 @@ std::vector<Store::Entry> MemoryStore::Entries() const {
   for (const auto& [key, value] : values_) entries.push_back({key, value});
   return entries;
 }
+
+void MemoryStore::Adopt(std::vector<Entry> entries) {
+  DeleteAll();
+  for (Entry& entry : entries)
+    values_.insert_or_assign(std::move(entry.key), std::move(entry.value));
+}

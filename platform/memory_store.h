@@ -15,6 +15,10 @@ class MemoryStore : public Store {
   void Delete(std::string_view key) override;
   void DeleteAll() override;
   std::vector<Entry> Entries() const override;
+  std::vector<std::string> UnreadableKeys() const override {
+    return {unreadable_.begin(), unreadable_.end()};
+  }
+  void Adopt(std::vector<Entry> entries) override;
 
   // A key whose stored value cannot be read: it is there (Has) but holds no value (Find gives
   // null, so it reads as 0, 0.0 or the empty string) until it is written or deleted.

@@ -37,6 +37,13 @@ bool PersistentStore::Flush() {
   return true;
 }
 
+void PersistentStore::Adopt(std::vector<Entry> entries) {
+  memory_.Adopt(std::move(entries));
+  pending_.clear();
+  pending_delete_all_ = false;
+  unreadable_.clear();
+}
+
 void PersistentStore::KeepUnreadable(std::string_view key) {
   memory_.SetUnreadable(key);
   unreadable_.emplace_back(key);

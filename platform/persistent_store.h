@@ -23,6 +23,9 @@ class PersistentStore : public Store {
   void Delete(std::string_view key) override;
   void DeleteAll() override;
   std::vector<Entry> Entries() const override { return memory_.Entries(); }
+  std::vector<std::string> UnreadableKeys() const override { return memory_.UnreadableKeys(); }
+  // What was not written yet is dropped: the adopted entries replace it.
+  void Adopt(std::vector<Entry> entries) override;
 
   // Writes whatever an earlier failure left unwritten; true when nothing is left.
   bool Flush();

@@ -3,20 +3,22 @@
 #include <sqlite3.h>
 
 #include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <ostream>
 #include <thread>
 #include <vector>
 
+#include "platform/sqlite_file.h"
+
 namespace {
+
+using sqlite_file::Execute;
+using sqlite_file::StepOnce;
 
 enum Kind { kInt = 0, kFloat = 1, kString = 2 };
 
-// How long one statement waits for another copy of the game that holds the file's lock, and
-// how long an open keeps trying while the file is busy in ways that do not wait by themselves
+// How long an open keeps trying while the file is busy in ways that do not wait by themselves
 // (a copy setting up the same new file).
-constexpr int kBusyWaitMilliseconds = 1000;
 constexpr auto kOpenWait = std::chrono::seconds(5);
 
 // Our table, exactly as SQLite keeps its definition: any other "prefs" is not ours.
@@ -26,41 +28,9 @@ constexpr const char* kPrefsTable =
 constexpr const char* kCreatePrefs =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
     "value) WITHOUT ROWID";
-
-std::string UtcStamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-  return text;
-}
-
-bool IsDamage(int code) {
-  const int primary = code & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
-
-bool IsBusy(int code) {
-  const int primary = code & 0xff;
-  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
-}
-
-// A file name as the path of a "file:" URI.
-std::string UriPath(const std::string& path) {
-  std::string escaped;
-  for (const char c : path) {
-    if (c == '%' || c == '?' || c == '#') {
-      constexpr const char* kHex = "0123456789ABCDEF";
-      escaped += '%';
-      escaped += kHex[(c >> 4) & 0xf];
-      escaped += kHex[c & 0xf];
-    } else {
-      escaped += c;
-    }
-  }
-  return escaped;
-}
+constexpr const char* kUpsert =
+    "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
 
 // The value of one row, or nullopt when its kind and value cannot be read as one of ours.
 std::optional<Store::Value> RowValue(sqlite3_stmt* rows) {
@@ -85,10 +55,30 @@ std::optional<Store::Value> RowValue(sqlite3_stmt* rows) {
   return std::nullopt;
 }
 
+// Binds a key and its kind and value to an upsert.
+void BindEntry(sqlite3_stmt* upsert, const std::string& key, const Store::Value& value) {
+  sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  if (const auto* number = std::get_if<std::int32_t>(&value)) {
+    sqlite3_bind_int(upsert, 2, kInt);
+    sqlite3_bind_int(upsert, 3, *number);
+  } else if (const auto* real = std::get_if<float>(&value)) {
+    sqlite3_bind_int(upsert, 2, kFloat);
+    sqlite3_bind_double(upsert, 3, *real);
+  } else {
+    const auto& text = std::get<std::string>(value);
+    sqlite3_bind_int(upsert, 2, kString);
+    sqlite3_bind_text(upsert, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+  }
+}
+
 }  // namespace
 
-SqliteStore::SqliteStore(std::string path, std::ostream& messages)
+SqliteStore::SqliteStore(std::string path, std::ostream& messages, sqlite_file::Access access)
     : path_(std::move(path)), messages_(messages) {
+  if (access == sqlite_file::Access::kReadOnly) {
+    OpenToReadOnly();
+    return;
+  }
   std::error_code error;
   const bool existed = std::filesystem::exists(path_, error);
   std::string problem;
@@ -101,11 +91,19 @@ SqliteStore::SqliteStore(std::string path, std::ostream& messages)
   }
   if (result != OpenResult::kOpened) {
     Close();
-    const bool read = existed && ReadWithoutWriting();
-    messages_ << "sharik: cannot write to the store " << path_ << " (" << problem << "); "
-              << (read ? "playing from it as it is, but progress cannot be saved for now"
-                       : "settings are kept in memory only for now")
-              << "; trying again at the next change\n";
+    memory().DeleteAll();
+    std::string read_problem;
+    unread_ = existed && !ReadWithoutWriting(&read_problem);
+    if (unread_) {
+      messages_ << "sharik: cannot read the store " << path_ << " (" << read_problem
+                << "); playing from first-run values that are not saved, and leaving the file "
+                   "as it is\n";
+    } else {
+      messages_ << "sharik: cannot write to the store " << path_ << " (" << problem << "); "
+                << (existed ? "playing from it as it is, but progress cannot be saved for now"
+                            : "settings are kept in memory only for now")
+                << "; trying again at the next change\n";
+    }
     Unreachable();
   }
   const std::string unreadable = UnreadableLine(path_);
@@ -117,13 +115,28 @@ SqliteStore::~SqliteStore() {
   Close();
 }
 
+void SqliteStore::OpenToReadOnly() {
+  read_only_ = true;
+  Unreachable();
+  std::error_code error;
+  if (!std::filesystem::exists(path_, error)) return;  // the first-run state, nothing made
+  std::string problem;
+  if (!ReadWithoutWriting(&problem)) {
+    unread_ = true;
+    messages_ << "sharik: cannot read the store " << path_ << " (" << problem << ")\n";
+    return;
+  }
+  const std::string unreadable = UnreadableLine(path_);
+  if (!unreadable.empty()) messages_ << unreadable << "\n";
+}
+
 SqliteStore::OpenResult SqliteStore::OpenForWriting(bool load, std::string* problem) {
   namespace fs = std::filesystem;
   std::error_code error;
   const bool existed = fs::exists(path_, error);
   const auto deadline = std::chrono::steady_clock::now() + kOpenWait;
   OpenResult result = OpenOnce(load, problem);
-  while (result == OpenResult::kUnavailable && IsBusy(last_error_) &&
+  while (result == OpenResult::kUnavailable && sqlite_file::IsBusy(last_error_) &&
          std::chrono::steady_clock::now() < deadline) {
     Close();
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -131,11 +144,7 @@ SqliteStore::OpenResult SqliteStore::OpenForWriting(bool load, std::string* prob
   }
   if (result != OpenResult::kOpened) {
     Close();
-    // An empty file that this open made (the disk was full) is not left behind.
-    if (!existed && fs::exists(path_, error) && fs::file_size(path_, error) == 0 &&
-        !fs::exists(path_ + "-wal", error)) {
-      fs::remove(path_, error);
-    }
+    if (!existed) sqlite_file::RemoveIfLeftEmpty(path_);
   }
   return result;
 }
@@ -147,9 +156,9 @@ SqliteStore::OpenResult SqliteStore::OpenOnce(bool load, std::string* problem) {
   if (opened != SQLITE_OK) {
     *problem = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(opened);
     last_error_ = opened;
-    return IsDamage(opened) ? OpenResult::kDamaged : OpenResult::kUnavailable;
+    return sqlite_file::IsDamage(opened) ? OpenResult::kDamaged : OpenResult::kUnavailable;
   }
-  sqlite3_busy_timeout(db_, kBusyWaitMilliseconds);
+  sqlite3_busy_timeout(db_, sqlite_file::kBusyWaitMilliseconds);
   const OpenResult checked = CheckFile(problem);
   if (checked != OpenResult::kOpened) return checked;
   if (sqlite3_db_readonly(db_, "main") == 1) {
@@ -158,18 +167,15 @@ SqliteStore::OpenResult SqliteStore::OpenOnce(bool load, std::string* problem) {
   }
   // Only a file that is ours (or empty) is changed: to the WAL journal, where every write
   // commits on its own and survives the game being killed.
-  if (!Execute("PRAGMA journal_mode=WAL") || !Execute("PRAGMA synchronous=NORMAL") ||
-      !Execute(kCreatePrefs)) {
+  if (!Execute(db_, "PRAGMA journal_mode=WAL") || !Execute(db_, "PRAGMA synchronous=NORMAL") ||
+      !Execute(db_, kCreatePrefs)) {
     return Failed(problem);
   }
   if (load) {
     const OpenResult loaded = LoadRows(problem);
     if (loaded != OpenResult::kOpened) return loaded;
   }
-  const char* upsert =
-      "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
-      "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
-  if (sqlite3_prepare_v2(db_, upsert, -1, &upsert_, nullptr) != SQLITE_OK ||
+  if (sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr) != SQLITE_OK ||
       sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &delete_, nullptr) !=
           SQLITE_OK) {
     return Failed(problem);
@@ -177,16 +183,10 @@ SqliteStore::OpenResult SqliteStore::OpenOnce(bool load, std::string* problem) {
   return OpenResult::kOpened;
 }
 
-bool SqliteStore::ReadWithoutWriting() {
-  // Without locks and with the journal's index in memory: a folder that cannot be written
-  // cannot hold the index file that SQLite keeps beside a WAL journal, and nobody can write
-  // the file there meanwhile.
-  const std::string uri = "file:" + UriPath(path_) + "?mode=ro&vfs=unix-none";
-  bool read = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
-              SQLITE_OK;
-  std::string problem;
-  read = read && Execute("PRAGMA locking_mode=EXCLUSIVE") &&
-         CheckFile(&problem) == OpenResult::kOpened && LoadRows(&problem) == OpenResult::kOpened;
+bool SqliteStore::ReadWithoutWriting(std::string* problem) {
+  db_ = sqlite_file::OpenToRead(path_, problem);
+  const bool read =
+      db_ && CheckFile(problem) == OpenResult::kOpened && LoadRows(problem) == OpenResult::kOpened;
   Close();
   return read;
 }
@@ -194,10 +194,10 @@ bool SqliteStore::ReadWithoutWriting() {
 SqliteStore::OpenResult SqliteStore::Failed(std::string* problem) {
   *problem = sqlite3_errmsg(db_);
   last_error_ = sqlite3_extended_errcode(db_);
-  return IsDamage(last_error_) ? OpenResult::kDamaged : OpenResult::kUnavailable;
+  return sqlite_file::IsDamage(last_error_) ? OpenResult::kDamaged : OpenResult::kUnavailable;
 }
 
-// A file that fails its integrity check, or holds tables of its own but no "prefs" table, or a
+// A file that fails its integrity check, or holds tables of its own but none of ours, or a
 // "prefs" that is not our table, is not a store of ours and counts as damaged.
 SqliteStore::OpenResult SqliteStore::CheckFile(std::string* problem) {
   sqlite3_stmt* check = nullptr;
@@ -218,22 +218,28 @@ SqliteStore::OpenResult SqliteStore::CheckFile(std::string* problem) {
   sqlite3_stmt* schema = nullptr;
   if (sqlite3_prepare_v2(db_,
                          "SELECT count(*), sum(name = 'prefs' COLLATE NOCASE), "
-                         "sum(name = 'prefs' AND type = 'table' AND sql = ?1) FROM sqlite_schema",
+                         "sum(name = 'prefs' AND type = 'table' AND sql = ?1), "
+                         "sum(name IN (?2, ?3, ?4) COLLATE NOCASE) FROM sqlite_schema",
                          -1, &schema, nullptr) != SQLITE_OK) {
     return Failed(problem);
   }
   sqlite3_bind_text(schema, 1, kPrefsTable, -1, SQLITE_STATIC);
+  for (int i = 0; i < 3; ++i) {
+    sqlite3_bind_text(schema, i + 2, sqlite_file::kTables[i], -1, SQLITE_STATIC);
+  }
   const int step = sqlite3_step(schema);
   const int object_count = sqlite3_column_int(schema, 0);
   const int prefs_count = sqlite3_column_int(schema, 1);
   const int ours_count = sqlite3_column_int(schema, 2);
+  const int our_names = sqlite3_column_int(schema, 3);
   sqlite3_finalize(schema);
   if (step != SQLITE_ROW) return Failed(problem);
   if (prefs_count > 0 && ours_count != prefs_count) {
     *problem = "the file's prefs table is not ours";
     return OpenResult::kDamaged;
   }
-  if (object_count > 0 && prefs_count == 0) {
+  // The settings or the history may have made the file before the saved keys could.
+  if (object_count > 0 && our_names == 0) {
     *problem = "the file is a database without a prefs table";
     return OpenResult::kDamaged;
   }
@@ -243,9 +249,14 @@ SqliteStore::OpenResult SqliteStore::CheckFile(std::string* problem) {
 // Reads every row into memory; a row whose value cannot be read is kept as unreadable.
 SqliteStore::OpenResult SqliteStore::LoadRows(std::string* problem) {
   sqlite3_stmt* rows = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &rows, nullptr) !=
-      SQLITE_OK) {
-    return Failed(problem);
+  const int prepared =
+      sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &rows, nullptr);
+  if (prepared != SQLITE_OK) {
+    const OpenResult failed = Failed(problem);
+    // A file that the settings or the history made holds no saved keys yet.
+    const bool missing = sqlite_file::CheckTable(db_, "prefs", kPrefsTable, {}).state ==
+                         sqlite_file::TableCheck::State::kMissing;
+    return missing ? OpenResult::kOpened : failed;
   }
   std::vector<std::pair<std::string, std::optional<Value>>> read;
   int step = SQLITE_ROW;
@@ -266,6 +277,8 @@ SqliteStore::OpenResult SqliteStore::LoadRows(std::string* problem) {
 }
 
 bool SqliteStore::Reconnect() {
+  // A file this run has not read is never written over, and an export writes nothing.
+  if (unread_ || read_only_) return false;
   std::string problem;
   if (OpenForWriting(false, &problem) == OpenResult::kOpened) return true;
   Close();
@@ -274,10 +287,7 @@ bool SqliteStore::Reconnect() {
 
 void SqliteStore::MoveAside(const std::string& problem) {
   namespace fs = std::filesystem;
-  const std::string stamp = UtcStamp();
-  std::string target = path_ + ".damaged-" + stamp;
-  for (int n = 2; fs::exists(target); ++n)
-    target = path_ + ".damaged-" + stamp + "-" + std::to_string(n);
+  const std::string target = sqlite_file::DamagedName(path_);
   std::error_code error;
   fs::rename(path_, target, error);
   if (error) {
@@ -288,7 +298,7 @@ void SqliteStore::MoveAside(const std::string& problem) {
   }
   // The journal files belong to the damaged file: they go with it, never into the fresh one.
   for (const char* suffix : {"-wal", "-shm"}) {
-    if (fs::exists(path_ + suffix)) fs::rename(path_ + suffix, target + suffix, error);
+    if (fs::exists(path_ + suffix, error)) fs::rename(path_ + suffix, target + suffix, error);
   }
   messages_ << "sharik: " << path_ << " is not a valid store (" << problem << "); moved it to "
             << target << " and started with a fresh store\n";
@@ -303,49 +313,52 @@ void SqliteStore::Close() {
   db_ = nullptr;
 }
 
-bool SqliteStore::Execute(const char* sql) {
-  return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
 bool SqliteStore::WriteChange(const std::string& key, const std::optional<Value>& value) {
-  sqlite3_stmt* statement = value ? upsert_ : delete_;
-  sqlite3_reset(statement);
-  sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  if (value) {
-    if (const auto* number = std::get_if<std::int32_t>(&*value)) {
-      sqlite3_bind_int(statement, 2, kInt);
-      sqlite3_bind_int(statement, 3, *number);
-    } else if (const auto* real = std::get_if<float>(&*value)) {
-      sqlite3_bind_int(statement, 2, kFloat);
-      sqlite3_bind_double(statement, 3, *real);
-    } else {
-      const auto& text = std::get<std::string>(*value);
-      sqlite3_bind_int(statement, 2, kString);
-      sqlite3_bind_text(statement, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-    }
+  if (!value) {
+    sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    return StepOnce(delete_);
   }
-  const bool done = sqlite3_step(statement) == SQLITE_DONE;
-  sqlite3_reset(statement);
-  sqlite3_clear_bindings(statement);
-  return done;
+  BindEntry(upsert_, key, *value);
+  return StepOnce(upsert_);
 }
 
 bool SqliteStore::Write(bool delete_all, const Changes& changes) {
   if (!db_) return false;
+  const auto write = [&] {
+    if (delete_all && !Execute(db_, "DELETE FROM prefs")) return false;
+    for (const auto& [key, value] : changes) {
+      if (!WriteChange(key, value)) return false;
+    }
+    return true;
+  };
   // A single change commits on its own; a backlog left by a failure commits as one.
-  const bool batch = delete_all || changes.size() > 1;
-  bool ok = !batch || Execute("BEGIN IMMEDIATE");
-  if (ok && delete_all) ok = Execute("DELETE FROM prefs");
-  for (auto change = changes.begin(); ok && change != changes.end(); ++change) {
-    ok = WriteChange(change->first, change->second);
+  if (!delete_all && changes.size() == 1) {
+    if (write()) return true;
+    problem_ = sqlite_file::Problem(db_);
+    return false;
   }
-  if (ok && batch) ok = Execute("COMMIT");
-  if (!ok && batch) Execute("ROLLBACK");
-  return ok;
+  return sqlite_file::InTransaction(db_, write, &problem_);
 }
 
 void SqliteStore::ReportFailure() {
   messages_ << "sharik: cannot save to " << path_ << " ("
-            << (db_ ? sqlite3_errmsg(db_) : "the file cannot be opened")
+            << sqlite_file::WriteProblem(db_, problem_)
             << "); keeping the values in memory and trying again later\n";
+}
+
+void SqliteStore::Adopt(std::vector<Entry> entries) {
+  PersistentStore::Adopt(std::move(entries));
+  unread_ = false;  // the file holds exactly these now
+}
+
+bool SqliteStore::PutRows(sqlite3* db, const std::vector<Entry>& entries) {
+  sqlite3_stmt* upsert = nullptr;
+  bool ok = sqlite_file::EmptyTable(db, kCreatePrefs, "prefs") &&
+            sqlite3_prepare_v2(db, kUpsert, -1, &upsert, nullptr) == SQLITE_OK;
+  for (auto entry = entries.begin(); ok && entry != entries.end(); ++entry) {
+    BindEntry(upsert, entry->key, entry->value);
+    ok = StepOnce(upsert);
+  }
+  sqlite3_finalize(upsert);
+  return ok;
 }

@@ -16,6 +16,8 @@ class Store {
   struct Entry {
     std::string key;
     Value value;
+
+    bool operator==(const Entry&) const = default;
   };
 
   virtual ~Store() = default;
@@ -27,6 +29,11 @@ class Store {
   virtual void DeleteAll() = 0;
   // Every entry, sorted by key.
   virtual std::vector<Entry> Entries() const = 0;
+  // The keys that are there without a value (their stored value cannot be read), sorted.
+  virtual std::vector<std::string> UnreadableKeys() const = 0;
+  // Takes `entries` as all that the store holds, without writing them: its backend holds them
+  // already (an import wrote them there together with the settings and the history).
+  virtual void Adopt(std::vector<Entry> entries) = 0;
 
   std::int32_t GetInt(std::string_view key) const;
   float GetFloat(std::string_view key) const;

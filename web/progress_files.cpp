@@ -30,8 +30,9 @@ EM_JS(void, DownloadDocument, (const char* text), {
       function() { URL.revokeObjectURL(link.href); }, 0);
 });
 
-// The file chooser; the chosen file's text goes to sharik_import_progress.
-EM_JS(void, ChooseDocument, (), {
+// The file chooser; the chosen file's bytes go to sharik_import_progress, but never more than
+// one past `most`: a file that large is no progress file, and is not read on.
+EM_JS(void, ChooseDocument, (double most), {
   const input = document.createElement("input");
   input.type = "file";
   input.accept = ".json,application/json";
@@ -39,23 +40,23 @@ EM_JS(void, ChooseDocument, (), {
       "change", function() {
         const file = input.files && input.files[0];
         if (!file) return;
-        file.text().then(function(text) {
-          const length = lengthBytesUTF8(text) + 1;
-          const copy = _malloc(length);
-          stringToUTF8(text, copy, length);
-          _sharik_import_progress(copy);  // which frees it
+        file.slice(0, most + 1).arrayBuffer().then(function(buffer) {
+          const bytes = new Uint8Array(buffer);
+          const copy = _malloc(bytes.length + 1);
+          HEAPU8.set(bytes, copy);
+          _sharik_import_progress(copy, bytes.length);  // which frees it
         });
       });
   input.click();
 });
 
-EM_JS(void, WarnImport, (const char* text), { console.warn(UTF8ToString(text)); });
+EM_JS(void, WarnProgress, (const char* text), { console.warn(UTF8ToString(text)); });
 
 }  // namespace
 
-// Takes the text that the chooser's malloc made, and frees it.
-extern "C" EMSCRIPTEN_KEEPALIVE void sharik_import_progress(char* text) {
-  if (the_files) the_files->Import(text);
+// Takes the bytes that the chooser's malloc made, and frees them.
+extern "C" EMSCRIPTEN_KEEPALIVE void sharik_import_progress(char* text, int length) {
+  if (the_files) the_files->Import(std::string_view(text, static_cast<std::size_t>(length)));
   std::free(text);
 }
 
@@ -63,25 +64,42 @@ ProgressFiles::ProgressFiles() { the_files = this; }
 
 void ProgressFiles::SaveProgressFile() {
   if (!game_) return;
-  DownloadDocument(ExportProgress(game_->store(), game_->settings(), game_->history()).c_str());
+  std::string left_out;
+  DownloadDocument(ExportProgress(game_->store(), game_->settings(), game_->history(),
+                                  game_->engine().screens().Names(), &left_out)
+                       .c_str());
+  if (!left_out.empty()) WarnProgress(("sharik: " + left_out).c_str());
   Tell("saved");
 }
 
-void ProgressFiles::OpenProgressFile() { ChooseDocument(); }
+void ProgressFiles::OpenProgressFile() {
+  ChooseDocument(static_cast<double>(kMostProgressDocumentBytes));
+}
 
-void ProgressFiles::Import(const char* text) {
+void ProgressFiles::Import(std::string_view text) {
   if (!game_) return;
   Engine& engine = game_->engine();
   std::string error;
-  if (!ImportProgress(text, engine.screens().Names(), game_->store(), game_->settings(),
-                      game_->history(), &error)) {
-    WarnImport(("sharik: the progress file was refused: " + error).c_str());
-    Tell("refused");
-    return;
+  switch (ImportProgress(text, engine.screens().Names(),
+                         {game_->store(), game_->settings(), game_->history(), replacer_},
+                         &error)) {
+    case ImportResult::kImported:
+      // The screen opened again, so that every caption follows the imported language and
+      // progress.
+      engine.LoadNow(engine.screen_name());
+      Tell("loaded");
+      return;
+    case ImportResult::kNotAProgressFile:
+      Tell("not_progress");
+      break;
+    case ImportResult::kRefused:
+      Tell("refused");
+      break;
+    case ImportResult::kNotSaved:
+      Tell("unsaved");
+      break;
   }
-  // The screen opened again, so that every caption follows the imported language and progress.
-  engine.LoadNow(engine.screen_name());
-  Tell("loaded");
+  WarnProgress(("sharik: the progress file was refused: " + error).c_str());
 }
 
 // The settings screen's file buttons say it to the player.

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <string_view>
+
+#include "platform/browser_replacer.h"
 #include "platform/host.h"
 
 class Game;
 
 // The page's progress files: "Export" downloads the player's progress as a JSON document,
-// "Import" opens the file chooser and replaces the progress with the chosen document's once
-// all of it checks; a document that does not is refused with its reason on the console and
-// nothing changed. The settings screen says how it went. It serves only as the game's
-// progress files.
+// "Import" opens the file chooser and replaces the progress (keys, settings and history, whole
+// or not at all) with the chosen document's once all of it checks; a document that does not,
+// or that the storage cannot take, is refused with its reason on the console and nothing
+// changed. The settings screen says how it went. It serves only as the game's progress files.
 class ProgressFiles : public Host {
  public:
   ProgressFiles();
@@ -21,11 +24,12 @@ class ProgressFiles : public Host {
   void OpenUrl(const std::string&) override {}
   void Quit() override {}
 
-  // The text of the file the player chose: checked, then imported or refused.
-  void Import(const char* text);
+  // The bytes of the file the player chose: checked, then imported or refused.
+  void Import(std::string_view text);
 
  private:
   void Tell(const char* result);
 
   Game* game_ = nullptr;
+  BrowserReplacer replacer_;
 };

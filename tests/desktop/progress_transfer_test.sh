@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # sharik --export and --import on a store that the runner filled: the round trip gives the
-# same document and the runner sees the rows again; damaged, cut short, foreign and newer
-# documents are each refused (exit 2, one line) with nothing changed.
+# same document and the runner sees the rows again; damaged, cut short, foreign, newer, deeply
+# nested and endless documents are each refused (exit 2, one line) with nothing changed. An
+# export that cannot be written whole leaves the old file as it was; one without a store
+# writes the first-run state and makes nothing.
 # Usage: progress_transfer_test.sh SHARIK SHARIK_SIM WORK_DIR
 set -uo pipefail
 sharik=$1
@@ -55,5 +57,45 @@ for bad in cut damaged foreign newer kind missing; do
   "$sharik" --data-dir "$work/data" --export "$work/after.json"
   cmp -s "$work/first.json" "$work/after.json" || fail "$bad: the progress changed"
 done
+
+# A value nested far deeper than a document goes, and files without an end.
+{
+  printf '{"game": "sharik", "version": 1, "keys": {"ReactLevel": '
+  head -c 200000 /dev/zero | tr '\0' '['
+  head -c 200000 /dev/zero | tr '\0' ']'
+  printf '}, "history": []}'
+} >"$work/nested.json"
+ln -sf /dev/zero "$work/zero.json"
+ln -sf /dev/urandom "$work/random.json"
+for hostile in nested zero random; do
+  output=$("$sharik" --data-dir "$work/data" --import "$work/$hostile.json" 2>&1)
+  status=$?
+  [ "$status" -eq 2 ] || fail "$hostile: exit status $status, not 2"
+  [ "$(printf '%s\n' "$output" | wc -l)" -eq 1 ] && [ "${#output}" -le 300 ] &&
+    grep -Eq "^sharik: cannot import [^ ]+/$hostile.json: the document (nests deeper|is larger)" \
+      <<<"$output" || fail "$hostile: not one short line saying why: ${output:0:300}"
+done
+"$sharik" --data-dir "$work/data" --export "$work/after.json"
+cmp -s "$work/first.json" "$work/after.json" || fail "a hostile file changed the progress"
+
+# An export that the disk cannot hold (a file may not grow past 1 KB) fails and leaves the
+# previous export whole, whether the write is refused or the program killed for it.
+cp "$work/first.json" "$work/kept.json"
+output=$( (trap '' XFSZ && ulimit -f 1 && "$sharik" --data-dir "$work/data" --export \
+  "$work/kept.json") 2>&1)
+status=$?
+[ "$status" -eq 1 ] || fail "full disk: exit status $status, not 1"
+grep -Eq "^sharik: cannot export to [^ ]+/kept.json \(.+\); the file is left as it was$" \
+  <<<"$output" || fail "full disk: not one line saying why: $output"
+[ -z "$(find "$work" -maxdepth 1 -name 'kept.json?*')" ] || fail "a failed export left a file"
+{ (ulimit -f 1 && exec "$sharik" --data-dir "$work/data" --export "$work/kept.json"); } 2>/dev/null
+cmp -s "$work/first.json" "$work/kept.json" || fail "a failed export damaged the previous one"
+
+# Without a store the export is the first-run state, and nothing is made.
+"$sharik" --data-dir "$work/none" --export "$work/fresh.json" || fail "first-run export failed"
+[ ! -e "$work/none" ] || fail "the export made the data folder"
+grep -q '"ReactLevel": 1,' "$work/fresh.json" || fail "the first-run export holds no first level"
+"$sharik" --data-dir "$work/fresh" --import "$work/fresh.json" || fail "first-run import failed"
+
 [ "$failed" -eq 0 ] && echo "1 passed, 0 failed"
 exit "$failed"

@@ -10,6 +10,7 @@
 #include "platform/history_text.h"
 #include "platform/sqlite_history.h"
 #include "platform/sqlite_store.h"
+#include "tests/support/store_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -22,10 +23,6 @@ std::vector<float> Results(const History::Rows& rows) {
 
 void AppendMany(History& history, const std::string& screen, int count, int first = 0) {
   for (int i = first; i < first + count; ++i) history.Append(screen, static_cast<float>(i), i, i);
-}
-
-int Lines(const std::string& text) {
-  return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
 TEST(HistoryTest, KeepsEachScreensNewestRowsUpToTheCap) {
@@ -138,6 +135,50 @@ TEST(SqliteHistoryTest, RowsOfTheWrongKindAreLeftOutInOneLine) {
   EXPECT_EQ(Results(history.Of("Speed_1")), std::vector<float>{4.0f});
   EXPECT_EQ(Lines(messages.str()), 1) << messages.str();
   EXPECT_NE(messages.str().find("left out 2 unreadable row(s)"), std::string::npos);
+}
+
+// Rows the game cannot read, or a row number at the largest a row can hold, still leave
+// room for the next training's row, after every other row of its regime.
+TEST(SqliteHistoryTest, TheNextRowFollowsEveryRowOfItsRegimeWhateverTheyHold) {
+  struct Case {
+    const char* what;
+    const char* rows;  // inserted after the row of 4.0 at number 0
+    int left_out;
+  };
+  const Case cases[] = {
+      {"an unreadable row after the readable ones", "('Speed_1', 1, 1, 'fast', 1, 1)", 1},
+      {"the largest row number", "('Speed_1', 9223372036854775807, 1, 5.0, 5, 5)", 0},
+      {"the largest row number, unreadable", "('Speed_1', 9223372036854775807, 1, 'fast', 5, 5)",
+       1},
+      {"a row number that is not a number", "('Speed_1', 'last', 1, 5.0, 5, 5)", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const std::string path = dir.File("prefs.sqlite3");
+    std::ostringstream messages;
+    {
+      SqliteStore store(path, messages);
+      SqliteHistory history(path, messages);
+      history.Append("Speed_1", 4.0f, 4, 4);
+    }
+    Sql(path,
+        std::string("INSERT INTO history(screen, seq, time, result, points, experience) VALUES") +
+            c.rows);
+    std::vector<float> before;
+    {
+      SqliteHistory history(path, messages);
+      before = Results(history.Of("Speed_1"));
+      history.Append("Speed_1", 6.0f, 6, 6);
+      history.Append("Speed_1", 7.0f, 7, 7);
+    }
+    EXPECT_EQ(Lines(messages.str()), c.left_out) << messages.str();
+    std::ostringstream again;
+    SqliteHistory history(path, again);
+    before.push_back(6.0f);
+    before.push_back(7.0f);
+    EXPECT_EQ(Results(history.Of("Speed_1")), before);
+  }
 }
 
 TEST(SqliteHistoryTest, RefusedRowsStayForTheRunAndAreSaidOnceForARunOfRefusals) {

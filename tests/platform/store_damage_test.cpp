@@ -18,45 +18,10 @@
 #include <sstream>
 
 #include "platform/sqlite_store.h"
+#include "tests/support/store_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-void Sql(const std::string& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
-      << (error ? error : "") << " in " << sql;
-  sqlite3_free(error);
-  sqlite3_close(db);
-}
-
-int Lines(const std::string& text) {
-  return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-}
-
-// Runs `body` in a child process and expects it to return normally; what it prints to
-// `report` is shown on failure.
-void InChild(const std::function<void(std::ostream& report)>& body, const std::string& log) {
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    std::ofstream report(log);
-    body(report);
-    report.flush();
-    _exit(0);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  const std::string reported = ReadAll(log);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << reported;
-  EXPECT_EQ(reported, "");
-}
-
-}  // namespace
 
 TEST(SqliteStore, AnUnreadableValueIsThereWithoutAValueAndNothingElseIsTouched) {
   const std::vector<std::pair<const char*, const char*>> damages = {
@@ -148,19 +113,13 @@ TEST(SqliteStore, AStoreThatCouldNotBeOpenedIsWrittenOnceItCanBe) {
   const std::string path = folder.File("prefs.sqlite3");
   InChild(
       [&](std::ostream& report) {
-        // A full disk: no file may grow. Raising the limit again gives the space back.
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        const rlimit full{0, limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
+        SetDiskFull(true);
         std::ostringstream messages;
         SqliteStore store(path, messages);
         if (fs::exists(path)) report << "an empty file was left behind\n";
         store.SetInt("A", 1);
         store.SetString("B", "kept");
-        const rlimit space{limit.rlim_max, limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &space);
+        SetDiskFull(false);
         store.SetInt("C", 3);  // the next change writes all that was kept
         const std::string said = messages.str();
         if (Lines(said) != 1 || said.find("cannot write to the store") == std::string::npos) {

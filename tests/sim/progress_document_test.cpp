@@ -5,9 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <random>
+
 #include "game/settings.h"
 #include "platform/history.h"
 #include "platform/memory_store.h"
+#include "progress/saved_keys.h"
 
 namespace {
 
@@ -31,6 +37,13 @@ struct Progress {
   MemoryStore store;
   Settings settings{std::make_unique<MemoryStore>()};
   MemoryHistory history;
+  MemoryReplacer replacer;
+
+  std::string Export() const { return ExportProgress(store, settings, history, kScreens); }
+  bool Import(std::string_view document, std::string* error) {
+    return ImportProgress(document, kScreens, {store, settings, history, replacer}, error) ==
+           ImportResult::kImported;
+  }
 };
 
 // A document with one part replaced: `from` by `to`, which must occur in it.
@@ -43,15 +56,14 @@ std::string Changed(const std::string& document, const std::string& from, const 
 
 TEST(ProgressDocumentTest, ExportClearImportExportGivesTheSameDocument) {
   Progress progress;
-  const std::string first = ExportProgress(progress.store, progress.settings, progress.history);
+  const std::string first = progress.Export();
   Progress other;
   other.store.DeleteAll();
   other.settings.Reset();
   other.history.Clear();
   std::string error;
-  ASSERT_TRUE(ImportProgress(first, kScreens, other.store, other.settings, other.history, &error))
-      << error;
-  EXPECT_EQ(ExportProgress(other.store, other.settings, other.history), first);
+  ASSERT_TRUE(other.Import(first, &error)) << error;
+  EXPECT_EQ(other.Export(), first);
   EXPECT_EQ(other.store.GetFloat("R1Best"), 0.2345678f);
   EXPECT_EQ(other.history.All(), progress.history.All());
   EXPECT_FALSE(other.settings.sound());
@@ -61,8 +73,8 @@ TEST(ProgressDocumentTest, ExportClearImportExportGivesTheSameDocument) {
 TEST(ProgressDocumentTest, ADocumentWithoutSettingsLeavesThemAtTheirDefaults) {
   Progress progress;
   std::string error;
-  ASSERT_TRUE(ImportProgress(R"({"game": "sharik", "version": 1, "keys": {}, "history": []})",
-                             kScreens, progress.store, progress.settings, progress.history, &error))
+  ASSERT_TRUE(
+      progress.Import(R"({"game": "sharik", "version": 1, "keys": {}, "history": []})", &error))
       << error;
   EXPECT_TRUE(progress.settings.sound());
   EXPECT_FALSE(progress.settings.reduced_motion());
@@ -75,16 +87,14 @@ TEST(ProgressDocumentTest, ImportReplacesEveryKeyAndRow) {
   into.store.SetInt("ReactExp", 90);
   into.history.Append("Attention_5", 9.0f, 20, 20);
   std::string error;
-  ASSERT_TRUE(ImportProgress(ExportProgress(from.store, from.settings, from.history), kScreens,
-                             into.store, into.settings, into.history, &error));
+  ASSERT_TRUE(into.Import(from.Export(), &error));
   EXPECT_FALSE(into.store.Has("ReactExp"));
   EXPECT_TRUE(into.history.Of("Attention_5").empty());
   EXPECT_EQ(into.store.Entries().size(), from.store.Entries().size());
 }
 
 TEST(ProgressDocumentTest, BadDocumentsAreRefusedWithOneLineAndNothingChanged) {
-  const std::string good =
-      ExportProgress(Progress().store, Progress().settings, Progress().history);
+  const std::string good = Progress().Export();
   struct Case {
     const char* what;
     std::string document;
@@ -134,15 +144,12 @@ TEST(ProgressDocumentTest, BadDocumentsAreRefusedWithOneLineAndNothingChanged) {
   };
   for (const Case& c : cases) {
     Progress progress;
-    const std::string before = ExportProgress(progress.store, progress.settings, progress.history);
+    const std::string before = progress.Export();
     std::string error;
-    EXPECT_FALSE(ImportProgress(c.document, kScreens, progress.store, progress.settings,
-                                progress.history, &error))
-        << c.what;
+    EXPECT_FALSE(progress.Import(c.document, &error)) << c.what;
     EXPECT_NE(error.find(c.said), std::string::npos) << c.what << ": " << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << c.what;
-    EXPECT_EQ(ExportProgress(progress.store, progress.settings, progress.history), before)
-        << c.what;
+    EXPECT_EQ(progress.Export(), before) << c.what;
   }
 }
 
@@ -152,9 +159,205 @@ TEST(ProgressDocumentTest, UnreadableKeysAreLeftOutOfTheExport) {
   store.SetUnreadable("SpeedLevel");
   const Settings settings(std::make_unique<MemoryStore>());
   MemoryHistory history;
-  const std::string document = ExportProgress(store, settings, history);
+  const std::string document = ExportProgress(store, settings, history, kScreens);
   EXPECT_EQ(document.find("SpeedLevel"), std::string::npos);
   EXPECT_NE(document.find("\"ReactLevel\": 2"), std::string::npos);
 }
 
 }  // namespace
+
+namespace {
+
+std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+// The document of Progress with one part put in: `keys`, `settings` and `rows` are the
+// insides of its objects and list.
+std::string Document(const std::string& keys, const std::string& settings = "",
+                     const std::string& rows = "") {
+  return R"({"game": "sharik", "version": 1, "keys": {)" + keys + R"(}, "settings": {)" + settings +
+         R"(}, "history": [)" + rows + "]}";
+}
+
+std::string Row(const std::string& screen, const std::string& result) {
+  return R"({"screen": )" + screen + R"(, "time": 5, "result": )" + result +
+         R"(, "points": 1, "experience": 1})";
+}
+
+}  // namespace
+
+TEST(ProgressDocumentTest, HostileDocumentsAreRefusedInOneShortLineThatNamesThePlaceNotTheValue) {
+  const std::string run(10'000'000, 'x');
+  std::string too_large = Document("");
+  too_large.insert(1, kMostProgressDocumentBytes, ' ');
+  struct Case {
+    const char* what;
+    std::string document;
+    const char* said;
+    ImportResult result;
+  };
+  const std::vector<Case> cases{
+      {"deep in a key", Document(R"("ReactLevel": )" + Nested(200'000)), "nests deeper than 16",
+       ImportResult::kNotAProgressFile},
+      {"deep in a setting", Document("", R"("sound": )" + Nested(200'000)), "nests deeper",
+       ImportResult::kNotAProgressFile},
+      {"deep in a row", Document("", "", Row(Nested(200'000), "1")), "nests deeper",
+       ImportResult::kNotAProgressFile},
+      {"deep outside", Nested(1'000'000), "nests deeper", ImportResult::kNotAProgressFile},
+      {"shallow in a key", Document(R"("ReactLevel": )" + Nested(5)),
+       R"(key "ReactLevel" must hold a 32-bit integer, not a list)", ImportResult::kRefused},
+      {"a long wrong value", Document(R"("ReactLevel": ")" + run + "\""),
+       R"(key "ReactLevel" must hold a 32-bit integer, not a string)", ImportResult::kRefused},
+      {"a long foreign key", Document("\"" + run + "\": 1"),
+       "a name of 10000000 bytes is not a key of the game", ImportResult::kRefused},
+      {"a key with a line break", Document(R"("React\nLevel": 1)"),
+       "a name of 11 bytes is not a key of the game", ImportResult::kRefused},
+      {"a long foreign setting", Document("", "\"" + run + "\": true"),
+       "a name of 10000000 bytes is not a setting", ImportResult::kRefused},
+      {"a long wrong setting", Document("", "\"sound\": \"" + run + "\""),
+       R"(setting "sound" must be true or false, not a string)", ImportResult::kRefused},
+      {"a long foreign screen", Document("", "", Row("\"" + run + "\"", "1")),
+       "history row 1: a name of 10000000 bytes is not a screen", ImportResult::kRefused},
+      {"a long wrong result", Document("", "", Row("\"Speed_1\"", "\"" + run + "\"")),
+       "history row 1: the result must be a number, not a string", ImportResult::kRefused},
+      {"a long field", Document("", "", R"({")" + run + R"(": 1})"),
+       "history row 1 has an unknown field a name of", ImportResult::kRefused},
+      {"larger than the bound", too_large, "the document is larger than 64 MB",
+       ImportResult::kNotAProgressFile},
+      {"the largest version",
+       R"({"game": "sharik", "version": 18446744073709551615, "keys": {}, "history": []})",
+       "the document is of version 18446744073709551615, made by a newer game",
+       ImportResult::kRefused},
+  };
+  for (const Case& c : cases) {
+    Progress progress;
+    const std::string before = progress.Export();
+    std::string error;
+    EXPECT_EQ(ImportProgress(
+                  c.document, kScreens,
+                  {progress.store, progress.settings, progress.history, progress.replacer}, &error),
+              c.result)
+        << c.what;
+    EXPECT_NE(error.find(c.said), std::string::npos) << c.what << ": " << error;
+    EXPECT_LE(error.size(), kMostProgressLineBytes) << c.what;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << c.what;
+    EXPECT_EQ(error.find("xxxxxxxxxx"), std::string::npos) << c.what;
+    EXPECT_EQ(progress.Export(), before) << c.what;
+  }
+}
+
+TEST(ProgressDocumentTest, WhatADamagedStoreCannotExportIsLeftOutAndTheRestImportsAsItWas) {
+  Progress damaged;
+  damaged.store.SetString("Lang", "\xff\xfe not UTF-8");
+  damaged.store.SetInt("Cheat", 1);
+  damaged.store.SetFloat("R1BestAve", std::numeric_limits<float>::infinity());
+  damaged.store.SetFloat("R2Best", std::numeric_limits<float>::quiet_NaN());
+  damaged.store.SetString("SpeedLevel", "9");
+  damaged.store.SetUnreadable("AttentionLevel");
+  damaged.history.Append("Nowhere", 1.0f, 1, 1);
+  damaged.history.Append("Speed_1", std::numeric_limits<float>::infinity(), 1, 1);
+  std::string left_out;
+  const std::string document =
+      ExportProgress(damaged.store, damaged.settings, damaged.history, kScreens, &left_out);
+  EXPECT_EQ(left_out,
+            "left out what the game could not read back: 6 keys (\"Cheat\", \"Lang\", ...) and 2 "
+            "history rows");
+  Progress restored;
+  std::string error;
+  ASSERT_TRUE(restored.Import(document, &error)) << error;
+  EXPECT_EQ(restored.Export(), document);
+  // What could be read back is all there, as it was.
+  EXPECT_EQ(restored.store.GetInt("ReactLevel"), 4);
+  EXPECT_EQ(restored.store.GetFloat("R1Best"), 0.2345678f);
+  EXPECT_FALSE(restored.store.Has("Lang"));
+  EXPECT_FALSE(restored.store.Has("R2Best"));
+  EXPECT_EQ(restored.history.size(), 3u);
+  std::string none = "unchanged";
+  ExportProgress(restored.store, restored.settings, restored.history, kScreens, &none);
+  EXPECT_EQ(none, "");
+}
+
+// Any store of the game's own values exports to a document that imports to the same store,
+// which exports to the same document.
+TEST(ProgressDocumentTest, RandomStoresComeBackWholeThroughExportAndImport) {
+  std::mt19937_64 random(2610);
+  const auto chance = [&random](int percent) {
+    return std::uniform_int_distribution<int>(0, 99)(random) < percent;
+  };
+  const auto whole = [&random]() {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(random()));
+  };
+  const auto real = [&random]() {
+    for (;;) {
+      const float value = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+      if (std::isfinite(value)) return value;
+    }
+  };
+  const auto text = [&]() {
+    std::string made;
+    const int length = std::uniform_int_distribution<int>(0, 12)(random);
+    for (int i = 0; i < length; ++i) {
+      // Any code point but the surrogates, as UTF-8: control characters and NUL too.
+      std::uint32_t code = std::uniform_int_distribution<std::uint32_t>(0, 0x10ffff)(random);
+      if (chance(50)) code %= 0x80;
+      if (code >= 0xd800 && code <= 0xdfff) code = 0xfffd;
+      if (code < 0x80) {
+        made += static_cast<char>(code);
+      } else if (code < 0x800) {
+        made += static_cast<char>(0xc0 | (code >> 6));
+        made += static_cast<char>(0x80 | (code & 0x3f));
+      } else if (code < 0x10000) {
+        made += static_cast<char>(0xe0 | (code >> 12));
+        made += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
+        made += static_cast<char>(0x80 | (code & 0x3f));
+      } else {
+        made += static_cast<char>(0xf0 | (code >> 18));
+        made += static_cast<char>(0x80 | ((code >> 12) & 0x3f));
+        made += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
+        made += static_cast<char>(0x80 | (code & 0x3f));
+      }
+    }
+    return made;
+  };
+  std::vector<std::pair<std::string, KeyKind>> keys;
+  for (const SavedKey& key : SavedKeys()) keys.emplace_back(key.name, key.kind);
+  keys.emplace_back("Speed6Best", KeyKind::kInt);
+  for (int round = 0; round < 300; ++round) {
+    SCOPED_TRACE(round);
+    Progress original;
+    original.store.DeleteAll();
+    original.history.SetClock([&random] { return static_cast<std::int64_t>(random()); });
+    for (const auto& [name, kind] : keys) {
+      if (!chance(70)) continue;
+      switch (kind) {
+        case KeyKind::kInt:
+          original.store.SetInt(name, whole());
+          break;
+        case KeyKind::kFloat:
+          original.store.SetFloat(name, real());
+          break;
+        case KeyKind::kString:
+          original.store.SetString(name, text());
+          break;
+      }
+    }
+    for (const Settings::Row& row : Settings::kRows) {
+      if (chance(50)) original.settings.Set(row.name, chance(50));
+    }
+    const int rows = std::uniform_int_distribution<int>(0, 40)(random);
+    for (int i = 0; i < rows; ++i) {
+      const std::string& screen = kScreens[random() % kScreens.size()];
+      original.history.Append(screen, real(), whole(), whole());
+    }
+    std::string left_out;
+    const std::string document =
+        ExportProgress(original.store, original.settings, original.history, kScreens, &left_out);
+    EXPECT_EQ(left_out, "");
+    Progress restored;
+    std::string error;
+    ASSERT_TRUE(restored.Import(document, &error)) << error;
+    EXPECT_EQ(restored.Export(), document);
+    EXPECT_EQ(restored.store.Entries(), original.store.Entries());
+    EXPECT_EQ(restored.settings.List(), original.settings.List());
+    EXPECT_EQ(restored.history.All(), original.history.All());
+  }
+}

@@ -4,8 +4,8 @@
 // 127.0.0.1. It taps Play and the first reaction regime, plays a whole training by tapping the
 // ball whenever it turns yellow, sees the result panel, reloads and finds the record still
 // there, finds the page installable, takes in a new build, runs offline, shrugs off damaged
-// saved values, and quits; without WebAssembly the page says so. The game's state is read only
-// through the page's read-only query window. Screenshots go to SCREENSHOT_DIR.
+// saved values and history, and quits; without WebAssembly the page says so. The game's state is
+// read only through the page's read-only query window. Screenshots go to SCREENSHOT_DIR.
 'use strict';
 const assert = require('assert');
 const fs = require('fs');
@@ -303,6 +303,18 @@ async function main() {
     assert.strictEqual(await one('store ExpBoostAchiev'), 'int 1');
     assert.strictEqual(await one('store ReactGames'), 'int 0');
     assert.strictEqual(await one('store R1BestAve'), record);
+
+    step('a NUL inside the stored history loses only its own row');
+    const history = await page.evaluate(() => localStorage.getItem('sharik-history'));
+    await page.evaluate(
+        () => localStorage.setItem(
+            'sharik-history',
+            'Speed_1 5 11 11 11\nSpeed_1 6 12 \u0000 12\nSpeed_2 7 14 13 13\nSpeed_2 8 15 14 14\n'));
+    await page.reload();
+    await opened();
+    assert.strictEqual(await one('history Speed_1'), '11 11 11');
+    assert.deepStrictEqual(await query('history Speed_2'), ['14 13 13', '15 14 14']);
+    await page.evaluate((kept) => localStorage.setItem('sharik-history', kept), history);
 
     step('the keyboard: Tab to Play, Enter opens the chooser; the page\'s buttons mirror the game\'s');
     await page.reload();

@@ -1,8 +1,9 @@
 // The page's progress files: node progress_files_test.js PAGE_DIR SCREENSHOT_DIR
 // From the main menu's gear to the settings screen by taps; "Export" downloads a document
-// of the game's own; a damaged one chosen with "Import" is refused with nothing changed; the
-// downloaded one, changed by hand, is taken in whole and outlives a reload. The game's state is
-// read only through the page's read-only query window. Screenshots go to SCREENSHOT_DIR.
+// of the game's own; a damaged one chosen with "Import" is refused with nothing changed, a
+// deeply nested one is no progress file, and one that the full storage cannot take is kept
+// nowhere; the downloaded one, changed by hand, is taken in whole and outlives a reload. The game's
+// state is read only through the page's read-only query window. Screenshots go to SCREENSHOT_DIR.
 'use strict';
 const assert = require('assert');
 const fs = require('fs');
@@ -82,6 +83,60 @@ async function main() {
     await choose('{"game": "sharik", "version": 1, "keys": {"Lang": "en"}, "history": [');
     await until('text /Files/Transfer', '"Файл не подошёл, ничего не изменилось"');
     assert.strictEqual(await one('store Lang'), 'string "ru"', 'a refused file changed nothing');
+
+    // Nested far deeper than a progress document goes: no progress file at all.
+    await choose(
+        '{"game": "sharik", "version": 1, "keys": {"Lang": ' +
+        '['.repeat(200000) + ']'.repeat(200000) + '}, "history": []}');
+    await until('text /Files/Transfer', '"Это не файл прогресса, ничего не изменилось"');
+    assert.strictEqual(await one('store Lang'), 'string "ru"', 'a nested file changed nothing');
+    await page.screenshot({path: path.join(shotsDir, 'settings-files-not-progress-ru.png')});
+
+    // A good file that the full storage can take only part of: none of it is kept, neither in
+    // the game nor in the storage.
+    const fillers = await page.evaluate(() => {
+      let count = 0;
+      for (let size = 1 << 20; size >= 16; size >>= 1) {
+        const chunk = 'x'.repeat(size);
+        for (;;) {
+          try {
+            localStorage.setItem(`filler-${count}`, chunk);
+            ++count;
+          } catch (full) {
+            break;
+          }
+        }
+      }
+      return count;
+    });
+    assert.ok(fillers > 0, 'the storage was filled');
+    const large = JSON.parse(JSON.stringify(saved));
+    large.keys.Lang = 'en';
+    for (let regime = 1; regime <= 6; ++regime) {
+      for (let i = 0; i < 600; ++i) {
+        large.history.push({
+          screen: `Speed_${regime}`,
+          time: 1766530000 + i,
+          result: 20,
+          points: 19,
+          experience: 19
+        });
+      }
+    }
+    await choose(JSON.stringify(large));
+    await until('text /Files/Transfer', '"Прогресс не удалось сохранить, ничего не изменилось"');
+    await page.screenshot({path: path.join(shotsDir, 'settings-files-unsaved-ru.png')});
+    assert.strictEqual(await one('store Lang'), 'string "ru"', 'a file not kept changed the game');
+    await page.reload();
+    await toSettings();
+    assert.strictEqual(
+        await one('store Lang'), 'string "ru"', 'a file not kept changed the storage');
+    assert.deepStrictEqual(await query('history Speed_1'), [], 'a file not kept left rows');
+    await page.evaluate(() => {
+      for (const key of Object.keys(localStorage)) {
+        if (key.startsWith('filler-')) localStorage.removeItem(key);
+      }
+    });
 
     saved.keys.Lang = 'en';
     saved.history.push(

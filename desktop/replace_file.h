@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Writes `text` as the file at `path` so that the file holds either all it held before or all
+// of `text`, whatever stops the writing (a full disk, the program killed): it is written to a
+// new file beside it, flushed to the disk and renamed over it, keeping the old file's
+// permissions. A link is followed, and stays a link. A path that is no regular file (a device,
+// a pipe) is written directly. False, with the reason in `error`, when it could not be written.
+bool ReplaceFile(const std::string& path, std::string_view text, std::string* error);

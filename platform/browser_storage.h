@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The browser's local storage, as the page's stores use it. Texts cross between the game and
+// the page whole, by their length: a NUL inside one is kept like any other character.
+namespace browser_storage {
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+// The text under `key`; nullopt when there is none, or no storage to read.
+std::optional<std::string> Get(const std::string& key);
+// False when the storage refused (full, or off in a private window).
+bool Set(const std::string& key, const std::string& value);
+bool Remove(const std::string& key);
+// Every entry whose key starts with `prefix`; nullopt when there is no storage to read.
+std::optional<Entries> Gather(const std::string& prefix);
+// In one pass: every entry under each of `prefixes` and each key of `entries` removed, then
+// `entries` set. When the storage refuses part-way, everything it held before is put back, and
+// the answer is false.
+bool ReplaceAll(const std::vector<std::string>& prefixes, const Entries& entries);
+
+void Warn(const std::string& line);
+
+}  // namespace browser_storage
