@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/engine.h"
+#include "engine/engine.h"
 #include "progress/points.h"
 #include "progress/saved_keys.h"
 #include "texts/feedback_texts.h"

@@ -1,7 +1,7 @@
 #include "attention/attention_balls_create.h"
 
 #include "attention/attention_table.h"
-#include "platform/engine.h"
+#include "engine/engine.h"
 
 void AttentionBallsCreate::DeclareShared(Fields& fields) {
   fields.Shared("num_of_balls", num_of_balls).Shared("counter", counter);

@@ -2,15 +2,15 @@
 
 #include <variant>
 
-#include "platform/engine.h"
-#include "platform/numbers.h"
-#include "platform/random.h"
-#include "platform/store.h"
+#include "engine/engine.h"
+#include "engine/random.h"
+#include "numbers/numbers.h"
 #include "progress/experience.h"
 #include "progress/records.h"
 #include "progress/saved_keys.h"
 #include "progress/stored_values.h"
 #include "reaction/countdown.h"
+#include "storage/store.h"
 
 namespace {
 

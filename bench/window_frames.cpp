@@ -22,8 +22,8 @@
 #include "bench/frame_cpu.h"
 #include "draw/display_list_builder.h"
 #include "draw/effects_drawing.h"
-#include "platform/memory_store.h"
 #include "sim/session.h"
+#include "storage/memory_store.h"
 
 namespace {
 

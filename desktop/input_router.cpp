@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "desktop/way_back.h"
-#include "platform/engine.h"
+#include "engine/engine.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "desktop/way_back.h"
 
-#include "platform/engine.h"
+#include "engine/engine.h"
 
 const Object* FindWayBack(const Engine& engine) {
   const std::vector<const Object*> order = engine.DrawOrder();

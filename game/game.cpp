@@ -1,8 +1,8 @@
 #include "game/game.h"
 
+#include "adnet/ad_card.h"
 #include "game/recorder.h"
-#include "platform/ad_card.h"
-#include "platform/memory_store.h"
+#include "storage/memory_store.h"
 
 Game::Game(std::unique_ptr<Store> store, const Options& options, std::unique_ptr<Store> settings,
            std::unique_ptr<History> history)

@@ -4,15 +4,15 @@
 #include <memory>
 #include <string>
 
+#include "adnet/house_ads.h"
+#include "engine/engine.h"
+#include "engine/host.h"
+#include "engine/random.h"
 #include "game/presentation.h"
 #include "game/settings.h"
-#include "platform/engine.h"
-#include "platform/history.h"
-#include "platform/host.h"
-#include "platform/house_ads.h"
-#include "platform/random.h"
-#include "platform/store.h"
 #include "screens/catalog.h"
+#include "storage/history.h"
+#include "storage/store.h"
 
 class Recorder;
 

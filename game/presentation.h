@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/colour.h"
+#include "engine/cue.h"
+#include "engine/geometry.h"
+#include "engine/object.h"
 #include "game/settings.h"
 #include "game/sounds.h"
-#include "platform/colour.h"
-#include "platform/cue.h"
-#include "platform/geometry.h"
-#include "platform/object.h"
 
 class Recorder;
 

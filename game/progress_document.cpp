@@ -6,9 +6,9 @@
 #include <set>
 
 #include "game/settings.h"
-#include "platform/history.h"
-#include "platform/store.h"
 #include "progress/saved_keys.h"
+#include "storage/history.h"
+#include "storage/store.h"
 
 using Json = nlohmann::ordered_json;
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine.h"
-#include "platform/recent_lines.h"
+#include "engine/engine.h"
+#include "engine/recent_lines.h"
 
 // What the game did that a script can ask about: debug-log lines, opened URLs, touch
 // messages, the effects started and sounds played, and whether it asked to quit. Only a runner

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/cue.h"
-#include "platform/store.h"
+#include "engine/cue.h"
+#include "storage/store.h"
 
 // The player's settings: on/off switches, each declared once with its default. They live in
 // a store of their own, never among the game's saved keys, as the text "on" or "off"; any

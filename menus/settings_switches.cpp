@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/engine.h"
+#include "engine/engine.h"
 #include "texts/language.h"
 
 namespace {

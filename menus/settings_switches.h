@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/object.h"
+#include "engine/component.h"
+#include "engine/object.h"
 
 // The settings screen: one switch per setting, each a button that shows and flips it, with
 // the screen's title and Back button, all in the current language. The settings themselves

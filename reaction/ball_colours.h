@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/colour.h"
+#include "engine/colour.h"
 
 // The balls' colours, as the game writes them. In the reaction regimes a ball's colour is
 // also its phase: red while waiting, yellow while the reaction time runs.

@@ -1,7 +1,7 @@
 #include "reaction/countdown.h"
 
-#include "platform/engine.h"
-#include "platform/numbers.h"
+#include "engine/engine.h"
+#include "numbers/numbers.h"
 #include "texts/language.h"
 
 bool StartTextController::start_game = false;

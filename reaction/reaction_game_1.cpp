@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "platform/engine.h"
-#include "platform/random.h"
+#include "engine/engine.h"
+#include "engine/random.h"
 #include "progress/points.h"
 #include "progress/saved_keys.h"
 #include "reaction/ball_colours.h"

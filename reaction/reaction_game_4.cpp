@@ -2,14 +2,14 @@
 
 #include <array>
 
-#include "platform/engine.h"
-#include "platform/random.h"
-#include "platform/store.h"
+#include "engine/engine.h"
+#include "engine/random.h"
 #include "progress/experience.h"
 #include "progress/points.h"
 #include "progress/saved_keys.h"
 #include "reaction/ball_colours.h"
 #include "reaction/countdown.h"
+#include "storage/store.h"
 
 float SpecialReactionGame::time_before_yellow = 0.0f;
 float SpecialReactionGame::med_time = 0.0f;

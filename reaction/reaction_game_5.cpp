@@ -2,14 +2,14 @@
 
 #include <array>
 
-#include "platform/engine.h"
-#include "platform/numbers.h"
-#include "platform/random.h"
-#include "platform/store.h"
+#include "engine/engine.h"
+#include "engine/random.h"
+#include "numbers/numbers.h"
 #include "progress/points.h"
 #include "progress/saved_keys.h"
 #include "reaction/ball_colours.h"
 #include "reaction/countdown.h"
+#include "storage/store.h"
 #include "texts/feedback_texts.h"
 
 std::int32_t ReactionGame_5::num_of_pressed = 0;

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "platform/engine.h"
-#include "platform/numbers.h"
-#include "platform/random.h"
+#include "engine/engine.h"
+#include "engine/random.h"
+#include "numbers/numbers.h"
 #include "progress/points.h"
 #include "progress/saved_keys.h"
 #include "reaction/ball_colours.h"

@@ -1,8 +1,8 @@
 #include "reaction/reaction_training.h"
 
-#include "platform/store.h"
 #include "progress/experience.h"
 #include "progress/saved_keys.h"
+#include "storage/store.h"
 #include "texts/language.h"
 
 std::string AveragePrefix(const Store& store) {

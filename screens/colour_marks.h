@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/colour.h"
+#include "engine/colour.h"
 
 // The shape that a signal gets besides its colour, for players who do not tell red from
 // yellow or green: the yellow signal a bright ring, the blue signal a bar across. (An evil

@@ -4,17 +4,17 @@
 
 #include <algorithm>
 
+#include "adnet/house_ads.h"
+#include "engine/engine.h"
 #include "game/recorder.h"
 #include "game/settings.h"
-#include "platform/engine.h"
-#include "platform/history.h"
-#include "platform/house_ads.h"
-#include "platform/numbers.h"
-#include "platform/store.h"
+#include "numbers/numbers.h"
 #include "reaction/ball_colours.h"
 #include "script/conditions.h"
 #include "script/script.h"
 #include "script/targets.h"
+#include "storage/history.h"
+#include "storage/store.h"
 
 namespace {
 

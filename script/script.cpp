@@ -6,17 +6,17 @@
 #include <limits>
 #include <ostream>
 
+#include "adnet/house_ads.h"
+#include "engine/engine.h"
+#include "engine/random.h"
 #include "game/recorder.h"
 #include "game/settings.h"
-#include "platform/engine.h"
-#include "platform/history.h"
-#include "platform/house_ads.h"
-#include "platform/random.h"
-#include "platform/store.h"
 #include "script/conditions.h"
 #include "script/queries.h"
 #include "script/script_source.h"
 #include "script/targets.h"
+#include "storage/history.h"
+#include "storage/store.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "speed/speed_game_all.h"
 
-#include "platform/numbers.h"
-#include "platform/random.h"
-#include "platform/store.h"
+#include "engine/random.h"
+#include "numbers/numbers.h"
 #include "progress/experience.h"
 #include "progress/saved_keys.h"
 #include "reaction/countdown.h"
 #include "speed/speed_points_controller.h"
 #include "speed/speed_result.h"
 #include "speed/speed_table.h"
+#include "storage/store.h"
 #include "texts/feedback_texts.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/numbers.h"
-#include "platform/random.h"
+#include "engine/random.h"
+#include "numbers/numbers.h"
 #include "progress/experience.h"
 #include "progress/saved_keys.h"
 #include "reaction/countdown.h"

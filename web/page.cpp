@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "game/game.h"
-#include "platform/browser_history.h"
-#include "platform/browser_store.h"
+#include "storage/browser_history.h"
+#include "storage/browser_store.h"
 #include "web/new_tab_opener.h"
 #include "web/page_input.h"
 #include "web/page_loop.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/engine.h"
+#include "engine/engine.h"
 
 namespace {
 

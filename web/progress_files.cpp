@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/engine.h"
+#include "engine/object.h"
 #include "game/game.h"
 #include "game/progress_document.h"
-#include "platform/engine.h"
-#include "platform/object.h"
 
 namespace {
 

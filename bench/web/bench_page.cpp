@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/engine.h"
+#include "engine/engine.h"
 #include "reaction/ball_colours.h"
 #include "screens/catalog.h"
 #include "screens/layout.h"

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/memory_store.h"
-#include "platform/sqlite_settings_store.h"
+#include "storage/memory_store.h"
+#include "storage/sqlite_settings_store.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "attention/attention_6.h"
-#include "platform/engine.h"
+#include "engine/engine.h"
 #include "sim/session.h"
 
 namespace {

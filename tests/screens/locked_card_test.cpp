@@ -5,9 +5,9 @@
 
 #include <sstream>
 
-#include "platform/engine.h"
-#include "platform/store.h"
+#include "engine/engine.h"
 #include "sim/session.h"
+#include "storage/store.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <sstream>
 
-#include "platform/store.h"
 #include "sim/session.h"
+#include "storage/store.h"
 
 namespace {
 

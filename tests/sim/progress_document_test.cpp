@@ -11,9 +11,9 @@
 #include <random>
 
 #include "game/settings.h"
-#include "platform/history.h"
-#include "platform/memory_store.h"
 #include "progress/saved_keys.h"
+#include "storage/history.h"
+#include "storage/memory_store.h"
 
 namespace {
 

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/colour.h"
+#include "engine/geometry.h"
+
+// What a moment of the game meant to the player: a press that hit, was punished, came too
+// early or missed, points won, a record, a probable anticipation, a countdown second, the
+// countdown's end, a button's click. The game tells these as they happen; presentation
+// (effects, sounds, vibration) answers them and never changes what the game computes.
+struct Cue {
+  enum class Kind {
+    kHit,
+    kPenalty,
+    kEarly,
+    kMiss,
+    kPoints,
+    kRecord,
+    kAnticipation,
+    kTick,
+    kGo,
+    kClick
+  };
+  Kind kind = Kind::kHit;
+  // Where it happened, in world units: the centre and size of the object it concerns, and
+  // that object's sprite colour (white without one).
+  Vec3 at;
+  Point2 size;
+  Colour colour{255.0f, 255.0f, 255.0f, 1.0f};
+  // What a floater says ("+2 s"), in the player's language; empty for none.
+  std::string text;
+  // Stamped by the engine: its real time, and which screen was up (a count of screen loads).
+  double time = 0.0;
+  std::uint64_t screen = 0;
+};
+
+// The word that names a kind, as the runner prints it.
+std::string_view CueWord(Cue::Kind kind);
+
+// Hears the cues of the game; the front end's presentation, or nothing.
+class CueSink {
+ public:
+  virtual ~CueSink() = default;
+  virtual void Heard(const Cue& cue) = 0;
+};
+
+// On/off switches kept by the game's assembly (sound, vibration, ...), read and set by name
+// from a screen of switches. An unknown name reads as off and is not set.
+class Switches {
+ public:
+  virtual ~Switches() = default;
+  virtual bool On(std::string_view name) const = 0;
+  virtual void Set(std::string_view name, bool on) = 0;
+};
