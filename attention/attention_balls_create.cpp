@@ -1,6 +1,7 @@
 #include "attention/attention_balls_create.h"
 
 #include "attention/attention_table.h"
+#include "engine/cue.h"
 #include "engine/engine.h"
 
 void AttentionBallsCreate::DeclareShared(Fields& fields) {
@@ -35,7 +36,7 @@ std::optional<std::string_view> AttentionBallsCreate::RecordKey() const {
 }
 
 void OnBallAttention::Press() {
-  Tell(Cue::Kind::kHit, &object());
+  Tell(engine(), Cue::Kind::kHit, &object());
   ++AttentionBallsCreate::counter;
   engine().Destroy(object());
 }

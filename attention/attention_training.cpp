@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "engine/cue.h"
 #include "engine/engine.h"
 #include "engine/random.h"
 #include "numbers/numbers.h"
@@ -80,7 +81,7 @@ void AttentionTraining::SetResultParams() {
   SetText(res_time_text, Rounded(time));
   // The record keeps the unrounded time.
   SetText(best_time_text, Rounded(ReturnBestTime()));
-  if (record_beaten_) Tell(Cue::Kind::kRecord, best_time_text);
+  if (record_beaten_) Tell(engine(), Cue::Kind::kRecord, best_time_text);
   record_beaten_ = false;
   // The experience just awarded: the multiplier is used up only afterwards.
   SetText(exp_text, FormatNumber(ExperienceFor(store(), GetAttentionPoints())));

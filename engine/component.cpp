@@ -37,17 +37,6 @@ float Component::FrameTime() const { return engine_->frame_time(); }
 void Component::Log(const std::string& line) const { engine_->Log(line); }
 const std::string& Component::ScreenName() const { return engine_->screen_name(); }
 void Component::LoadScreen(std::string_view name) const { engine_->RequestScreen(name); }
-void Component::Tell(Cue::Kind kind, const Object* at, std::string text) const {
-  Cue cue;
-  cue.kind = kind;
-  cue.text = std::move(text);
-  if (at) {
-    cue.at = at->position();
-    cue.size = at->size();
-    if (at->sprite()) cue.colour = at->sprite()->colour;
-  }
-  engine_->Tell(std::move(cue));
-}
 
 void Component::After(float seconds, std::function<void()> then) {
   engine_->After(*this, seconds, std::move(then));

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/cue.h"
 #include "engine/fields.h"
 
 class Engine;
@@ -64,9 +63,6 @@ class Component {
   // A delayed continuation: `then` runs in the first frame after `seconds` of real time,
   // unless this component is destroyed first.
   void After(float seconds, std::function<void()> then);
-  // Tells what a moment meant to the player, at `at` (its place, size and colour; null:
-  // at the centre), with a floater's text; presentation answers, the game goes on unchanged.
-  void Tell(Cue::Kind kind, const Object* at, std::string text = {}) const;
 
  private:
   friend class Engine;

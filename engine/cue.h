@@ -40,6 +40,14 @@ struct Cue {
 // The word that names a kind, as the runner prints it.
 std::string_view CueWord(Cue::Kind kind);
 
+class Engine;
+class Object;
+
+// Tells what a moment meant to the player, at `at` (its place, size and colour; null: at the
+// centre), with a floater's text, stamped with the engine's real time and screen, to whoever
+// hears the engine's cues; presentation answers, the game goes on unchanged.
+void Tell(const Engine& engine, Cue::Kind kind, const Object* at, std::string text = {});
+
 // Hears the cues of the game; the front end's presentation, or nothing.
 class CueSink {
  public:

@@ -450,19 +450,8 @@ bool Engine::Click(Object& button) {
   std::vector<Listener> listeners = button.button_->bound;
   listeners.insert(listeners.end(), button.button_->added.begin(), button.button_->added.end());
   for (auto& listener : listeners) listener();
-  Cue click;
-  click.kind = Cue::Kind::kClick;
-  click.at = button.position_;
-  click.size = button.size_;
-  Tell(std::move(click));
+  if (services_.clicked) services_.clicked(*this, button);
   return true;
-}
-
-void Engine::Tell(Cue cue) const {
-  if (!services_.cues) return;
-  cue.time = real_time_;
-  cue.screen = screen_loads_;
-  services_.cues->Heard(cue);
 }
 
 void Engine::SendMessage(Object& object, std::string_view name, Vec3 point) {

@@ -9,16 +9,17 @@
 #include <vector>
 
 #include "engine/component.h"
-#include "engine/cue.h"
 #include "engine/host.h"
 #include "engine/input.h"
 #include "engine/object.h"
 
 class AdNetwork;
+class CueSink;
 class Engine;
 class History;
 class Random;
 class Store;
+class Switches;
 
 // The table of screens: builds a screen's objects and components by its name.
 class ScreenCatalog {
@@ -41,10 +42,13 @@ struct Services {
   bool developer_mode = false;
   // Null: a history in memory of the engine's own.
   History* history = nullptr;
-  // Who hears the cues (presentation); null: nobody.
+  // The game's own parts that its components reach through the engine, which carries them
+  // and never calls them: who hears the cues (the presentation), and the switches of the
+  // settings screen. Null: nobody hears, and there are no switches.
   CueSink* cues = nullptr;
-  // The switches of the settings screen; null: none (every switch reads as off).
   Switches* switches = nullptr;
+  // Told of every button's click, after its listeners (the game's click cue); null: nothing.
+  void (*clicked)(const Engine& engine, const Object& button) = nullptr;
 };
 
 // What a ray cast met: the object and the point where the ray meets it.
@@ -126,9 +130,7 @@ class Engine {
   History& history() const { return *services_.history; }
   bool developer_mode() const { return services_.developer_mode; }
   void Log(const std::string& line) const { services_.log->Line(line); }
-  // Tells the cue to whoever hears cues, stamped with the real time and the screen.
-  void Tell(Cue cue) const;
-  Switches* switches() const { return services_.switches; }
+  const Services& services() const { return services_; }
 
   // The object tree. The overlay holds objects that outlive screen changes and are drawn
   // and hit above the screen.

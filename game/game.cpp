@@ -26,6 +26,9 @@ Game::Game(std::unique_ptr<Store> store, const Options& options, std::unique_ptr
   services.developer_mode = options.developer_mode;
   services.cues = &presentation_;
   services.switches = &settings_;
+  services.clicked = [](const Engine& engine, const Object& button) {
+    Tell(engine, Cue::Kind::kClick, &button);
+  };
   engine_ = std::make_unique<Engine>(options.screens ? *options.screens : screens_, services);
   ads_.Attach(*engine_);
   InstallAdCard(*engine_, ads_);

@@ -5,7 +5,6 @@
 #include <limits>
 #include <numbers>
 
-#include "game/recorder.h"
 #include "screens/colour_marks.h"
 
 namespace {
@@ -99,7 +98,7 @@ bool SoundOf(Cue::Kind kind, Sound* sound) {
 void Presentation::Heard(const Cue& cue) {
   if (IsSeen(cue.kind)) {
     effects_.push_back({cue, cue.time + Length(cue.kind)});
-    if (recorder_) recorder_->Effect(CueWord(cue.kind));
+    if (notes_) notes_->Effect(CueWord(cue.kind));
   }
   Sound sound;
   if (SoundOf(cue.kind, &sound)) Play(sound, cue.time);
@@ -115,7 +114,7 @@ void Presentation::Play(Sound sound, double time) {
     if (time == last_record_sound_) return;
     last_record_sound_ = time;
   }
-  if (recorder_) recorder_->Sound(SoundWord(sound));
+  if (notes_) notes_->Sound(SoundWord(sound));
   if (sound_out_) sound_out_->Play(sound);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/colour.h"
@@ -11,7 +12,14 @@
 #include "game/settings.h"
 #include "game/sounds.h"
 
-class Recorder;
+// Who notes what the presentation did, by the cue's word (only a runner's record does): each
+// effect started and each sound played.
+class PresentationNotes {
+ public:
+  virtual ~PresentationNotes() = default;
+  virtual void Effect(std::string_view word) = 0;
+  virtual void Sound(std::string_view word) = 0;
+};
 
 // A shape of an effect as it stands at one moment, in world units, drawn above the screen's
 // objects. Colours are 0 to 255 with alpha 0 to 1, as the game writes them.
@@ -38,7 +46,7 @@ class Presentation : public CueSink {
   void SetSoundOut(SoundOut* out) { sound_out_ = out; }
   void SetBuzzer(Buzzer* buzzer) { buzzer_ = buzzer; }
   // The effects started and the sounds played are noted there too (only a runner attaches).
-  void Attach(Recorder* recorder) { recorder_ = recorder; }
+  void Attach(PresentationNotes* notes) { notes_ = notes; }
 
   void Heard(const Cue& cue) override;
 
@@ -62,7 +70,7 @@ class Presentation : public CueSink {
   const Settings& settings_;
   SoundOut* sound_out_ = nullptr;
   Buzzer* buzzer_ = nullptr;
-  Recorder* recorder_ = nullptr;
+  PresentationNotes* notes_ = nullptr;
   std::vector<Effect> effects_;
   std::vector<EffectView> views_;
   double last_record_sound_ = -1.0;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/cue.h"
 #include "engine/engine.h"
 #include "texts/language.h"
 
@@ -45,12 +46,12 @@ void SettingsSwitches::Start() {
 }
 
 void SettingsSwitches::Switch(const std::string& name) {
-  if (Switches* settings = engine().switches()) settings->Set(name, !settings->On(name));
+  if (Switches* settings = engine().services().switches) settings->Set(name, !settings->On(name));
   Show();
 }
 
 void SettingsSwitches::Show() {
-  const Switches* settings = engine().switches();
+  const Switches* settings = engine().services().switches;
   for (std::size_t i = 0; i < std::size(kNames) && i < switches.size(); ++i) {
     const bool on = settings && settings->On(kNames[i]);
     SetText(switches[i], std::string(on ? InLanguage(store(), "вкл", "on")

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/cue.h"
 #include "engine/engine.h"
 #include "engine/random.h"
 #include "progress/points.h"
@@ -46,10 +47,10 @@ void ReactionGame_1::Update() {
 
 void ReactionGame_1::Press() {
   if (!HasColour(&object(), kYellow)) {
-    Tell(Cue::Kind::kEarly, &object(), TooEarlyText(store()));
+    Tell(engine(), Cue::Kind::kEarly, &object(), TooEarlyText(store()));
     return;
   }
-  Tell(Cue::Kind::kHit, &object());
+  Tell(engine(), Cue::Kind::kHit, &object());
   SetColour(&object(), kRed);
   time_before_yellow = random().Float(2.2f, 3.6f);
   Record(current_time);

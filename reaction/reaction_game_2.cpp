@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/cue.h"
 #include "engine/engine.h"
 #include "engine/random.h"
 #include "numbers/numbers.h"
@@ -66,9 +67,9 @@ void ReactionGame_2::Update() {
 
 void ReactionGame_2::Press() {
   if (HasColour(&object(), kYellow)) {
-    Tell(Cue::Kind::kHit, &object());
+    Tell(engine(), Cue::Kind::kHit, &object());
   } else {
-    Tell(Cue::Kind::kPenalty, &object(), PenaltySecondsText(store(), mistake_time));
+    Tell(engine(), Cue::Kind::kPenalty, &object(), PenaltySecondsText(store(), mistake_time));
   }
   BackToRed(HasColour(&object(), kYellow) ? current_time : mistake_time);
   color_number = DrawSignal();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/cue.h"
 #include "engine/engine.h"
 #include "engine/random.h"
 #include "progress/points.h"
@@ -57,10 +58,10 @@ void ReactionGame_3::Update() {
 
 void ReactionGame_3::Press() {
   if (!HasColour(&object(), kYellow)) {
-    Tell(Cue::Kind::kEarly, &object(), TooEarlyText(store()));
+    Tell(engine(), Cue::Kind::kEarly, &object(), TooEarlyText(store()));
     return;
   }
-  Tell(Cue::Kind::kHit, &object());
+  Tell(engine(), Cue::Kind::kHit, &object());
   SetColour(&object(), kRed);
   object().SetPosition({0.0f, 0.0f, 0.0f});
   DrawPlace();

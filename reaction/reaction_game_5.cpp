@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/cue.h"
 #include "engine/engine.h"
 #include "engine/random.h"
 #include "numbers/numbers.h"
@@ -99,13 +100,14 @@ void ReactionGame_5::BackToRed(float needed_time) {
 void ReactionGame_5Controller::Press() {
   Object* ball = &object();
   if (HasColour(ball, kYellow)) {
-    Tell(Cue::Kind::kHit, ball);
+    Tell(engine(), Cue::Kind::kHit, ball);
     ++ReactionGame_5::num_of_pressed;
   } else if (!HasColour(ball, kRed)) {
-    Tell(Cue::Kind::kPenalty, ball, PenaltySecondsText(store(), ReactionGame_5::kMistakeTime));
+    Tell(engine(), Cue::Kind::kPenalty, ball,
+         PenaltySecondsText(store(), ReactionGame_5::kMistakeTime));
     ReactionGame_5::mistake_press = true;
   } else {
-    Tell(Cue::Kind::kEarly, ball, TooEarlyText(store()));
+    Tell(engine(), Cue::Kind::kEarly, ball, TooEarlyText(store()));
   }
   if (!HasColour(ball, kRed)) SetColour(ball, kBlue);
 }
