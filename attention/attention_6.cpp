@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/cue.h"
 #include "engine/engine.h"
+#include "feedback/cue.h"
 #include "progress/points.h"
 #include "progress/saved_keys.h"
 #include "texts/feedback_texts.h"

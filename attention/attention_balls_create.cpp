@@ -1,8 +1,8 @@
 #include "attention/attention_balls_create.h"
 
 #include "attention/attention_table.h"
-#include "engine/cue.h"
 #include "engine/engine.h"
+#include "feedback/cue.h"
 
 void AttentionBallsCreate::DeclareShared(Fields& fields) {
   fields.Shared("num_of_balls", num_of_balls).Shared("counter", counter);

@@ -2,9 +2,9 @@
 
 #include <variant>
 
-#include "engine/cue.h"
 #include "engine/engine.h"
 #include "engine/random.h"
+#include "feedback/cue.h"
 #include "numbers/numbers.h"
 #include "progress/experience.h"
 #include "progress/records.h"

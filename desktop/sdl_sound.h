@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/host.h"
-#include "game/sounds.h"
+#include "feedback/sounds.h"
 
 // The game's sounds through SDL's audio: made once at the device's own rate, mixed in its
 // callback from a small buffer (256 frames, about 6 ms), so that a sound starts within a few

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "game/settings.h"
+#include "feedback/settings.h"
 #include "progress/saved_keys.h"
 #include "storage/history.h"
 #include "storage/store.h"

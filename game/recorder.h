@@ -6,7 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/recent_lines.h"
-#include "game/presentation.h"
+#include "feedback/presentation.h"
 
 // What the game did that a script can ask about: debug-log lines, opened URLs, touch
 // messages, the effects started and sounds played, and whether it asked to quit. Only a runner

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "engine/cue.h"
 #include "engine/engine.h"
+#include "feedback/cue.h"
 #include "texts/language.h"
 
 namespace {

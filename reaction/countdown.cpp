@@ -1,7 +1,7 @@
 #include "reaction/countdown.h"
 
-#include "engine/cue.h"
 #include "engine/engine.h"
+#include "feedback/cue.h"
 #include "numbers/numbers.h"
 #include "texts/language.h"
 

@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "engine/cue.h"
 #include "engine/engine.h"
 #include "engine/random.h"
+#include "feedback/ball_colours.h"
+#include "feedback/cue.h"
 #include "progress/points.h"
 #include "progress/saved_keys.h"
-#include "reaction/ball_colours.h"
 #include "reaction/countdown.h"
 #include "texts/feedback_texts.h"
 

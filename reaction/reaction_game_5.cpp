@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "engine/cue.h"
 #include "engine/engine.h"
 #include "engine/random.h"
+#include "feedback/ball_colours.h"
+#include "feedback/cue.h"
 #include "numbers/numbers.h"
 #include "progress/points.h"
 #include "progress/saved_keys.h"
-#include "reaction/ball_colours.h"
 #include "reaction/countdown.h"
 #include "storage/store.h"
 #include "texts/feedback_texts.h"

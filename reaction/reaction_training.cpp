@@ -1,6 +1,6 @@
 #include "reaction/reaction_training.h"
 
-#include "engine/cue.h"
+#include "feedback/cue.h"
 #include "progress/experience.h"
 #include "progress/saved_keys.h"
 #include "storage/store.h"

@@ -6,10 +6,10 @@
 
 #include "adnet/house_ads.h"
 #include "engine/engine.h"
+#include "feedback/ball_colours.h"
+#include "feedback/settings.h"
 #include "game/recorder.h"
-#include "game/settings.h"
 #include "numbers/numbers.h"
-#include "reaction/ball_colours.h"
 #include "script/conditions.h"
 #include "script/script.h"
 #include "script/targets.h"

@@ -1,7 +1,7 @@
 #include "speed/speed_game_all.h"
 
-#include "engine/cue.h"
 #include "engine/random.h"
+#include "feedback/cue.h"
 #include "numbers/numbers.h"
 #include "progress/experience.h"
 #include "progress/saved_keys.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/cue.h"
 #include "engine/random.h"
+#include "feedback/cue.h"
 #include "numbers/numbers.h"
 #include "progress/experience.h"
 #include "progress/saved_keys.h"

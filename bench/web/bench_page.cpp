@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "reaction/ball_colours.h"
+#include "feedback/ball_colours.h"
 #include "screens/catalog.h"
 #include "screens/layout.h"
 #include "web/page.h"

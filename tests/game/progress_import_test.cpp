@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <sstream>
 
+#include "feedback/settings.h"
 #include "game/file_stores.h"
 #include "game/progress_document.h"
-#include "game/settings.h"
 #include "tests/support/killing_vfs.h"
 #include "tests/support/store_files.h"
 #include "tests/support/temp_dir.h"

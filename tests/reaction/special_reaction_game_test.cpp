@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "feedback/ball_colours.h"
 #include "progress/first_run.h"
 #include "progress/saved_keys.h"
-#include "reaction/ball_colours.h"
 #include "reaction/countdown.h"
 #include "reaction/reaction_game_4.h"
 #include "storage/store.h"

@@ -10,7 +10,7 @@
 #include <limits>
 #include <random>
 
-#include "game/settings.h"
+#include "feedback/settings.h"
 #include "progress/saved_keys.h"
 #include "storage/history.h"
 #include "storage/memory_store.h"

@@ -1,4 +1,4 @@
-#include "game/sounds.h"
+#include "feedback/sounds.h"
 
 #include <algorithm>
 #include <cmath>

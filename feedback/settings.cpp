@@ -1,4 +1,4 @@
-#include "game/settings.h"
+#include "feedback/settings.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/colour.h"
-#include "engine/cue.h"
 #include "engine/geometry.h"
 #include "engine/object.h"
-#include "game/settings.h"
-#include "game/sounds.h"
+#include "feedback/cue.h"
+#include "feedback/settings.h"
+#include "feedback/sounds.h"
 
 // Who notes what the presentation did, by the cue's word (only a runner's record does): each
 // effect started and each sound played.

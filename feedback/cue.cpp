@@ -1,4 +1,4 @@
-#include "engine/cue.h"
+#include "feedback/cue.h"
 
 #include "engine/engine.h"
 

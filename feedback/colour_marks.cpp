@@ -1,6 +1,6 @@
-#include "screens/colour_marks.h"
+#include "feedback/colour_marks.h"
 
-#include "reaction/ball_colours.h"
+#include "feedback/ball_colours.h"
 
 std::optional<ColourMark> MarkOfColour(const Colour& colour) {
   if (colour == kYellow) return ColourMark::kRing;

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/cue.h"
+#include "feedback/cue.h"
 #include "storage/store.h"
 
 // The player's settings: on/off switches, each declared once with its default. They live in

@@ -1,7 +1,7 @@
 // The player's settings: only "on" and "off" are read, anything else is the default; a
 // setting that cannot be written stays in force for the run and is reported once.
 
-#include "game/settings.h"
+#include "feedback/settings.h"
 
 #include <gtest/gtest.h>
 

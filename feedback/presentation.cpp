@@ -1,11 +1,11 @@
-#include "game/presentation.h"
+#include "feedback/presentation.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
 
-#include "screens/colour_marks.h"
+#include "feedback/colour_marks.h"
 
 namespace {
 
