@@ -37,9 +37,6 @@ struct Cue {
   std::uint64_t screen = 0;
 };
 
-// The word that names a kind, as the runner prints it.
-std::string_view CueWord(Cue::Kind kind);
-
 class Engine;
 class Object;
 

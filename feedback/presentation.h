@@ -1,14 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/colour.h"
-#include "engine/geometry.h"
 #include "engine/object.h"
 #include "feedback/cue.h"
+#include "feedback/cue_kinds.h"
+#include "feedback/effect_views.h"
 #include "feedback/settings.h"
 #include "feedback/sounds.h"
 
@@ -21,27 +20,12 @@ class PresentationNotes {
   virtual void Sound(std::string_view word) = 0;
 };
 
-// A shape of an effect as it stands at one moment, in world units, drawn above the screen's
-// objects. Colours are 0 to 255 with alpha 0 to 1, as the game writes them.
-struct EffectView {
-  enum class Shape { kDisc, kRing, kText, kFrame };
-  Shape shape = Shape::kDisc;
-  Point2 centre;
-  float radius = 0.0f;  // disc, ring
-  float width = 0.0f;   // ring and frame: line width
-  Point2 size;          // frame
-  float text_height = 0.0f;
-  Align align = Align::kCentre;
-  std::string text;
-  Colour colour;
-};
-
 // The answer to the game's cues, seen, heard and felt: effects drawn above the screen,
-// sounds, vibration. It reads what happened and never changes the game: nothing of it is an
-// object of the screen, and it draws no random numbers.
+// sounds, vibration, each as its kind's row says. It reads what happened and never changes
+// the game: nothing of it is an object of the screen, and it draws no random numbers.
 class Presentation : public CueSink {
  public:
-  explicit Presentation(const Settings& settings) : settings_(settings) {}
+  explicit Presentation(const Settings& settings);
 
   void SetSoundOut(SoundOut* out) { sound_out_ = out; }
   void SetBuzzer(Buzzer* buzzer) { buzzer_ = buzzer; }
@@ -63,9 +47,9 @@ class Presentation : public CueSink {
     Cue cue;
     double ends;  // real time; an anticipation mark lasts as long as its screen
   };
-  void Play(Sound sound, double time);
-  void Draw(const Effect& effect, double now, bool still);
-  void MarkColours(const std::vector<const Object*>& order);
+  void Play(const CueKindRow& row, double time);
+  void AppendViews(const Effect& effect, double now, bool still);
+  void AppendColourMarks(const std::vector<const Object*>& order);
 
   const Settings& settings_;
   SoundOut* sound_out_ = nullptr;
@@ -73,5 +57,6 @@ class Presentation : public CueSink {
   PresentationNotes* notes_ = nullptr;
   std::vector<Effect> effects_;
   std::vector<EffectView> views_;
-  double last_record_sound_ = -1.0;
+  // For each kind heard once a moment, the moment it was last heard.
+  std::vector<double> last_heard_;
 };

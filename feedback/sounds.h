@@ -1,25 +1,34 @@
 #pragma once
 
-#include <string_view>
+#include <span>
 #include <vector>
 
-// The game's sounds, made by the game itself at start-up: nothing to ship.
-enum class Sound { kTick, kGo, kHit, kPenalty, kEarly, kMiss, kRecord, kClick };
-inline constexpr Sound kAllSounds[] = {Sound::kTick,  Sound::kGo,   Sound::kHit,    Sound::kPenalty,
-                                       Sound::kEarly, Sound::kMiss, Sound::kRecord, Sound::kClick};
+#include "feedback/cue.h"
 
-// The word that names a sound, as the runner prints it.
-std::string_view SoundWord(Sound sound);
+// The game's sounds, made by the game itself at start-up: nothing to ship. A cue's sound is
+// a few notes (the cue kinds' table holds them), each a tone gliding from `from` to `to`
+// hertz with a sharp attack and an exponential decay; `square` mixes in odd harmonics for a
+// buzzier voice.
+struct Note {
+  float start;  // seconds
+  float length;
+  float from;
+  float to;
+  float loudness;
+  float square = 0.0f;
+};
 
-// The sound's samples, mono, from -1 to 1, at `sample_rate` per second; each starts at once
-// (no silence before it) and ends faded out.
-std::vector<float> SynthesiseSound(Sound sound, int sample_rate);
+// The samples of these notes, mono, from -1 to 1, at `sample_rate` per second; they start at
+// once (no silence before them) and end faded out. None for no notes.
+std::vector<float> SynthesiseNotes(std::span<const Note> notes, int sample_rate);
+// The sound of a cue of that kind; none for a kind without one.
+std::vector<float> SynthesiseSound(Cue::Kind kind, int sample_rate);
 
-// What plays the sounds: the window's audio device, the page's Web Audio.
+// What plays the cues' sounds: the window's audio device, the page's Web Audio.
 class SoundOut {
  public:
   virtual ~SoundOut() = default;
-  virtual void Play(Sound sound) = 0;
+  virtual void Play(Cue::Kind kind) = 0;
 };
 
 // What makes the device vibrate (the page, where the browser can).

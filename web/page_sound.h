@@ -11,7 +11,7 @@ class PageSound : public SoundOut, public Buzzer {
  public:
   PageSound();
 
-  void Play(Sound sound) override;
+  void Play(Cue::Kind kind) override;
   void Vibrate(int milliseconds) override;
 };
 
