@@ -18,8 +18,8 @@ class CueSink;
 class Engine;
 class History;
 class Random;
+class Settings;
 class Store;
-class Switches;
 
 // The table of screens: builds a screen's objects and components by its name.
 class ScreenCatalog {
@@ -43,10 +43,10 @@ struct Services {
   // Null: a history in memory of the engine's own.
   History* history = nullptr;
   // The game's own parts that its components reach through the engine, which carries them
-  // and never calls them: who hears the cues (the presentation), and the switches of the
-  // settings screen. Null: nobody hears, and there are no switches.
+  // and never calls them: who hears the cues (the presentation), and the player's settings
+  // (the settings screen's switches). Null: nobody hears, and there are no settings.
   CueSink* cues = nullptr;
-  Switches* switches = nullptr;
+  Settings* settings = nullptr;
   // Told of every button's click, after its listeners (the game's click cue); null: nothing.
   void (*clicked)(const Engine& engine, const Object& button) = nullptr;
 };

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "engine/colour.h"
 #include "engine/geometry.h"
@@ -50,13 +49,4 @@ class CueSink {
  public:
   virtual ~CueSink() = default;
   virtual void Heard(const Cue& cue) = 0;
-};
-
-// On/off switches kept by the game's assembly (sound, vibration, ...), read and set by name
-// from a screen of switches. An unknown name reads as off and is not set.
-class Switches {
- public:
-  virtual ~Switches() = default;
-  virtual bool On(std::string_view name) const = 0;
-  virtual void Set(std::string_view name, bool on) = 0;
 };

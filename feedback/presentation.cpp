@@ -15,13 +15,13 @@ void Presentation::Heard(const Cue& cue) {
     if (notes_) notes_->Effect(row.word);
   }
   if (!row.sound.empty()) Play(row, cue.time);
-  if (row.buzz_milliseconds > 0 && buzzer_ && settings_.vibration()) {
+  if (row.buzz_milliseconds > 0 && buzzer_ && settings_.On(Setting::kVibration)) {
     buzzer_->Vibrate(row.buzz_milliseconds);
   }
 }
 
 void Presentation::Play(const CueKindRow& row, double time) {
-  if (!settings_.sound()) return;
+  if (!settings_.On(Setting::kSound)) return;
   if (row.heard_once_a_moment) {
     double& last = last_heard_[static_cast<std::size_t>(row.kind)];
     if (time == last) return;
@@ -37,8 +37,8 @@ const std::vector<EffectView>& Presentation::Views(double now, std::uint64_t scr
     return effect.ends <= now || effect.cue.screen != screen;
   });
   views_.clear();
-  if (settings_.colour_cues()) AppendColourMarks(order);
-  const bool still = settings_.reduced_motion();
+  if (settings_.On(Setting::kColourCues)) AppendColourMarks(order);
+  const bool still = settings_.On(Setting::kReducedMotion);
   for (const Effect& effect : effects_) AppendViews(effect, now, still);
   return views_;
 }

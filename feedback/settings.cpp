@@ -2,63 +2,67 @@
 
 namespace {
 
-// The row's place in the table, or -1.
-int IndexOf(std::string_view name) {
-  for (std::size_t i = 0; i < Settings::kRows.size(); ++i) {
-    if (Settings::kRows[i].name == name) return static_cast<int>(i);
+constexpr bool InSettingOrder() {
+  for (std::size_t i = 0; i < std::size(kSettings); ++i) {
+    if (static_cast<std::size_t>(kSettings[i].setting) != i) return false;
   }
-  return -1;
+  return true;
 }
+static_assert(InSettingOrder(), "the rows follow Setting, one row a setting");
+
+std::size_t IndexOf(Setting setting) { return static_cast<std::size_t>(setting); }
 
 // How a setting is kept: the text "on" or "off".
 std::string Stored(bool on) { return on ? "on" : "off"; }
 
 }  // namespace
 
-Settings::Settings(std::unique_ptr<Store> store) : store_(std::move(store)) {
-  for (std::size_t i = 0; i < kRows.size(); ++i) defaults_[i] = kRows[i].default_on;
+const SettingRow& RowOf(Setting setting) { return kSettings[IndexOf(setting)]; }
+
+const SettingRow* FindSetting(std::string_view name) {
+  for (const SettingRow& row : kSettings) {
+    if (row.name == name) return &row;
+  }
+  return nullptr;
 }
 
-bool Settings::Known(std::string_view name) { return IndexOf(name) >= 0; }
-
-std::string Settings::Names() {
+std::string NoSettingNamed(std::string_view name) {
   std::string names;
-  for (const Row& row : kRows) names += (names.empty() ? "" : ", ") + std::string(row.name);
-  return names;
+  for (const SettingRow& row : kSettings) {
+    names += (names.empty() ? "" : ", ") + std::string(row.name);
+  }
+  return "no setting named " + std::string(name) + " (" + names + ")";
 }
 
-bool Settings::On(std::string_view name) const {
-  const int index = IndexOf(name);
-  if (index < 0) return false;
-  const Store::Value* value = store_->Find(name);
+Settings::Settings(std::unique_ptr<Store> store) : store_(std::move(store)) {
+  for (const SettingRow& row : kSettings) defaults_.push_back(row.default_on);
+}
+
+bool Settings::On(Setting setting) const {
+  const Store::Value* value = store_->Find(RowOf(setting).name);
   const std::string* text = value ? std::get_if<std::string>(value) : nullptr;
   if (text && *text == "on") return true;
   if (text && *text == "off") return false;
-  return defaults_[static_cast<std::size_t>(index)];
+  return defaults_[IndexOf(setting)];
 }
 
-void Settings::Set(std::string_view name, bool on) {
-  if (Known(name)) store_->SetString(name, Stored(on));
-}
+void Settings::Set(Setting setting, bool on) { store_->SetString(RowOf(setting).name, Stored(on)); }
 
 std::vector<Store::Entry> Settings::StoredEntries(
-    const std::vector<std::pair<std::string, bool>>& settings) {
+    const std::vector<std::pair<Setting, bool>>& settings) {
   std::vector<Store::Entry> entries;
-  for (const auto& [name, on] : settings) {
-    if (Known(name)) entries.push_back({name, Stored(on)});
+  for (const auto& [setting, on] : settings) {
+    entries.push_back({std::string(RowOf(setting).name), Stored(on)});
   }
   return entries;
 }
 
 void Settings::Reset() { store_->DeleteAll(); }
 
-void Settings::SetDefault(std::string_view name, bool on) {
-  const int index = IndexOf(name);
-  if (index >= 0) defaults_[static_cast<std::size_t>(index)] = on;
-}
+void Settings::SetDefault(Setting setting, bool on) { defaults_[IndexOf(setting)] = on; }
 
 std::vector<std::pair<std::string, bool>> Settings::List() const {
   std::vector<std::pair<std::string, bool>> list;
-  for (const Row& row : kRows) list.emplace_back(std::string(row.name), On(row.name));
+  for (const SettingRow& row : kSettings) list.emplace_back(std::string(row.name), On(row.setting));
   return list;
 }

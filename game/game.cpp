@@ -25,7 +25,7 @@ Game::Game(std::unique_ptr<Store> store, const Options& options, std::unique_ptr
   services.ads = &ads_;
   services.developer_mode = options.developer_mode;
   services.cues = &presentation_;
-  services.switches = &settings_;
+  services.settings = &settings_;
   services.clicked = [](const Engine& engine, const Object& button) {
     Tell(engine, Cue::Kind::kClick, &button);
   };

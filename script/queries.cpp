@@ -265,15 +265,16 @@ bool SoundsQuery(const Query& q) {
 bool SettingQuery(const Query& q) {
   std::string name;
   if (!q.Argument(&name)) return false;
-  if (!Settings::Known(name)) {
-    *q.error = "no setting named " + name + " (" + Settings::Names() + ")";
+  const SettingRow* setting = FindSetting(name);
+  if (!setting) {
+    *q.error = NoSettingNamed(name);
     return false;
   }
   if (!q.world.settings) {
     *q.error = "this game has no settings";
     return false;
   }
-  q.lines->push_back(q.world.settings->On(name) ? "on" : "off");
+  q.lines->push_back(q.world.settings->On(setting->setting) ? "on" : "off");
   return true;
 }
 

@@ -300,11 +300,12 @@ bool Script::SettingCommand(const std::vector<Token>& words, const std::string&,
   if (words.size() != 3 || (words[2].text != "on" && words[2].text != "off")) {
     return UsageError(error);
   }
-  if (!Settings::Known(words[1].text)) {
-    *error = "no setting named " + words[1].text + " (" + Settings::Names() + ")";
+  const SettingRow* setting = FindSetting(words[1].text);
+  if (!setting) {
+    *error = NoSettingNamed(words[1].text);
     return false;
   }
-  world_.settings->Set(words[1].text, words[2].text == "on");
+  world_.settings->Set(setting->setting, words[2].text == "on");
   return true;
 }
 

@@ -34,7 +34,7 @@ int RunPage(const ScreenCatalog& screens, int argc, char** argv) {
   static Game game(std::make_unique<BrowserStore>(), options,
                    std::make_unique<BrowserStore>(BrowserStore::kSettingsPrefix),
                    std::make_unique<BrowserHistory>());
-  game.settings().SetDefault("reduced_motion", SystemPrefersReducedMotion());
+  game.settings().SetDefault(Setting::kReducedMotion, SystemPrefersReducedMotion());
   files.SetGame(game);
   static PageSound sound;
   game.presentation().SetSoundOut(&sound);
