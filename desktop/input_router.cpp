@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "desktop/way_back.h"
 #include "engine/engine.h"
+#include "screens/way_back.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "desktop/way_back.h"
+#include "screens/way_back.h"
 
 #include "engine/engine.h"
 
