@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/engine.h"
-#include "screens/way_back.h"
 
 namespace {
 
@@ -71,7 +70,6 @@ InputRouter::WindowAction InputRouter::Handle(const SDL_Event& event, const Poin
       if (event.key.repeat) break;
       if (event.key.keysym.scancode == SDL_SCANCODE_F11) return WindowAction::kToggleFullscreen;
       const Key key = KeyOf(event.key.keysym);
-      if (key == kKeyEscape) GoBack(engine);
       if (key != kKeyNone) engine.QueueKey(key);
       break;
     }

@@ -49,6 +49,9 @@ struct Services {
   Settings* settings = nullptr;
   // Told of every button's click, after its listeners (the game's click cue); null: nothing.
   void (*clicked)(const Engine& engine, const Object& button) = nullptr;
+  // The button that Escape clicks: the screen's way back, by the game's rule, or null where
+  // the screen has none. Null: Escape does nothing.
+  const Object* (*way_back)(const Engine& engine) = nullptr;
 };
 
 // What a ray cast met: the object and the point where the ray meets it.
@@ -97,9 +100,10 @@ class Engine {
   void QueuePointerUp(float x, float y);
   // The keyboard: Tab, Right and Down move the focus to the next reachable button in reading
   // order, Left and Up to the one before (engine/focus.h), round at the ends; Enter, or Space,
-  // clicks the focused button by a press and a release at its middle, as the mouse would.
-  // The focus starts on no button with each screen and holds no button that has stopped being
-  // reachable (hidden, disabled, covered).
+  // clicks the focused button by a press and a release at its middle, as the mouse would, and
+  // Escape so clicks the screen's way back (Services::way_back), whatever covers it stopping
+  // that click as it stops the mouse. The focus starts on no button with each screen and holds no
+  // button that has stopped being reachable (hidden, disabled, covered).
   Object* focused() const;
   // Focuses that button if it is reachable (a front end's own control for it took the focus).
   bool Focus(Object& button);

@@ -45,6 +45,10 @@ void Engine::HandleKey(Key key) {
     case kKeySpace:
       if (Object* button = focused()) ClickAtMiddle(*button);
       break;
+    case kKeyEscape:
+      if (!services_.way_back) break;
+      if (const Object* way_back = services_.way_back(*this)) ClickAtMiddle(*way_back);
+      break;
     default:
       break;
   }

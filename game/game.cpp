@@ -2,6 +2,7 @@
 
 #include "adnet/ad_card.h"
 #include "game/recorder.h"
+#include "screens/way_back.h"
 #include "storage/memory_store.h"
 
 Game::Game(std::unique_ptr<Store> store, const Options& options, std::unique_ptr<Store> settings,
@@ -29,6 +30,7 @@ Game::Game(std::unique_ptr<Store> store, const Options& options, std::unique_ptr
   services.clicked = [](const Engine& engine, const Object& button) {
     Tell(engine, Cue::Kind::kClick, &button);
   };
+  services.way_back = &FindWayBack;
   engine_ = std::make_unique<Engine>(options.screens ? *options.screens : screens_, services);
   ads_.Attach(*engine_);
   InstallAdCard(*engine_, ads_);

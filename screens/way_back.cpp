@@ -13,12 +13,3 @@ const Object* FindWayBack(const Engine& engine) {
   }
   return nullptr;
 }
-
-bool GoBack(Engine& engine) {
-  const Object* way_back = FindWayBack(engine);
-  if (!way_back) return false;
-  const Vec3 at = way_back->position();
-  engine.QueuePointerDown(at.x, at.y);
-  engine.QueuePointerUp(at.x, at.y);
-  return true;
-}

@@ -28,7 +28,8 @@ TEST(WayBack, EscapeLeadsWhereTheScreensWayBackLeads) {
     Engine& engine = session.engine();
     ASSERT_TRUE(engine.LoadNow(c.screen));
     for (int i = 0; i < 30; ++i) engine.Step(1.0f / 60.0f);  // the entry overlay is gone
-    EXPECT_EQ(GoBack(engine), c.back_to != nullptr);
+    EXPECT_EQ(FindWayBack(engine) != nullptr, c.back_to != nullptr);
+    engine.QueueKey(kKeyEscape);
     for (int i = 0; i < 60; ++i) engine.Step(1.0f / 60.0f);
     EXPECT_EQ(engine.screen_name(), c.back_to ? c.back_to : c.screen);
   }
