@@ -84,8 +84,8 @@ int main(int argc, char** argv) {
   }
   std::ostringstream messages;
   Session session({}, messages);
-  Engine& engine = session.engine();
-  Presentation& presentation = session.presentation();
+  Engine& engine = session.game().engine();
+  Presentation& presentation = session.game().presentation();
   const Settings defaults(std::make_unique<MemoryStore>());
   Presentation none(defaults);
   bool with_effects = true;

@@ -31,7 +31,10 @@ class ScreenCatalog {
   virtual std::vector<std::string> Names() const = 0;
 };
 
-// What the engine hands to the game; the front end owns them.
+// The game's services in one bundle: what the engine hands to the components and to whoever
+// drives the game (a front end, the runner's scripts), through engine.store(), engine.ads(),
+// services() and the like. Whoever makes the engine fills it once (the game's assembly, a
+// test) and owns what it points to.
 struct Services {
   Store* store = nullptr;
   Random* random = nullptr;

@@ -44,10 +44,10 @@ class Game {
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
+  // The engine hands its services to the components, and to whoever drives the game: the
+  // store, the history, the random source, the ad network (engine().store(), ...).
   Engine& engine() { return *engine_; }
-  Store& store() { return *store_; }
-  History& history() { return *history_; }
-  Random& random() { return random_; }
+  // The ad network as the game's own house ads, with their settings and their record of calls.
   HouseAds& ads() { return ads_; }
   Settings& settings() { return settings_; }
   // The effects, sounds and vibration that answer the game's cues; the front end gives it

@@ -20,7 +20,7 @@ TEST(LockedCard, TakesNoPressWhereTheOpenCardWouldTakeIt) {
     SCOPED_TRACE(each.level);
     std::ostringstream messages;
     Session session({}, messages);
-    Engine& engine = session.engine();
+    Engine& engine = session.game().engine();
     engine.store().SetInt("ReactLevel", each.level);
     ASSERT_TRUE(engine.LoadNow("ChooseGame"));
     engine.Step(1.0f / 60.0f);

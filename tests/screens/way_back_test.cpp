@@ -25,7 +25,7 @@ TEST(WayBack, EscapeLeadsWhereTheScreensWayBackLeads) {
     SCOPED_TRACE(c.screen);
     std::ostringstream messages;
     Session session({}, messages);
-    Engine& engine = session.engine();
+    Engine& engine = session.game().engine();
     ASSERT_TRUE(engine.LoadNow(c.screen));
     for (int i = 0; i < 30; ++i) engine.Step(1.0f / 60.0f);  // the entry overlay is gone
     EXPECT_EQ(FindWayBack(engine) != nullptr, c.back_to != nullptr);
@@ -39,7 +39,7 @@ TEST(WayBack, APanelsOwnWayBackComesFirst) {
   const KeepClassWideValues kept;
   std::ostringstream messages;
   Session session({}, messages);
-  Engine& engine = session.engine();
+  Engine& engine = session.game().engine();
   ASSERT_TRUE(engine.LoadNow("Reaction_1"));
   engine.Step(1.0f / 60.0f);
   const Object* screens_own = FindWayBack(engine);
