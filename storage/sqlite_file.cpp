@@ -80,16 +80,26 @@ sqlite3* OpenToRead(const std::string& path, std::string* problem) {
   return open(file + "?mode=ro&vfs=unix-none", "PRAGMA locking_mode=EXCLUSIVE");
 }
 
+sqlite3* Connect(const std::string& path, int* code, std::string* problem) {
+  sqlite3* db = nullptr;
+  *code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (*code != SQLITE_OK) {
+    *problem = db ? sqlite3_errmsg(db) : sqlite3_errstr(*code);
+    sqlite3_close_v2(db);
+    return nullptr;
+  }
+  sqlite3_busy_timeout(db, kBusyWaitMilliseconds);
+  return db;
+}
+
 sqlite3* OpenToWrite(const std::string& path, std::string* problem) {
   namespace fs = std::filesystem;
   std::error_code error;
   const bool existed = fs::exists(path, error);
-  sqlite3* db = nullptr;
-  const int opened =
-      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  bool ok = opened == SQLITE_OK;
+  int code = SQLITE_OK;
+  sqlite3* db = Connect(path, &code, problem);
+  bool ok = db != nullptr;
   if (ok) {
-    sqlite3_busy_timeout(db, kBusyWaitMilliseconds);
     if (sqlite3_db_readonly(db, "main") == 1) {
       *problem = "the file is read-only";
       ok = false;
@@ -98,8 +108,6 @@ sqlite3* OpenToWrite(const std::string& path, std::string* problem) {
       *problem = Problem(db);
       ok = false;
     }
-  } else {
-    *problem = db ? sqlite3_errmsg(db) : sqlite3_errstr(opened);
   }
   if (ok) return db;
   sqlite3_close_v2(db);

@@ -32,6 +32,12 @@ inline constexpr const char* kTables[] = {"prefs", "settings", "history"};
 // cannot be read, with the reason in `problem`.
 sqlite3* OpenToRead(const std::string& path, std::string* problem);
 
+// Opens `path` to read and write, making it when it is missing, with the wait for another copy
+// of the game that holds its lock, and changes nothing in it yet: each table's store sets the
+// journal once it knows the file for ours. Null when it cannot be opened, with SQLite's result
+// code in `code` and the reason in `problem`.
+sqlite3* Connect(const std::string& path, int* code, std::string* problem);
+
 // Opens `path` to write, making it when it is missing, and waiting for another copy of the game
 // that holds it; null when it cannot be opened (an empty file that this made is removed
 // again), with the reason in `problem`. A file that can only be read counts as not opened.

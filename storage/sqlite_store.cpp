@@ -151,14 +151,12 @@ SqliteStore::OpenResult SqliteStore::OpenForWriting(bool load, std::string* prob
 
 SqliteStore::OpenResult SqliteStore::OpenOnce(bool load, std::string* problem) {
   last_error_ = 0;
-  const int opened =
-      sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (opened != SQLITE_OK) {
-    *problem = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(opened);
+  int opened = SQLITE_OK;
+  db_ = sqlite_file::Connect(path_, &opened, problem);
+  if (!db_) {
     last_error_ = opened;
     return sqlite_file::IsDamage(opened) ? OpenResult::kDamaged : OpenResult::kUnavailable;
   }
-  sqlite3_busy_timeout(db_, sqlite_file::kBusyWaitMilliseconds);
   const OpenResult checked = CheckFile(problem);
   if (checked != OpenResult::kOpened) return checked;
   if (sqlite3_db_readonly(db_, "main") == 1) {
