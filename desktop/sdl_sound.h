@@ -35,6 +35,6 @@ class SdlSound : public SoundOut {
 
   SDL_AudioDeviceID device_ = 0;
   std::vector<std::vector<float>> samples_;  // by cue kind
-  std::vector<Voice> voices_;  // guarded by the device's lock
+  std::vector<Voice> voices_;                // guarded by the device's lock
   std::atomic<Uint64> last_start_{0};
 };
