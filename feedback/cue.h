@@ -11,6 +11,7 @@
 // countdown's end, a button's click. The game tells these as they happen; presentation
 // (effects, sounds, vibration) answers them and never changes what the game computes.
 struct Cue {
+  // Each kind is one row of the cue kinds' table (feedback/cue_kinds.h), in this order.
   enum class Kind {
     kHit,
     kPenalty,
@@ -31,7 +32,8 @@ struct Cue {
   Colour colour{255.0f, 255.0f, 255.0f, 1.0f};
   // What a floater says ("+2 s"), in the player's language; empty for none.
   std::string text;
-  // Stamped by the engine: its real time, and which screen was up (a count of screen loads).
+  // Stamped when told, from the engine: its real time, and which screen was up (a count of
+  // screen loads).
   double time = 0.0;
   std::uint64_t screen = 0;
 };
