@@ -1,4 +1,4 @@
-#include "game/frame_clock.h"
+#include "engine/frame_clock.h"
 
 #include <gtest/gtest.h>
 
