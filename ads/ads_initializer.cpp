@@ -1,6 +1,6 @@
 #include "ads/ads_initializer.h"
 
-#include "platform/engine.h"
+#include "engine/engine.h"
 
 void AdsInitializer::Declare(Fields& fields) {
   fields.Add("_androidGameId", _androidGameId)

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/ads.h"
-#include "platform/component.h"
+#include "adnet/ads.h"
+#include "engine/component.h"
 
 // Initialises the ad network with the game's identifier as soon as its screen is created.
 class AdsInitializer : public Behaviour<AdsInitializer>, public AdInitListener {

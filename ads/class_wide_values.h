@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "platform/fields.h"
+#include "engine/fields.h"
 
 // The component classes of this subsystem that hold class-wide values.
 std::span<const ClassWideValues> AdsClassWideValues();

@@ -1,6 +1,6 @@
 #include "ads/placement.h"
 
-#include "platform/engine.h"
+#include "engine/engine.h"
 
 std::string ChoosePlacement(const Engine& engine, const std::string& android,
                             const std::string& ios) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/ads.h"
-#include "platform/engine.h"
+#include "adnet/ads.h"
+#include "engine/engine.h"
 
 // What the interstitial and the rewarded video do alike.
 

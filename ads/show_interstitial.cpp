@@ -1,8 +1,8 @@
 #include "ads/show_interstitial.h"
 
 #include "ads/placement.h"
-#include "platform/engine.h"
-#include "platform/random.h"
+#include "engine/engine.h"
+#include "engine/random.h"
 
 void ShowInterstitial::Declare(Fields& fields) {
   fields.Add("_androidAdUnitId", _androidAdUnitId)

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "adnet/ads.h"
 #include "ads/placement.h"
-#include "platform/ads.h"
-#include "platform/component.h"
+#include "engine/component.h"
 
 // An interstitial on about half of its screen's starts: each start draws whether to load one,
 // and ShowAd, bound by the screen to an event of its own, shows it once it has loaded.

@@ -1,12 +1,12 @@
 #include "ads/wath_video.h"
 
 #include "ads/placement.h"
-#include "platform/engine.h"
-#include "platform/numbers.h"
-#include "platform/random.h"
-#include "platform/store.h"
+#include "engine/engine.h"
+#include "engine/random.h"
+#include "numbers/numbers.h"
 #include "progress/saved_keys.h"
 #include "progress/stored_values.h"
+#include "storage/store.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "adnet/ads.h"
 #include "ads/placement.h"
-#include "platform/ads.h"
-#include "platform/component.h"
+#include "engine/component.h"
 
 // The boosters panel: counts the two kinds of boosters, marks those running, spends one when
 // the player uses it, and plays a rewarded video that, watched to the end, grants boosters of

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/engine.h"
+#include "engine/engine.h"
+#include "feedback/cue.h"
 #include "progress/points.h"
 #include "progress/saved_keys.h"
 #include "texts/feedback_texts.h"
@@ -56,14 +57,14 @@ std::optional<std::string_view> ForAttention6BallCreate::RecordKey() const {
 }
 
 void OnTrueBallAttention::Press() {
-  Tell(Cue::Kind::kHit, &object());
+  Tell(engine(), Cue::Kind::kHit, &object());
   ++ForAttention6BallCreate::counter;
   engine().Destroy(object());
 }
 
 void OnFalseBallAttention::Press() {
   auto* training = camera ? camera->Get<ForAttention6BallCreate>() : nullptr;
-  Tell(Cue::Kind::kPenalty, &object(),
+  Tell(engine(), Cue::Kind::kPenalty, &object(),
        PenaltySecondsText(store(), ForAttention6BallCreate::kPenalty));
   if (training) training->time += ForAttention6BallCreate::kPenalty;
   engine().Destroy(object());

@@ -1,7 +1,8 @@
 #include "attention/attention_balls_create.h"
 
 #include "attention/attention_table.h"
-#include "platform/engine.h"
+#include "engine/engine.h"
+#include "feedback/cue.h"
 
 void AttentionBallsCreate::DeclareShared(Fields& fields) {
   fields.Shared("num_of_balls", num_of_balls).Shared("counter", counter);
@@ -35,7 +36,7 @@ std::optional<std::string_view> AttentionBallsCreate::RecordKey() const {
 }
 
 void OnBallAttention::Press() {
-  Tell(Cue::Kind::kHit, &object());
+  Tell(engine(), Cue::Kind::kHit, &object());
   ++AttentionBallsCreate::counter;
   engine().Destroy(object());
 }

@@ -2,15 +2,16 @@
 
 #include <variant>
 
-#include "platform/engine.h"
-#include "platform/numbers.h"
-#include "platform/random.h"
-#include "platform/store.h"
+#include "engine/engine.h"
+#include "engine/random.h"
+#include "feedback/cue.h"
+#include "numbers/numbers.h"
 #include "progress/experience.h"
 #include "progress/records.h"
 #include "progress/saved_keys.h"
 #include "progress/stored_values.h"
 #include "reaction/countdown.h"
+#include "storage/store.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ void AttentionTraining::SetResultParams() {
   SetText(res_time_text, Rounded(time));
   // The record keeps the unrounded time.
   SetText(best_time_text, Rounded(ReturnBestTime()));
-  if (record_beaten_) Tell(Cue::Kind::kRecord, best_time_text);
+  if (record_beaten_) Tell(engine(), Cue::Kind::kRecord, best_time_text);
   record_beaten_ = false;
   // The experience just awarded: the multiplier is used up only afterwards.
   SetText(exp_text, FormatNumber(ExperienceFor(store(), GetAttentionPoints())));

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/object.h"
+#include "engine/component.h"
+#include "engine/object.h"
 
 class Store;
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/engine.h"
+#include "engine/component.h"
+#include "engine/engine.h"
 
 // Turns the touches into messages to the objects under the fingers, so that several fingers
 // can work on several objects at once. Every frame with touches it casts a ray through each

@@ -21,7 +21,7 @@ int ShownBalls(const Engine& engine) {
 void BM_Attention3FrameWith90Balls(benchmark::State& state) {
   std::ostringstream messages;
   Session session({}, messages);
-  Engine& engine = session.engine();
+  Engine& engine = session.game().engine();
   engine.LoadNow("Attention_3");
   // The three-second countdown, then the frame that scatters the balls.
   for (int frame = 0; frame < 200; ++frame) engine.Step(1.0f / 60.0f);

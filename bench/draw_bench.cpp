@@ -9,10 +9,10 @@
 
 #include "bench/bench_window.h"
 #include "draw/display_list_builder.h"
-#include "platform/engine.h"
-#include "platform/field.h"
-#include "platform/memory_store.h"
-#include "platform/random.h"
+#include "engine/engine.h"
+#include "engine/field.h"
+#include "engine/random.h"
+#include "storage/memory_store.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/engine.h"
-#include "platform/memory_store.h"
-#include "platform/random.h"
+#include "engine/engine.h"
+#include "engine/random.h"
+#include "storage/memory_store.h"
 
 namespace {
 

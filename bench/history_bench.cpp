@@ -9,13 +9,13 @@
 #include <sstream>
 
 #include "bench/fresh_path.h"
+#include "feedback/settings.h"
 #include "game/file_stores.h"
 #include "game/game.h"
 #include "game/progress_document.h"
-#include "game/settings.h"
-#include "platform/memory_store.h"
-#include "platform/sqlite_history.h"
-#include "platform/sqlite_store.h"
+#include "storage/memory_store.h"
+#include "storage/sqlite_history.h"
+#include "storage/sqlite_store.h"
 
 namespace {
 

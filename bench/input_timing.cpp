@@ -47,7 +47,7 @@ int main() {
   }
   std::ostringstream messages;
   Session session({}, messages);
-  Engine& engine = session.engine();
+  Engine& engine = session.game().engine();
   engine.LoadNow("Attention_3");
   DisplayList list;
 

@@ -16,9 +16,9 @@
 
 #include "desktop/window_game.h"
 #include "draw/display_list_builder.h"
+#include "feedback/ball_colours.h"
 #include "game/game.h"
 #include "game/recorder.h"
-#include "reaction/ball_colours.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine.h"
-#include "platform/memory_store.h"
-#include "platform/random.h"
+#include "engine/engine.h"
+#include "engine/random.h"
+#include "storage/memory_store.h"
 
 namespace {
 

@@ -46,8 +46,8 @@ int main() {
   }
   std::ostringstream messages;
   Session session({}, messages);
-  session.presentation().SetSoundOut(&sound);
-  Engine& engine = session.engine();
+  session.game().presentation().SetSoundOut(&sound);
+  Engine& engine = session.game().engine();
   engine.LoadNow("Reaction_1");
   for (int i = 0; i < 400 && !StartTextController::start_game; ++i) engine.Step(kFrame);
   Object* ball = engine.FindPath("/Ball");

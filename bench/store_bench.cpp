@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "bench/fresh_path.h"
-#include "platform/sqlite_store.h"
 #include "progress/first_run.h"
+#include "storage/sqlite_store.h"
 
 namespace {
 

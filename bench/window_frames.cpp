@@ -22,8 +22,8 @@
 #include "bench/frame_cpu.h"
 #include "draw/display_list_builder.h"
 #include "draw/effects_drawing.h"
-#include "platform/memory_store.h"
 #include "sim/session.h"
+#include "storage/memory_store.h"
 
 namespace {
 
@@ -84,8 +84,8 @@ int main(int argc, char** argv) {
   }
   std::ostringstream messages;
   Session session({}, messages);
-  Engine& engine = session.engine();
-  Presentation& presentation = session.presentation();
+  Engine& engine = session.game().engine();
+  Presentation& presentation = session.game().presentation();
   const Settings defaults(std::make_unique<MemoryStore>());
   Presentation none(defaults);
   bool with_effects = true;

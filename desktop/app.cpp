@@ -19,7 +19,7 @@
 #include "desktop/url_opener.h"
 #include "desktop/window_game.h"
 #include "draw/effects_drawing.h"
-#include "game/frame_clock.h"
+#include "engine/frame_clock.h"
 #include "game/game.h"
 #include "game/recorder.h"
 #include "script/game_world.h"

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/house_ads_flags.h"
+#include "adnet/house_ads_flags.h"
 
 namespace {
 

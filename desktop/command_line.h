@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/house_ads.h"
+#include "adnet/house_ads.h"
 
 // What the player or a test asked for on the command line.
 struct Options {

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/host.h"
+#include "engine/host.h"
 
 // The debug log in a file, a line at a time, each written out at once.
 class FileLog : public LogSink {

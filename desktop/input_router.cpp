@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "desktop/way_back.h"
-#include "platform/engine.h"
+#include "engine/engine.h"
 
 namespace {
 
@@ -71,7 +70,6 @@ InputRouter::WindowAction InputRouter::Handle(const SDL_Event& event, const Poin
       if (event.key.repeat) break;
       if (event.key.keysym.scancode == SDL_SCANCODE_F11) return WindowAction::kToggleFullscreen;
       const Key key = KeyOf(event.key.keysym);
-      if (key == kKeyEscape) GoBack(engine);
       if (key != kKeyNone) engine.QueueKey(key);
       break;
     }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "desktop/pointer_space.h"
-#include "platform/fingers.h"
-#include "platform/input.h"
+#include "engine/fingers.h"
+#include "engine/input.h"
 
 class Engine;
 

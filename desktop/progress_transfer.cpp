@@ -4,9 +4,9 @@
 #include <iostream>
 
 #include "desktop/replace_file.h"
+#include "feedback/settings.h"
 #include "game/file_stores.h"
 #include "game/progress_document.h"
-#include "game/settings.h"
 #include "screens/catalog.h"
 
 namespace {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "feedback/cue_kinds.h"
+
 namespace {
 
 // ALSA would write each failure of its own on standard error; the game says once, in its
@@ -37,9 +39,7 @@ SdlSound::SdlSound(LogSink* log) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
-  for (const Sound sound : kAllSounds) {
-    samples_[static_cast<std::size_t>(sound)] = SynthesiseSound(sound, got.freq);
-  }
+  for (const CueKindRow& row : CueKinds()) samples_.push_back(SynthesiseSound(row.kind, got.freq));
   voices_.reserve(kMostVoices);
   SDL_PauseAudioDevice(device_, 0);
 }
@@ -50,11 +50,11 @@ SdlSound::~SdlSound() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlSound::Play(Sound sound) {
+void SdlSound::Play(Cue::Kind kind) {
   if (device_ == 0) return;
   SDL_LockAudioDevice(device_);
   if (voices_.size() < kMostVoices) {
-    voices_.push_back({&samples_[static_cast<std::size_t>(sound)], 0});
+    voices_.push_back({&samples_[static_cast<std::size_t>(kind)], 0});
   }
   SDL_UnlockAudioDevice(device_);
 }

@@ -2,12 +2,11 @@
 
 #include <SDL.h>
 
-#include <array>
 #include <atomic>
 #include <vector>
 
-#include "game/sounds.h"
-#include "platform/host.h"
+#include "engine/host.h"
+#include "feedback/sounds.h"
 
 // The game's sounds through SDL's audio: made once at the device's own rate, mixed in its
 // callback from a small buffer (256 frames, about 6 ms), so that a sound starts within a few
@@ -21,7 +20,7 @@ class SdlSound : public SoundOut {
   SdlSound& operator=(const SdlSound&) = delete;
 
   bool open() const { return device_ != 0; }
-  void Play(Sound sound) override;
+  void Play(Cue::Kind kind) override;
   // SDL's performance counter when the callback last began mixing a sound; 0 before any (the
   // benchmark of a press's time to its sound reads it).
   Uint64 last_start() const { return last_start_.load(std::memory_order_acquire); }
@@ -35,7 +34,7 @@ class SdlSound : public SoundOut {
   void Mix(float* out, std::size_t count);
 
   SDL_AudioDeviceID device_ = 0;
-  std::array<std::vector<float>, std::size(kAllSounds)> samples_;
-  std::vector<Voice> voices_;  // guarded by the device's lock
+  std::vector<std::vector<float>> samples_;  // by cue kind
+  std::vector<Voice> voices_;                // guarded by the device's lock
   std::atomic<Uint64> last_start_{0};
 };

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host.h"
+#include "engine/host.h"
 
 // Opens URLs with the desktop's opener, xdg-open, started directly with the URL as its one
 // argument: no shell ever reads the URL. Quitting is the game loop's business, not this one's.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "draw/viewport.h"
-#include "platform/object.h"
+#include "engine/object.h"
 
 // A final colour: red, green, blue and alpha from 0 to 255, alpha not premultiplied.
 struct Rgba8 {

@@ -5,7 +5,7 @@
 #include "draw/display_list_builder.h"
 #include "draw/focus_ring.h"
 #include "draw/looks.h"
-#include "platform/engine.h"
+#include "engine/engine.h"
 
 namespace {
 

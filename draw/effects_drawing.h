@@ -4,7 +4,7 @@
 
 #include "draw/display_list.h"
 #include "draw/viewport.h"
-#include "game/presentation.h"
+#include "feedback/presentation.h"
 
 class Engine;
 

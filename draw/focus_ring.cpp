@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "draw/looks.h"
-#include "platform/object.h"
+#include "engine/object.h"
 
 namespace {
 

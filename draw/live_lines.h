@@ -9,7 +9,7 @@ class Engine;
 class Object;
 
 // What a screen reader is to announce of a frame: the lines of the live labels
-// (platform/object.h) that appeared or changed since the last call. A line is the live label's
+// (engine/object.h) that appeared or changed since the last call. A line is the live label's
 // row: every shown label under the same parent at about its height, from the left, their texts
 // joined by spaces ("3." and "0.3512"; a caption and its value). Rows come in drawing order
 // (the tree's order among labels at one depth), each once. A new screen starts afresh, the

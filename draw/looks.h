@@ -1,8 +1,8 @@
 #pragma once
 
 #include "draw/display_list.h"
-#include "platform/colour.h"
-#include "platform/object.h"
+#include "engine/colour.h"
+#include "engine/object.h"
 
 // The colour of the letterbox bars around the field: the screens' background, so that the
 // field seems to fill a screen of any shape.

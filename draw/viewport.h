@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/field.h"
-#include "platform/fields.h"
+#include "engine/field.h"
+#include "engine/fields.h"
 
 // A point or a box on the output, in pixels: x to the right, y downwards.
 struct PixelPoint {

@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
-#include "platform/memory_store.h"
-#include "platform/sqlite_history.h"
-#include "platform/sqlite_replacer.h"
-#include "platform/sqlite_settings_store.h"
-#include "platform/sqlite_store.h"
 #include "progress/first_run.h"
+#include "storage/memory_store.h"
+#include "storage/sqlite_history.h"
+#include "storage/sqlite_replacer.h"
+#include "storage/sqlite_settings_store.h"
+#include "storage/sqlite_store.h"
 
 GameStores MemoryStores() {
   return {std::make_unique<MemoryStore>(), std::make_unique<MemoryStore>(),

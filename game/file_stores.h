@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/history.h"
-#include "platform/replacer.h"
-#include "platform/store.h"
+#include "storage/history.h"
+#include "storage/replacer.h"
+#include "storage/store.h"
 
 // The game's stores: the saved keys, the player's settings and the training history, and
 // what replaces all three at once in their backend (an import; none for stores that are only

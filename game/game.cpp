@@ -1,8 +1,9 @@
 #include "game/game.h"
 
+#include "adnet/ad_card.h"
 #include "game/recorder.h"
-#include "platform/ad_card.h"
-#include "platform/memory_store.h"
+#include "screens/way_back.h"
+#include "storage/memory_store.h"
 
 Game::Game(std::unique_ptr<Store> store, const Options& options, std::unique_ptr<Store> settings,
            std::unique_ptr<History> history)
@@ -25,7 +26,11 @@ Game::Game(std::unique_ptr<Store> store, const Options& options, std::unique_ptr
   services.ads = &ads_;
   services.developer_mode = options.developer_mode;
   services.cues = &presentation_;
-  services.switches = &settings_;
+  services.settings = &settings_;
+  services.clicked = [](const Engine& engine, const Object& button) {
+    Tell(engine, Cue::Kind::kClick, &button);
+  };
+  services.way_back = &FindWayBack;
   engine_ = std::make_unique<Engine>(options.screens ? *options.screens : screens_, services);
   ads_.Attach(*engine_);
   InstallAdCard(*engine_, ads_);

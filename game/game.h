@@ -4,15 +4,15 @@
 #include <memory>
 #include <string>
 
-#include "game/presentation.h"
-#include "game/settings.h"
-#include "platform/engine.h"
-#include "platform/history.h"
-#include "platform/host.h"
-#include "platform/house_ads.h"
-#include "platform/random.h"
-#include "platform/store.h"
+#include "adnet/house_ads.h"
+#include "engine/engine.h"
+#include "engine/host.h"
+#include "engine/random.h"
+#include "feedback/presentation.h"
+#include "feedback/settings.h"
 #include "screens/catalog.h"
+#include "storage/history.h"
+#include "storage/store.h"
 
 class Recorder;
 
@@ -44,10 +44,10 @@ class Game {
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
+  // The engine hands its services to the components, and to whoever drives the game: the
+  // store, the history, the random source, the ad network (engine().store(), ...).
   Engine& engine() { return *engine_; }
-  Store& store() { return *store_; }
-  History& history() { return *history_; }
-  Random& random() { return random_; }
+  // The ad network as the game's own house ads, with their settings and their record of calls.
   HouseAds& ads() { return ads_; }
   Settings& settings() { return settings_; }
   // The effects, sounds and vibration that answer the game's cues; the front end gives it

@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "game/settings.h"
-#include "platform/history.h"
-#include "platform/store.h"
+#include "feedback/settings.h"
 #include "progress/saved_keys.h"
+#include "storage/history.h"
+#include "storage/store.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -305,14 +305,15 @@ ImportResult Read(std::string_view text, const Screens& screens, KeptState* stat
     state->keys.push_back({name, std::move(read)});
   }
   // Settings are optional: a document from before they existed leaves them at their defaults.
-  std::vector<std::pair<std::string, bool>> switches;
+  std::vector<std::pair<Setting, bool>> switches;
   if (const auto given = document.find("settings"); given != document.end()) {
     if (!given->is_object()) {
       *error = "\"settings\" is not an object";
       return ImportResult::kRefused;
     }
     for (const auto& [name, value] : given->items()) {
-      if (!Settings::Known(name)) {
+      const SettingRow* setting = FindSetting(name);
+      if (!setting) {
         *error = Named(name) + " is not a setting of the game";
         return ImportResult::kRefused;
       }
@@ -320,7 +321,7 @@ ImportResult Read(std::string_view text, const Screens& screens, KeptState* stat
         *error = "setting " + Named(name) + " must be true or false, not " + KindOf(value);
         return ImportResult::kRefused;
       }
-      switches.emplace_back(name, value.get<bool>());
+      switches.emplace_back(setting->setting, value.get<bool>());
     }
   }
   state->settings = Settings::StoredEntries(switches);

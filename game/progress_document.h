@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/replacer.h"
+#include "storage/replacer.h"
 
 class History;
 class Settings;

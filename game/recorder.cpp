@@ -1,6 +1,6 @@
 #include "game/recorder.h"
 
-#include "platform/numbers.h"
+#include "numbers/numbers.h"
 
 void Recorder::Message(const SentMessage& message) {
   messages_.Add(message.name + " " + message.path + " " + FormatNumber(message.point.x) + " " +

@@ -4,22 +4,23 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine.h"
-#include "platform/recent_lines.h"
+#include "engine/engine.h"
+#include "engine/recent_lines.h"
+#include "feedback/presentation.h"
 
 // What the game did that a script can ask about: debug-log lines, opened URLs, touch
 // messages, the effects started and sounds played, and whether it asked to quit. Only a runner
 // attaches one (Game::Attach); ordinary play keeps no record. Each kind keeps only its last
 // lines (RecentLines), so that a long script cannot fill the memory. `Mark` forgets the lines
 // gathered so far.
-class Recorder {
+class Recorder : public PresentationNotes {
  public:
   void Line(const std::string& line) { log_.Add(line); }
   void OpenUrl(const std::string& url) { opened_.Add(url); }
   void Quit() { quit_ = true; }
   void Message(const SentMessage& message);
-  void Effect(std::string_view word) { effects_.Add(std::string(word)); }
-  void Sound(std::string_view word) { sounds_.Add(std::string(word)); }
+  void Effect(std::string_view word) override { effects_.Add(std::string(word)); }
+  void Sound(std::string_view word) override { sounds_.Add(std::string(word)); }
 
   void Mark();
   std::vector<std::string> log() const { return log_.Lines(); }

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "platform/object.h"
-#include "platform/store.h"
+#include "engine/object.h"
 #include "progress/saved_keys.h"
 #include "progress/stored_values.h"
+#include "storage/store.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/component.h"
+#include "engine/component.h"
 
 // The chooser's special regimes: each skill's pair of objects is offered from level 15 of
 // that skill, or for every skill while an open-all-trainings pass runs. Decided once, when

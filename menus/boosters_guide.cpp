@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/numbers.h"
-#include "platform/object.h"
-#include "platform/store.h"
+#include "engine/object.h"
+#include "numbers/numbers.h"
 #include "progress/saved_keys.h"
 #include "progress/stored_values.h"
+#include "storage/store.h"
 #include "texts/guide_texts.h"
 #include "texts/language.h"
 

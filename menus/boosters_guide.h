@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
+#include "engine/component.h"
 
 class Store;
 struct CountedName;

@@ -1,6 +1,6 @@
 #include "menus/boosters_panel_opener.h"
 
-#include "platform/object.h"
+#include "engine/object.h"
 
 void BoostersPanelOpener::Declare(Fields& fields) {
   fields.Add("boosters_panel", boosters_panel);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/component.h"
+#include "engine/component.h"
 
 // Opens and closes the chooser's boosters panel; the chooser always opens with it closed.
 class BoostersPanelOpener : public Behaviour<BoostersPanelOpener> {

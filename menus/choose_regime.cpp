@@ -1,7 +1,7 @@
 #include "menus/choose_regime.h"
 
-#include "platform/store.h"
 #include "progress/saved_keys.h"
+#include "storage/store.h"
 
 void ChooseRegime::Declare(Fields& fields) {
   fields.Add("scene_name", scene_name_);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/component.h"
+#include "engine/component.h"
 
 // The chooser's regime buttons: after 0.3 s of real time, ends a running open-all-trainings
 // pass and loads the chosen regime's screen.

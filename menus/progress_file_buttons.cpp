@@ -1,6 +1,6 @@
 #include "menus/progress_file_buttons.h"
 
-#include "platform/engine.h"
+#include "engine/engine.h"
 #include "texts/language.h"
 
 void ProgressFileButtons::Declare(Fields& fields) {

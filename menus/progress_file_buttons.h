@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/component.h"
-#include "platform/object.h"
+#include "engine/component.h"
+#include "engine/object.h"
 
 // On the settings screen: the player's progress as a file of their own, where the front end
 // offers files (the page). There a row shows its caption and two buttons, Export (a download)

@@ -1,6 +1,6 @@
 #include "menus/regime_cards.h"
 
-#include "platform/object.h"
+#include "engine/object.h"
 #include "progress/records.h"
 #include "texts/guide_texts.h"
 #include "texts/language.h"

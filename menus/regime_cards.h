@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
+#include "engine/component.h"
 
 // The chooser's cards: each regime's name, its rule in one line and the player's record, in
 // the player's language; and the locked cards of the special regimes, shown where the

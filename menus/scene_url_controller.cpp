@@ -1,8 +1,8 @@
 #include "menus/scene_url_controller.h"
 
-#include "platform/engine.h"
-#include "platform/store.h"
+#include "engine/engine.h"
 #include "progress/saved_keys.h"
+#include "storage/store.h"
 
 void SceneUrlController::Declare(Fields& fields) {
   fields.Add("scene_name", scene_name_).Add("perehod_1", perehod_1).Add("perehod_2", perehod_2);

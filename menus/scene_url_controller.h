@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/component.h"
+#include "engine/component.h"
 
 // The screens' navigation buttons: changing screen behind the exit overlay after 0.8 s of
 // real time, opening a link after 0.32 s, quitting, and switching the language.

@@ -1,25 +1,11 @@
 #include "menus/settings_switches.h"
 
-#include <array>
 #include <string_view>
 
-#include "platform/engine.h"
+#include "engine/engine.h"
 #include "texts/language.h"
 
 namespace {
-
-struct Caption {
-  std::string_view russian;
-  std::string_view english;
-};
-
-// In the order of kNames.
-constexpr std::array<Caption, 4> kCaptions{{
-    {"Звук", "Sound"},
-    {"Вибрация", "Vibration"},
-    {"Сигналы и формой, не только цветом", "Signals by shape, not colour alone"},
-    {"Меньше движения", "Reduced motion"},
-}};
 
 constexpr Colour kOn{64.0f, 170.0f, 96.0f, 1.0f};
 constexpr Colour kOff{90.0f, 98.0f, 118.0f, 1.0f};
@@ -37,22 +23,29 @@ void SettingsSwitches::Declare(Fields& fields) {
 void SettingsSwitches::Start() {
   SetText(title_text, std::string(InLanguage(store(), "Настройки", "Settings")));
   SetText(back_text, std::string(InLanguage(store(), "Назад", "Back")));
-  for (std::size_t i = 0; i < kCaptions.size() && i < captions.size(); ++i) {
+  for (std::size_t i = 0; i < std::size(kSettings) && i < captions.size(); ++i) {
     SetText(captions[i],
-            std::string(InLanguage(store(), kCaptions[i].russian, kCaptions[i].english)));
+            std::string(InLanguage(store(), kSettings[i].russian, kSettings[i].english)));
   }
   Show();
 }
 
 void SettingsSwitches::Switch(const std::string& name) {
-  if (Switches* settings = engine().switches()) settings->Set(name, !settings->On(name));
+  const SettingRow* row = FindSetting(name);
+  if (!row) {
+    Log(std::string(kClassName) + ".Switch: " + NoSettingNamed(name));
+    return;
+  }
+  if (Settings* settings = engine().services().settings) {
+    settings->Set(row->setting, !settings->On(row->setting));
+  }
   Show();
 }
 
 void SettingsSwitches::Show() {
-  const Switches* settings = engine().switches();
-  for (std::size_t i = 0; i < std::size(kNames) && i < switches.size(); ++i) {
-    const bool on = settings && settings->On(kNames[i]);
+  const Settings* settings = engine().services().settings;
+  for (std::size_t i = 0; i < std::size(kSettings) && i < switches.size(); ++i) {
+    const bool on = settings && settings->On(kSettings[i].setting);
     SetText(switches[i], std::string(on ? InLanguage(store(), "вкл", "on")
                                         : InLanguage(store(), "выкл", "off")));
     SetColour(switches[i], on ? kOn : kOff);

@@ -3,27 +3,28 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/object.h"
+#include "engine/component.h"
+#include "engine/object.h"
+#include "feedback/settings.h"
 
-// The settings screen: one switch per setting, each a button that shows and flips it, with
-// the screen's title and Back button, all in the current language. The settings themselves
-// are kept by the game's assembly; this only reads and sets them by name.
+// The settings screen: one switch per setting of the settings' table, each a button that shows
+// and flips it, with the screen's title and Back button, all in the current language. The
+// settings themselves are kept by the game's assembly; this reads and sets them.
 class SettingsSwitches : public Behaviour<SettingsSwitches> {
  public:
   static constexpr const char* kClassName = "SettingsSwitches";
-  // The settings in the screen's order, by the names the assembly keeps them under.
-  static constexpr const char* kNames[] = {"sound", "vibration", "colour_cues", "reduced_motion"};
 
   void Declare(Fields& fields) override;
   void Start() override;
-  // Flips the setting of that name and shows it.
+  // Flips the setting of that name and shows it; a name that is no setting changes nothing
+  // and says so in one line of the debug log.
   void Switch(const std::string& name);
 
   Object* title_text = nullptr;
   Object* back_text = nullptr;
-  std::vector<Object*> captions = std::vector<Object*>(std::size(kNames), nullptr);
-  std::vector<Object*> switches = std::vector<Object*>(std::size(kNames), nullptr);
+  // In the table's order.
+  std::vector<Object*> captions = std::vector<Object*>(std::size(kSettings), nullptr);
+  std::vector<Object*> switches = std::vector<Object*>(std::size(kSettings), nullptr);
 
  private:
   void Show();

@@ -1,10 +1,10 @@
 #include "progress/achievement_steps.h"
 
-#include "platform/numbers.h"
-#include "platform/store.h"
+#include "numbers/numbers.h"
 #include "progress/saved_keys.h"
 #include "progress/skills.h"
 #include "progress/stored_values.h"
+#include "storage/store.h"
 
 std::int32_t StepsReached(std::int32_t value, const StepThresholds& thresholds) {
   std::int32_t steps = 0;

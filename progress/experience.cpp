@@ -1,11 +1,11 @@
 #include "progress/experience.h"
 
-#include "platform/engine.h"
-#include "platform/history.h"
-#include "platform/numbers.h"
-#include "platform/store.h"
+#include "engine/engine.h"
+#include "numbers/numbers.h"
 #include "progress/saved_keys.h"
 #include "progress/stored_values.h"
+#include "storage/history.h"
+#include "storage/store.h"
 
 std::int32_t ExperienceFactor(const Store& store) {
   const std::int32_t achievement = ReadCount(store, keys::kExpBoostAchiev);

@@ -1,7 +1,7 @@
 #include "progress/levels.h"
 
-#include "platform/store.h"
 #include "progress/stored_values.h"
+#include "storage/store.h"
 
 std::int32_t NeededPoints(std::int32_t level) {
   if (level < 0 || level >= static_cast<std::int32_t>(kNeededPoints.size())) return 0;

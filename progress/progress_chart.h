@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/geometry.h"
-#include "platform/history.h"
-#include "platform/object.h"
+#include "engine/geometry.h"
+#include "engine/object.h"
+#include "storage/history.h"
 
 // What the progress screen shows of one regime's history.
 struct ProgressSummary {

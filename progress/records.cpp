@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/numbers.h"
+#include "numbers/numbers.h"
 #include "progress/saved_keys.h"
 #include "progress/stored_values.h"
 

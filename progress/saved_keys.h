@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/store.h"
+#include "storage/store.h"
 
 // Every key of the preference store, by name; no key name is assembled at run time.
 namespace keys {

@@ -1,11 +1,11 @@
 #include "progress/stats_controller.h"
 
-#include "platform/engine.h"
-#include "platform/store.h"
+#include "engine/engine.h"
 #include "progress/first_run.h"
 #include "progress/levels.h"
 #include "progress/skills.h"
 #include "progress/stored_values.h"
+#include "storage/store.h"
 
 std::vector<std::int32_t> StatsController::needed_points(kNeededPoints.begin(),
                                                          kNeededPoints.end());

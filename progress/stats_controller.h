@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/component.h"
+#include "engine/component.h"
 
 // On the main menu: at every start, creates the missing saved keys and turns experience into
 // levels; offers the developer shortcuts D, R and S (developer mode only) and CheatButton.

@@ -1,9 +1,9 @@
 #include "progress/stats_increaser.h"
 
-#include "platform/numbers.h"
-#include "platform/store.h"
+#include "numbers/numbers.h"
 #include "progress/skills.h"
 #include "progress/stored_values.h"
+#include "storage/store.h"
 
 void StatsIncreaser::Declare(Fields& fields) {
   fields.Op("IncreaseReactionGamesPlayed", [this] { IncreaseReactionGamesPlayed(); })

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/component.h"
+#include "engine/component.h"
 
 // Counts completed trainings per skill; the training screens call it when a training ends.
 class StatsIncreaser : public Behaviour<StatsIncreaser> {

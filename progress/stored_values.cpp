@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/numbers.h"
-#include "platform/store.h"
+#include "numbers/numbers.h"
 #include "progress/levels.h"
+#include "storage/store.h"
 
 std::int32_t ReadLevel(const Store& store, std::string_view key) {
   return std::clamp(store.GetInt(key), std::int32_t{1}, kLastLevel);

@@ -1,7 +1,8 @@
 #include "reaction/countdown.h"
 
-#include "platform/engine.h"
-#include "platform/numbers.h"
+#include "engine/engine.h"
+#include "feedback/cue.h"
+#include "numbers/numbers.h"
 #include "texts/language.h"
 
 bool StartTextController::start_game = false;
@@ -24,7 +25,7 @@ void Countdown::Update() {
     SetText(start_text, std::string(prefix) + FormatNumber(seconds));
     if (seconds != last_second_) {
       last_second_ = seconds;
-      Tell(Cue::Kind::kTick, start_text);
+      Tell(engine(), Cue::Kind::kTick, start_text);
     }
   } else if (!ended_) {
     SetText(start_text, "");
@@ -34,7 +35,7 @@ void Countdown::Update() {
     }
     timer = 0.0f;
     ended_ = true;
-    Tell(Cue::Kind::kGo, start_text);
+    Tell(engine(), Cue::Kind::kGo, start_text);
   }
   if (Object* ball = KeptHidden(); ball && !Flag()) ball->Hide();
 }

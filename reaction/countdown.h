@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/object.h"
+#include "engine/component.h"
+#include "engine/object.h"
 
 // The three-second countdown that opens every training. While it runs, its label reads
 // "Training starts in...   " with the whole seconds left and the playing field is hidden;

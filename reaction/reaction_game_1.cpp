@@ -2,11 +2,12 @@
 
 #include <array>
 
-#include "platform/engine.h"
-#include "platform/random.h"
+#include "engine/engine.h"
+#include "engine/random.h"
+#include "feedback/ball_colours.h"
+#include "feedback/cue.h"
 #include "progress/points.h"
 #include "progress/saved_keys.h"
-#include "reaction/ball_colours.h"
 #include "reaction/countdown.h"
 #include "texts/feedback_texts.h"
 
@@ -46,10 +47,10 @@ void ReactionGame_1::Update() {
 
 void ReactionGame_1::Press() {
   if (!HasColour(&object(), kYellow)) {
-    Tell(Cue::Kind::kEarly, &object(), TooEarlyText(store()));
+    Tell(engine(), Cue::Kind::kEarly, &object(), TooEarlyText(store()));
     return;
   }
-  Tell(Cue::Kind::kHit, &object());
+  Tell(engine(), Cue::Kind::kHit, &object());
   SetColour(&object(), kRed);
   time_before_yellow = random().Float(2.2f, 3.6f);
   Record(current_time);

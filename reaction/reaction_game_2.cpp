@@ -2,12 +2,13 @@
 
 #include <array>
 
-#include "platform/engine.h"
-#include "platform/numbers.h"
-#include "platform/random.h"
+#include "engine/engine.h"
+#include "engine/random.h"
+#include "feedback/ball_colours.h"
+#include "feedback/cue.h"
+#include "numbers/numbers.h"
 #include "progress/points.h"
 #include "progress/saved_keys.h"
-#include "reaction/ball_colours.h"
 #include "reaction/countdown.h"
 #include "texts/feedback_texts.h"
 
@@ -66,9 +67,9 @@ void ReactionGame_2::Update() {
 
 void ReactionGame_2::Press() {
   if (HasColour(&object(), kYellow)) {
-    Tell(Cue::Kind::kHit, &object());
+    Tell(engine(), Cue::Kind::kHit, &object());
   } else {
-    Tell(Cue::Kind::kPenalty, &object(), PenaltySecondsText(store(), mistake_time));
+    Tell(engine(), Cue::Kind::kPenalty, &object(), PenaltySecondsText(store(), mistake_time));
   }
   BackToRed(HasColour(&object(), kYellow) ? current_time : mistake_time);
   color_number = DrawSignal();

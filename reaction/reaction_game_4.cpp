@@ -2,14 +2,15 @@
 
 #include <array>
 
-#include "platform/engine.h"
-#include "platform/random.h"
-#include "platform/store.h"
+#include "engine/engine.h"
+#include "engine/random.h"
+#include "feedback/ball_colours.h"
+#include "feedback/cue.h"
 #include "progress/experience.h"
 #include "progress/points.h"
 #include "progress/saved_keys.h"
-#include "reaction/ball_colours.h"
 #include "reaction/countdown.h"
+#include "storage/store.h"
 
 float SpecialReactionGame::time_before_yellow = 0.0f;
 float SpecialReactionGame::med_time = 0.0f;
@@ -94,7 +95,8 @@ void SpecialReactionGame::RecordPress() {
   SetColour(YellowBall(), kRed);
   if (IsProbableAnticipation(current_time) && ReactionGame_4::counter >= 0 &&
       static_cast<std::size_t>(ReactionGame_4::counter) < times_text.size()) {
-    Tell(Cue::Kind::kAnticipation, times_text[static_cast<std::size_t>(ReactionGame_4::counter)]);
+    Tell(engine(), Cue::Kind::kAnticipation,
+         times_text[static_cast<std::size_t>(ReactionGame_4::counter)]);
   }
   RecordReactionTime(store(), current_time, ReactionGame_4::counter, times, med_time, times_text,
                      med_time_text);
@@ -115,7 +117,7 @@ void SpecialReactionGame::SetResultParams() {
   std::vector<Object*> new_records;
   FillReactionPanel(panel, store(), med_time, times, ReactionGame_4::GetReactionPoints(), kRecords,
                     &new_records);
-  for (Object* line : new_records) Tell(Cue::Kind::kRecord, line);
+  for (Object* line : new_records) Tell(engine(), Cue::Kind::kRecord, line);
 }
 
 float SpecialReactionGame::GetBestMedTimeEver() {
@@ -143,11 +145,11 @@ void ReactionGame_4::Press() {
   if (!HasColour(&object(), kYellow)) {
     // A red ball while another is yellow: the signal is elsewhere.
     if (StartTextController::start_game && SpecialReactionGame::time_before_yellow <= 0.0f) {
-      Tell(Cue::Kind::kMiss, &object());
+      Tell(engine(), Cue::Kind::kMiss, &object());
     }
     return;
   }
-  Tell(Cue::Kind::kHit, &object());
+  Tell(engine(), Cue::Kind::kHit, &object());
   SpecialReactionGame::back_to_red = true;
   SetColour(&object(), kRed);
   SpecialReactionGame::time_before_yellow = random().Float(2.2f, 3.6f);

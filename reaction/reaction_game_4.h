@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/object.h"
+#include "engine/component.h"
+#include "engine/object.h"
 #include "reaction/reaction_training.h"
 #include "reaction/result_panel.h"
 

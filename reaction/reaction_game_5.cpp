@@ -2,14 +2,15 @@
 
 #include <array>
 
-#include "platform/engine.h"
-#include "platform/numbers.h"
-#include "platform/random.h"
-#include "platform/store.h"
+#include "engine/engine.h"
+#include "engine/random.h"
+#include "feedback/ball_colours.h"
+#include "feedback/cue.h"
+#include "numbers/numbers.h"
 #include "progress/points.h"
 #include "progress/saved_keys.h"
-#include "reaction/ball_colours.h"
 #include "reaction/countdown.h"
+#include "storage/store.h"
 #include "texts/feedback_texts.h"
 
 std::int32_t ReactionGame_5::num_of_pressed = 0;
@@ -99,13 +100,14 @@ void ReactionGame_5::BackToRed(float needed_time) {
 void ReactionGame_5Controller::Press() {
   Object* ball = &object();
   if (HasColour(ball, kYellow)) {
-    Tell(Cue::Kind::kHit, ball);
+    Tell(engine(), Cue::Kind::kHit, ball);
     ++ReactionGame_5::num_of_pressed;
   } else if (!HasColour(ball, kRed)) {
-    Tell(Cue::Kind::kPenalty, ball, PenaltySecondsText(store(), ReactionGame_5::kMistakeTime));
+    Tell(engine(), Cue::Kind::kPenalty, ball,
+         PenaltySecondsText(store(), ReactionGame_5::kMistakeTime));
     ReactionGame_5::mistake_press = true;
   } else {
-    Tell(Cue::Kind::kEarly, ball, TooEarlyText(store()));
+    Tell(engine(), Cue::Kind::kEarly, ball, TooEarlyText(store()));
   }
   if (!HasColour(ball, kRed)) SetColour(ball, kBlue);
 }

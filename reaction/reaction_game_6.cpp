@@ -2,12 +2,13 @@
 
 #include <array>
 
-#include "platform/engine.h"
-#include "platform/numbers.h"
-#include "platform/random.h"
+#include "engine/engine.h"
+#include "engine/random.h"
+#include "feedback/ball_colours.h"
+#include "feedback/cue.h"
+#include "numbers/numbers.h"
 #include "progress/points.h"
 #include "progress/saved_keys.h"
-#include "reaction/ball_colours.h"
 #include "reaction/countdown.h"
 #include "texts/feedback_texts.h"
 
@@ -55,12 +56,12 @@ void ReactionGame_6::Update() {
 void ReactionGame_6::Press() {
   if (!HasColour(&object(), kYellow)) {
     // A press during the wait restarts it; the count stays for the coming yellow ball.
-    Tell(Cue::Kind::kPenalty, &object(), PenaltySecondsText(store(), kPenaltyTime));
+    Tell(engine(), Cue::Kind::kPenalty, &object(), PenaltySecondsText(store(), kPenaltyTime));
     time_before_yellow = random().Float(2.2f, 3.6f);
     Record(kPenaltyTime);
     return;
   }
-  Tell(Cue::Kind::kHit, &object());
+  Tell(engine(), Cue::Kind::kHit, &object());
   if (num_of_clicks >= 2) {
     --num_of_clicks;
     return;

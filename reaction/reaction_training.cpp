@@ -1,8 +1,9 @@
 #include "reaction/reaction_training.h"
 
-#include "platform/store.h"
+#include "feedback/cue.h"
 #include "progress/experience.h"
 #include "progress/saved_keys.h"
+#include "storage/store.h"
 #include "texts/language.h"
 
 std::string AveragePrefix(const Store& store) {
@@ -31,7 +32,7 @@ void ReactionTraining::BeginTraining() {
 void ReactionTraining::Record(float time) {
   if (counter >= kAttempts) return;
   if (IsProbableAnticipation(time)) {
-    Tell(Cue::Kind::kAnticipation, times_text[static_cast<std::size_t>(counter)]);
+    Tell(engine(), Cue::Kind::kAnticipation, times_text[static_cast<std::size_t>(counter)]);
   }
   RecordReactionTime(store(), time, counter, times, med_time, times_text, med_time_text);
   current_time = 0.0f;
@@ -59,7 +60,7 @@ bool ReactionTraining::FinishedOrWaiting(bool& start_game) {
 void ReactionTraining::SetResultParams() {
   std::vector<Object*> new_records;
   FillReactionPanel(panel, store(), med_time, times, GetReactionPoints(), Records(), &new_records);
-  for (Object* line : new_records) Tell(Cue::Kind::kRecord, line);
+  for (Object* line : new_records) Tell(engine(), Cue::Kind::kRecord, line);
 }
 
 float ReactionTraining::GetBestMedTimeEver() {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/object.h"
+#include "engine/component.h"
+#include "engine/object.h"
 #include "reaction/result_panel.h"
 
 // What the reaction regimes that run on one component share: ten attempts whose times are

@@ -2,12 +2,12 @@
 
 #include <variant>
 
-#include "platform/numbers.h"
-#include "platform/object.h"
-#include "platform/store.h"
+#include "engine/object.h"
+#include "numbers/numbers.h"
 #include "progress/experience.h"
 #include "progress/records.h"
 #include "progress/stored_values.h"
+#include "storage/store.h"
 
 void ReactionResultPanel::Declare(Fields& fields) {
   fields.Add("result_panel", result_panel)

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/fields.h"
+#include "engine/fields.h"
 
 class Object;
 class Store;

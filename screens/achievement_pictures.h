@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/object.h"
+#include "engine/object.h"
 
 // The pictures of an achievement, drawn by the game itself: picture n for n steps reached
 // (0 to 3). Each achievement has an emblem of its own on a medal whose metal and pips show

@@ -1,7 +1,7 @@
 #include <array>
 
 #include "attention/attention_balls_create.h"
-#include "reaction/ball_colours.h"
+#include "feedback/ball_colours.h"
 #include "screens/attention_screen.h"
 #include "screens/builders.h"
 #include "screens/layout.h"

@@ -1,6 +1,6 @@
 #include "attention/attention_6.h"
 
-#include "reaction/ball_colours.h"
+#include "feedback/ball_colours.h"
 #include "screens/attention_screen.h"
 #include "screens/builders.h"
 #include "screens/layout.h"

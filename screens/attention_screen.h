@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/colour.h"
+#include "engine/colour.h"
 #include "screens/results_panel.h"
 
 class Component;

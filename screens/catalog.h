@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine.h"
+#include "engine/engine.h"
 
 // Every screen of the game, by name.
 class GameScreens : public ScreenCatalog {

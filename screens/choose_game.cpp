@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "ads/wath_video.h"
+#include "feedback/ball_colours.h"
 #include "menus/ads_regimes_opener.h"
 #include "menus/boosters_guide.h"
 #include "menus/boosters_panel_opener.h"
 #include "menus/choose_regime.h"
 #include "menus/regime_cards.h"
 #include "menus/scene_url_controller.h"
-#include "reaction/ball_colours.h"
 #include "screens/builders.h"
 #include "screens/icons.h"
 #include "screens/layout.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/fields.h"
+#include "engine/fields.h"
 
 // Every component class that holds class-wide values, from every subsystem.
 const std::vector<ClassWideValues>& ComponentClassesWithSharedValues();

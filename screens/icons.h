@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/object.h"
+#include "engine/object.h"
 
 // Pictures of the screens' icon buttons, drawn by the game itself.
 const Picture* QuitIcon();

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine.h"
-#include "platform/field.h"
+#include "engine/engine.h"
+#include "engine/field.h"
 
 // Building blocks of the screen definitions: one look for every screen.
 namespace layout {
@@ -49,7 +49,7 @@ Object& Backdrop(Object& parent);
 Object& Holder(Object& parent, std::string name, Point2 at = {});
 Object& Text(Object& parent, std::string name, Point2 at, float height, std::string text = "",
              Align align = Align::kCentre, Colour colour = kText);
-// Marks a label live (platform/object.h: read out when it appears or changes).
+// Marks a label live (engine/object.h: read out when it appears or changes).
 Object& Live(Object& label);
 Object& ButtonBox(Object& parent, std::string name, Point2 at, Point2 size, std::string text = "",
                   float text_height = kBody);

@@ -1,7 +1,7 @@
 #include "screens/navigation.h"
 
+#include "engine/fade.h"
 #include "menus/scene_url_controller.h"
-#include "platform/fade.h"
 #include "screens/layout.h"
 
 using namespace layout;

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "reaction/ball_colours.h"
+#include "feedback/ball_colours.h"
 #include "reaction/countdown.h"
 #include "reaction/reaction_game_5.h"
 #include "screens/builders.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "reaction/ball_colours.h"
+#include "feedback/ball_colours.h"
 #include "screens/layout.h"
 #include "screens/result_guide.h"
 #include "screens/training_screen.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine.h"
+#include "engine/engine.h"
 #include "reaction/countdown.h"
 
 class SceneUrlController;

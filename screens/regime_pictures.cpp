@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "reaction/ball_colours.h"
+#include "feedback/ball_colours.h"
 #include "screens/layout.h"
 
 namespace {

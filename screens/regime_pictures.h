@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/object.h"
+#include "engine/object.h"
 
 // The chooser cards' pictograms, one a regime, drawn by the game: a few balls in the
 // regime's colours, placed as the regime places them.

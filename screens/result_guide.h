@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/object.h"
+#include "engine/object.h"
 #include "screens/training_screen.h"
 
 // What a result panel adds to its rows so that it reads at a glance: the headings of this

@@ -29,8 +29,8 @@ void BuildSettings(Object& root) {
   std::vector<Object*> captions;
   std::vector<Object*> switches;
   float y = kFirstRowY;
-  for (const char* name : SettingsSwitches::kNames) {
-    const std::string row = name;
+  for (const SettingRow& setting : kSettings) {
+    const std::string row(setting.name);
     captions.push_back(&Text(root, "Caption_" + row, {kCaptionX, y}, kBody, "", Align::kLeft));
     Object& button = ButtonBox(root, "Switch_" + row, {kSwitchX, y}, kSwitchSize);
     OnClick(button, settings, "Switch", Arg::String(row));

@@ -1,7 +1,7 @@
 #include <array>
 #include <string>
 
-#include "reaction/ball_colours.h"
+#include "feedback/ball_colours.h"
 #include "screens/builders.h"
 #include "screens/layout.h"
 #include "screens/speed_screen.h"

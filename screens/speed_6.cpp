@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "reaction/ball_colours.h"
+#include "feedback/ball_colours.h"
 #include "screens/builders.h"
 #include "screens/layout.h"
 #include "screens/speed_screen.h"

@@ -1,6 +1,6 @@
 #include "screens/spoken_names.h"
 
-#include "platform/object.h"
+#include "engine/object.h"
 #include "texts/language.h"
 #include "texts/spoken_texts.h"
 

@@ -4,8 +4,8 @@
 
 #include "ads/show_interstitial.h"
 #include "attention/multitouch.h"
+#include "engine/on_shown.h"
 #include "menus/scene_url_controller.h"
-#include "platform/on_shown.h"
 #include "progress/stats_increaser.h"
 #include "reaction/countdown.h"
 #include "screens/layout.h"

@@ -4,13 +4,8 @@
 
 ScriptWorld GameWorld(Game& game, Recorder& recorder, std::function<void(float)> step) {
   ScriptWorld world;
-  world.engine = &game.engine();
-  world.store = &game.store();
-  world.history = &game.history();
-  world.random = &game.random();
+  world.game = &game;
   world.recorder = &recorder;
-  world.ads = &game.ads();
-  world.settings = &game.settings();
   // Once the game has asked to quit, the process would be gone: no frame runs any more.
   world.step = step ? std::move(step) : [&game](float frame_time) {
     if (!game.quit_requested()) game.engine().Step(frame_time);

@@ -4,17 +4,18 @@
 
 #include <algorithm>
 
+#include "adnet/house_ads.h"
+#include "engine/engine.h"
+#include "feedback/ball_colours.h"
+#include "feedback/settings.h"
+#include "game/game.h"
 #include "game/recorder.h"
-#include "game/settings.h"
-#include "platform/engine.h"
-#include "platform/history.h"
-#include "platform/house_ads.h"
-#include "platform/numbers.h"
-#include "platform/store.h"
-#include "reaction/ball_colours.h"
+#include "numbers/numbers.h"
 #include "script/conditions.h"
 #include "script/script.h"
 #include "script/targets.h"
+#include "storage/history.h"
+#include "storage/store.h"
 
 namespace {
 
@@ -79,11 +80,11 @@ bool ScreenQuery(const Query& q) {
 
 bool StoreQuery(const Query& q) {
   if (*q.at < q.words.size() && !IsComparison(q.words[*q.at].text)) {
-    const Store::Value* value = q.world.store->Find(q.words[*q.at].text);
+    const Store::Value* value = q.world.game->engine().store().Find(q.words[*q.at].text);
     ++*q.at;
     q.lines->push_back(value ? PrintStored(*value) : "missing");
   } else {
-    const auto entries = q.world.store->Entries();
+    const auto entries = q.world.game->engine().store().Entries();
     for (const auto& entry : entries)
       q.lines->push_back(entry.key + " " + PrintStored(entry.value));
     q.lines->push_back("keys " + std::to_string(entries.size()));
@@ -92,7 +93,7 @@ bool StoreQuery(const Query& q) {
 }
 
 bool KeysQuery(const Query& q) {
-  q.lines->push_back(std::to_string(q.world.store->Entries().size()));
+  q.lines->push_back(std::to_string(q.world.game->engine().store().Entries().size()));
   return true;
 }
 
@@ -219,7 +220,7 @@ bool HistoryQuery(const Query& q) {
     *q.error = "no screen " + screen;
     return false;
   }
-  for (const HistoryRow& row : q.world.history->Of(screen)) {
+  for (const HistoryRow& row : q.world.game->engine().history().Of(screen)) {
     q.lines->push_back(FormatNumber(row.result) + " " + FormatNumber(row.points) + " " +
                        FormatNumber(row.experience));
   }
@@ -232,7 +233,7 @@ bool LogQuery(const Query& q) {
 }
 
 bool AdsQuery(const Query& q) {
-  if (q.world.ads) *q.lines = q.world.ads->calls();
+  *q.lines = q.world.game->ads().calls();
   return true;
 }
 
@@ -265,15 +266,12 @@ bool SoundsQuery(const Query& q) {
 bool SettingQuery(const Query& q) {
   std::string name;
   if (!q.Argument(&name)) return false;
-  if (!Settings::Known(name)) {
-    *q.error = "no setting named " + name + " (" + Settings::Names() + ")";
+  const SettingRow* setting = FindSetting(name);
+  if (!setting) {
+    *q.error = NoSettingNamed(name);
     return false;
   }
-  if (!q.world.settings) {
-    *q.error = "this game has no settings";
-    return false;
-  }
-  q.lines->push_back(q.world.settings->On(name) ? "on" : "off");
+  q.lines->push_back(q.world.game->settings().On(setting->setting) ? "on" : "off");
   return true;
 }
 
@@ -327,7 +325,8 @@ bool RunQuery(const ScriptWorld& world, const std::vector<Token>& words, std::si
   const std::string name = words[*at].text;
   ++*at;
   for (const QueryRow& row : kQueries) {
-    if (row.name == name) return row.handler({world, *world.engine, words, at, lines, error, name});
+    if (row.name == name)
+      return row.handler({world, world.game->engine(), words, at, lines, error, name});
   }
   *error = "unknown query " + name;
   return false;

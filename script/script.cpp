@@ -6,17 +6,18 @@
 #include <limits>
 #include <ostream>
 
+#include "adnet/house_ads.h"
+#include "engine/engine.h"
+#include "engine/random.h"
+#include "feedback/settings.h"
+#include "game/game.h"
 #include "game/recorder.h"
-#include "game/settings.h"
-#include "platform/engine.h"
-#include "platform/history.h"
-#include "platform/house_ads.h"
-#include "platform/random.h"
-#include "platform/store.h"
 #include "script/conditions.h"
 #include "script/queries.h"
 #include "script/script_source.h"
 #include "script/targets.h"
+#include "storage/history.h"
+#include "storage/store.h"
 
 namespace {
 
@@ -202,7 +203,7 @@ bool Script::Expect(const std::vector<Token>& words, const std::string& line, st
 
 bool Script::Load(const std::vector<Token>& words, const std::string&, std::string* error) {
   if (!WantWords(words, 2, error)) return false;
-  if (!world_.engine->LoadNow(words[1].text)) {
+  if (!world_.game->engine().LoadNow(words[1].text)) {
     *error = "no screen named " + words[1].text;
     return false;
   }
@@ -212,7 +213,7 @@ bool Script::Load(const std::vector<Token>& words, const std::string&, std::stri
 bool Script::Press(const std::vector<Token>& words, const std::string&, std::string* error) {
   if (!WantWords(words, 2, error)) return false;
   Target target;
-  if (!ResolveTarget(*world_.engine, words[1].text, &target, error)) return false;
+  if (!ResolveTarget(world_.game->engine(), words[1].text, &target, error)) return false;
   if (!target.object) {
     *error = words[1].text + " names no object";
     return false;
@@ -221,7 +222,7 @@ bool Script::Press(const std::vector<Token>& words, const std::string&, std::str
     *error = words[1].text + (target.object->shown() ? " has no collider" : " is not shown");
     return false;
   }
-  world_.engine->QueuePress(*target.object);
+  world_.game->engine().QueuePress(*target.object);
   return true;
 }
 
@@ -231,7 +232,7 @@ bool Script::Tap(const std::vector<Token>& words, const std::string&, std::strin
   float y = 0.0f;
   if (!Point(words, &at, &x, &y, error)) return false;
   if (at != words.size()) return UsageError(error);
-  world_.engine->QueuePressAt(x, y);
+  world_.game->engine().QueuePressAt(x, y);
   return true;
 }
 
@@ -251,7 +252,7 @@ bool Script::TouchCommand(const std::vector<Token>& words, const std::string&, s
     touches.push_back(touch);
   }
   if (touches.empty()) return UsageError(error);
-  world_.engine->QueueTouches(std::move(touches));
+  world_.game->engine().QueueTouches(std::move(touches));
   return true;
 }
 
@@ -263,7 +264,7 @@ bool Script::KeyCommand(const std::vector<Token>& words, const std::string&, std
       *error = "not a key: " + words[i].text;
       return false;
     }
-    world_.engine->QueueKey(key);
+    world_.game->engine().QueueKey(key);
   }
   return true;
 }
@@ -271,40 +272,37 @@ bool Script::KeyCommand(const std::vector<Token>& words, const std::string&, std
 bool Script::Click(const std::vector<Token>& words, const std::string&, std::string* error) {
   if (!WantWords(words, 2, error)) return false;
   Target target;
-  if (!ResolveTarget(*world_.engine, words[1].text, &target, error)) return false;
+  if (!ResolveTarget(world_.game->engine(), words[1].text, &target, error)) return false;
   if (!target.object || !target.object->button()) {
     *error = words[1].text + " is not a button";
     return false;
   }
-  world_.engine->Click(*target.object);
+  world_.game->engine().Click(*target.object);
   return true;
 }
 
 bool Script::Mark(const std::vector<Token>& words, const std::string&, std::string* error) {
   if (!WantWords(words, 1, error)) return false;
   world_.recorder->Mark();  // the effects and sounds too
-  if (world_.ads) world_.ads->ForgetCalls();
+  world_.game->ads().ForgetCalls();
   return true;
 }
 
 bool Script::SettingCommand(const std::vector<Token>& words, const std::string&,
                             std::string* error) {
-  if (!world_.settings) {
-    *error = "this game has no settings";
-    return false;
-  }
   if (words.size() == 2 && words[1].text == "reset" && !words[1].quoted) {
-    world_.settings->Reset();
+    world_.game->settings().Reset();
     return true;
   }
   if (words.size() != 3 || (words[2].text != "on" && words[2].text != "off")) {
     return UsageError(error);
   }
-  if (!Settings::Known(words[1].text)) {
-    *error = "no setting named " + words[1].text + " (" + Settings::Names() + ")";
+  const SettingRow* setting = FindSetting(words[1].text);
+  if (!setting) {
+    *error = NoSettingNamed(words[1].text);
     return false;
   }
-  world_.settings->Set(words[1].text, words[2].text == "on");
+  world_.game->settings().Set(setting->setting, words[2].text == "on");
   return true;
 }
 
@@ -328,7 +326,7 @@ bool Script::Point(const std::vector<Token>& words, std::size_t* at, float* x, f
       return false;
     }
     Target target;
-    if (!ResolveTarget(*world_.engine, words[*at + 1].text, &target, error)) return false;
+    if (!ResolveTarget(world_.game->engine(), words[*at + 1].text, &target, error)) return false;
     if (!target.object) {
       *error = words[*at + 1].text + " names no object";
       return false;
@@ -357,12 +355,12 @@ bool Script::Point(const std::vector<Token>& words, std::size_t* at, float* x, f
 bool Script::HistoryCommand(const std::vector<Token>& words, const std::string&,
                             std::string* error) {
   if (words.size() != 2 || words[1].text != "clear") return UsageError(error);
-  world_.history->Clear();
+  world_.game->engine().history().Clear();
   return true;
 }
 
 bool Script::StoreCommand(const std::vector<Token>& words, const std::string&, std::string* error) {
-  Store& store = *world_.store;
+  Store& store = world_.game->engine().store();
   const std::string sub = words.size() > 1 ? words[1].text : "";
   if (sub == "clear" && words.size() == 2) {
     store.DeleteAll();
@@ -406,13 +404,9 @@ bool Script::StoreCommand(const std::vector<Token>& words, const std::string&, s
 }
 
 bool Script::Ads(const std::vector<Token>& words, const std::string&, std::string* error) {
-  HouseAds* ads = world_.ads;
+  HouseAds* ads = &world_.game->ads();
   const std::string sub = words.size() > 1 ? words[1].text : "";
   const std::string arg = words.size() > 2 ? words[2].text : "";
-  if (!ads) {
-    *error = "this build has no ad network";
-    return false;
-  }
   if (sub == "fill" && words.size() == 3 && (arg == "yes" || arg == "no")) {
     ads->settings().fill = arg == "yes";
     return true;
@@ -464,8 +458,8 @@ bool Script::RandomCommand(const std::vector<Token>& words, const std::string&,
                words[3].text;
       return false;
     }
-    world_.random->QueueInt(static_cast<int>(*from), static_cast<int>(*to),
-                            static_cast<int>(*value));
+    world_.game->engine().random().QueueInt(static_cast<int>(*from), static_cast<int>(*to),
+                                            static_cast<int>(*value));
     return true;
   }
   const auto from = ParseFloat(words[2].text);
@@ -479,14 +473,14 @@ bool Script::RandomCommand(const std::vector<Token>& words, const std::string&,
     *error = words[4].text + " is outside " + words[2].text + " to " + words[3].text;
     return false;
   }
-  world_.random->QueueFloat(*from, *to, *value);
+  world_.game->engine().random().QueueFloat(*from, *to, *value);
   return true;
 }
 
 bool Script::Call(const std::vector<Token>& words, const std::string&, std::string* error) {
   if (words.size() != 3 && words.size() != 4) return UsageError(error);
   Target target;
-  if (!ResolveTarget(*world_.engine, words[1].text, &target, error)) return false;
+  if (!ResolveTarget(world_.game->engine(), words[1].text, &target, error)) return false;
   if (!target.component || target.field) {
     *error = words[1].text + " is not a component";
     return false;

@@ -9,24 +9,14 @@
 
 #include "script/tokens.h"
 
-class Engine;
-class History;
-class HouseAds;
-class Random;
+class Game;
 class Recorder;
-class Settings;
-class Store;
 
-// What a script drives: the game's engine and services, and the way one frame runs (the
-// runner only steps the engine; the window build also draws).
+// What a script drives: the game (its engine and services, as it bundles them), its record,
+// and the way one frame runs (the runner only steps the engine; the window build also draws).
 struct ScriptWorld {
-  Engine* engine = nullptr;
-  Store* store = nullptr;
-  History* history = nullptr;
-  Random* random = nullptr;
+  Game* game = nullptr;
   Recorder* recorder = nullptr;
-  HouseAds* ads = nullptr;
-  Settings* settings = nullptr;
   std::function<void(float frame_time)> step;
   // True once the front end can run no more frames (its window was closed); empty: never.
   std::function<bool()> stopped;

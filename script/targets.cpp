@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "platform/numbers.h"
+#include "numbers/numbers.h"
 #include "screens/component_classes.h"
 #include "script/tokens.h"
 

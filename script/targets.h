@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine.h"
+#include "engine/engine.h"
 
 // What a script's TARGET names: a component, an object, a component's field, or one entry
 // of an array or list field.

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/numbers.h"
+#include "numbers/numbers.h"
 
 // One word of a script line: a bare word, or a string written in double quotes with the
 // escapes \", \\ and \n (`text` holds the string without its quotes).

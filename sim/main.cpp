@@ -5,9 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "feedback/settings.h"
 #include "script/script_source.h"
-#include "sim/session.h"
 #include "script/tokens.h"
+#include "sim/session.h"
 
 namespace {
 
@@ -18,6 +19,16 @@ constexpr std::string_view kUsage =
     "  --seed N      seed of the random source (default 1)\n"
     "  --no-dev      the developer shortcuts (keys D, R, S) are off\n"
     "Exit status: 0 when every expect held, 1 when one failed, 2 for a script error.\n";
+
+// The player's settings that a script's `setting` command switches, from their table.
+void PrintSettings(std::ostream& out) {
+  out << "Settings (setting NAME on|off in a script):\n";
+  for (const SettingRow& row : kSettings) {
+    std::string name(row.name);
+    name.resize(16, ' ');
+    out << "  " << name << (row.default_on ? "on" : "off") << " by default: " << row.what << '\n';
+  }
+}
 
 int BadUsage(const std::string& problem) {
   std::cerr << "sharik-sim: " << problem << " (see sharik-sim --help)\n";
@@ -33,6 +44,7 @@ int main(int argc, char** argv) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::cout << kUsage;
+      PrintSettings(std::cout);
       return 0;
     }
     if (arg == "--version") {

@@ -28,13 +28,9 @@ class Session {
   // Messages about the store file (one line each) go to `messages`.
   Session(const Options& options, std::ostream& messages);
 
-  Engine& engine() { return game_.engine(); }
-  Store& store() { return game_.store(); }
-  History& history() { return game_.history(); }
-  Random& random() { return game_.random(); }
+  // The game and its services, as it bundles them.
+  Game& game() { return game_; }
   Recorder& recorder() { return recorder_; }
-  HouseAds& ads() { return game_.ads(); }
-  Presentation& presentation() { return game_.presentation(); }
   // What a script drives; by default a frame only steps the engine.
   ScriptWorld World(std::function<void(float)> step = {});
 

@@ -1,14 +1,15 @@
 #include "speed/speed_game_all.h"
 
-#include "platform/numbers.h"
-#include "platform/random.h"
-#include "platform/store.h"
+#include "engine/random.h"
+#include "feedback/cue.h"
+#include "numbers/numbers.h"
 #include "progress/experience.h"
 #include "progress/saved_keys.h"
 #include "reaction/countdown.h"
 #include "speed/speed_points_controller.h"
 #include "speed/speed_result.h"
 #include "speed/speed_table.h"
+#include "storage/store.h"
 #include "texts/feedback_texts.h"
 
 namespace {
@@ -94,10 +95,10 @@ void SpeedGameAll::EndTraining() {
 
 void SpeedGameAll::Press() {
   if (ball_is_evil) {
-    Tell(Cue::Kind::kPenalty, &object(), PointsText(kEvilPress));
+    Tell(engine(), Cue::Kind::kPenalty, &object(), PointsText(kEvilPress));
   } else {
-    Tell(Cue::Kind::kHit, &object());
-    Tell(Cue::Kind::kPoints, &object(), PointsText(kOrdinaryPress));
+    Tell(engine(), Cue::Kind::kHit, &object());
+    Tell(engine(), Cue::Kind::kPoints, &object(), PointsText(kOrdinaryPress));
   }
   SpeedPointsController::points += ball_is_evil ? kEvilPress : kOrdinaryPress;
   RestartPos();
@@ -117,6 +118,6 @@ std::int32_t SpeedGameAll::ReturnBestPoints() {
 void SpeedGameAll::SetResultParams() {
   ShowSpeedResult(store(), {res_points_text, best_points_text, exp_text},
                   SpeedPointsController::points, ReturnBestPoints(), GetSpeedPoints());
-  if (record_beaten_) Tell(Cue::Kind::kRecord, best_points_text);
+  if (record_beaten_) Tell(engine(), Cue::Kind::kRecord, best_points_text);
   record_beaten_ = false;
 }

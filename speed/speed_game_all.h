@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/component.h"
-#include "platform/object.h"
+#include "engine/component.h"
+#include "engine/object.h"
 
 // One ball of the speed screens "Speed_1" to "Speed_5": it waits at its resting place, pops
 // up at a random place of the appearance rectangle, stands for the screen's stand time and

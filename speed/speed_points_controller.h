@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/component.h"
+#include "engine/component.h"
 
 // Owns the points of the running speed training. Every speed screen carries one, so that
 // every load of a speed screen, a restart included, begins at 0 before any ball shows it.

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/numbers.h"
-#include "platform/random.h"
+#include "engine/random.h"
+#include "feedback/cue.h"
+#include "numbers/numbers.h"
 #include "progress/experience.h"
 #include "progress/saved_keys.h"
 #include "reaction/countdown.h"
@@ -129,8 +130,8 @@ void SpeedRegime6::BallPressed(const Object& ball) {
   Object* chosen = ChosenBall();
   if (chosen != &ball) return;  // only the chosen ball is shown
   const std::int32_t won = time_new_move > 0.0f ? kStandingPress : kMovingPress;
-  Tell(Cue::Kind::kHit, chosen);
-  Tell(Cue::Kind::kPoints, chosen, PointsText(won));
+  Tell(engine(), Cue::Kind::kHit, chosen);
+  Tell(engine(), Cue::Kind::kPoints, chosen, PointsText(won));
   SpeedPointsController::points += won;
   SetText(points_text, FormatNumber(SpeedPointsController::points));
   clock_running = true;
@@ -161,7 +162,7 @@ std::int32_t SpeedRegime6::ReturnBestPoints() {
 void SpeedRegime6::SetResultParams() {
   ShowSpeedResult(store(), {res_points_text, best_points_text, exp_text},
                   SpeedPointsController::points, ReturnBestPoints(), GetSpeedPoints());
-  if (record_beaten_) Tell(Cue::Kind::kRecord, best_points_text);
+  if (record_beaten_) Tell(engine(), Cue::Kind::kRecord, best_points_text);
   record_beaten_ = false;
 }
 

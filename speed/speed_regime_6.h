@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/object.h"
+#include "engine/component.h"
+#include "engine/object.h"
 
 // The sixth speed regime, on a fixed set of balls placed by the screen. Its start notes where
 // each ball stands, hides them all and draws which ball moves and after how long; once the

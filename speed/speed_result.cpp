@@ -1,10 +1,10 @@
 #include "speed/speed_result.h"
 
-#include "platform/numbers.h"
-#include "platform/object.h"
-#include "platform/store.h"
+#include "engine/object.h"
+#include "numbers/numbers.h"
 #include "progress/experience.h"
 #include "progress/stored_values.h"
+#include "storage/store.h"
 
 std::int32_t KeepBestPoints(Store& store, std::string_view record_key, std::int32_t points,
                             bool* beaten) {

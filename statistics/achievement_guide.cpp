@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/numbers.h"
-#include "platform/object.h"
+#include "engine/object.h"
+#include "numbers/numbers.h"
 #include "texts/guide_texts.h"
 #include "texts/language.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/component.h"
+#include "engine/component.h"
 #include "progress/achievement_steps.h"
 
 // The achievements screen's names: each medal's achievement under it, and the hint panel's

@@ -1,8 +1,8 @@
 #include "statistics/achievements_controller.h"
 
-#include "platform/object.h"
-#include "platform/store.h"
+#include "engine/object.h"
 #include "progress/achievement_texts.h"
+#include "storage/store.h"
 #include "texts/language.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
+#include "engine/component.h"
 #include "progress/achievement_steps.h"
 
 // On the achievements screen: when the screen starts, shows for each achievement the picture

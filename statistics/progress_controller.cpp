@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string_view>
 
-#include "platform/engine.h"
-#include "platform/history.h"
-#include "platform/numbers.h"
+#include "engine/engine.h"
+#include "numbers/numbers.h"
 #include "progress/progress_chart.h"
+#include "storage/history.h"
 #include "texts/language.h"
 
 namespace {

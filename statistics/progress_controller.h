@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/object.h"
+#include "engine/component.h"
+#include "engine/object.h"
 
 // On the progress screen: one regime's history at a time, chosen by a skill's tab (named by the
 // skill, it shows the skill's first regime) and the regime buttons (each named by its screen;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/numbers.h"
-#include "platform/object.h"
+#include "engine/object.h"
+#include "numbers/numbers.h"
 #include "progress/levels.h"
 #include "progress/stored_values.h"
 #include "texts/guide_texts.h"

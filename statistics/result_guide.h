@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
+#include "engine/component.h"
 #include "progress/records.h"
 
 // Marks each record of the screen's regime that this training improved: it reads the records

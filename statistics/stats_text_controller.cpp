@@ -3,14 +3,14 @@
 #include <array>
 #include <string>
 
-#include "platform/numbers.h"
-#include "platform/object.h"
-#include "platform/store.h"
+#include "engine/object.h"
+#include "numbers/numbers.h"
 #include "progress/achievement_steps.h"
 #include "progress/levels.h"
 #include "progress/saved_keys.h"
 #include "progress/skills.h"
 #include "progress/stored_values.h"
+#include "storage/store.h"
 #include "texts/language.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/component.h"
+#include "engine/component.h"
 
 // On the statistics screen: when the screen starts, writes each skill's level, its experience
 // against the level's cost and its completed trainings, then the trainings of all skills, the

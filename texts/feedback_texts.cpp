@@ -1,6 +1,6 @@
 #include "texts/feedback_texts.h"
 
-#include "platform/numbers.h"
+#include "numbers/numbers.h"
 #include "texts/language.h"
 
 std::string PenaltySecondsText(const Store& store, float seconds) {

@@ -1,7 +1,7 @@
 #include "texts/language.h"
 
-#include "platform/store.h"
 #include "progress/saved_keys.h"
+#include "storage/store.h"
 
 bool IsRussian(const Store& store) { return store.GetString(keys::kLang) == "ru"; }
 

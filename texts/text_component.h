@@ -4,8 +4,8 @@
 #include <span>
 #include <string_view>
 
-#include "platform/component.h"
-#include "platform/object.h"
+#include "engine/component.h"
+#include "engine/object.h"
 #include "texts/language.h"
 
 // One label of a text component, with its two texts.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/host.h"
+#include "engine/host.h"
 
 // Opens the game's links in a new tab of the browser, with no way back to the game's page.
 // It serves only as the recorder's opener: quitting is the recorder's, and the frame loop

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "game/game.h"
-#include "platform/browser_history.h"
-#include "platform/browser_store.h"
+#include "storage/browser_history.h"
+#include "storage/browser_store.h"
 #include "web/new_tab_opener.h"
 #include "web/page_input.h"
 #include "web/page_loop.h"
@@ -34,7 +34,7 @@ int RunPage(const ScreenCatalog& screens, int argc, char** argv) {
   static Game game(std::make_unique<BrowserStore>(), options,
                    std::make_unique<BrowserStore>(BrowserStore::kSettingsPrefix),
                    std::make_unique<BrowserHistory>());
-  game.settings().SetDefault("reduced_motion", SystemPrefersReducedMotion());
+  game.settings().SetDefault(Setting::kReducedMotion, SystemPrefersReducedMotion());
   files.SetGame(game);
   static PageSound sound;
   game.presentation().SetSoundOut(&sound);

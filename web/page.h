@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine.h"
+#include "engine/engine.h"
 
 // Starts the game on the page with these screens and returns; the frame loop goes on with the
 // page. The page passes its address's parameters as arguments: `--screen NAME` opens that

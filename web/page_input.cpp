@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/engine.h"
+#include "engine/engine.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ Key KeyOf(const EmscriptenKeyboardEvent& event) {
   static constexpr std::pair<const char*, Key> kKeys[] = {
       {"Tab", kKeyTab},        {"Enter", kKeyEnter},      {" ", kKeySpace},
       {"ArrowLeft", kKeyLeft}, {"ArrowRight", kKeyRight}, {"ArrowUp", kKeyUp},
-      {"ArrowDown", kKeyDown}};
+      {"ArrowDown", kKeyDown}, {"Escape", kKeyEscape}};
   for (const auto& [name, key] : kKeys) {
     if (std::strcmp(event.key, name) != 0) continue;
     return key == kKeyTab && event.shiftKey ? kKeyUp : key;

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "draw/viewport.h"
-#include "platform/fingers.h"
+#include "engine/fingers.h"
 
 class Engine;
 

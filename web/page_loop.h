@@ -4,7 +4,7 @@
 
 #include "draw/display_list.h"
 #include "draw/viewport.h"
-#include "game/frame_clock.h"
+#include "engine/frame_clock.h"
 
 class Game;
 class PageInput;

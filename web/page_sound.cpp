@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "feedback/cue_kinds.h"
+
 namespace {
 
 // Web Audio resamples a buffer at any rate to its own.
@@ -63,14 +65,16 @@ EM_JS(int, ReducedMotionAsked, (), {
 }  // namespace
 
 PageSound::PageSound() {
-  for (const Sound sound : kAllSounds) {
-    const std::vector<float> samples = SynthesiseSound(sound, kRate);
-    KeepSamples(static_cast<int>(sound), samples.data(), static_cast<int>(samples.size()), kRate);
+  for (const CueKindRow& row : CueKinds()) {
+    if (row.sound.empty()) continue;
+    const std::vector<float> samples = SynthesiseSound(row.kind, kRate);
+    KeepSamples(static_cast<int>(row.kind), samples.data(), static_cast<int>(samples.size()),
+                kRate);
   }
   OpenAudioAtFirstTap();
 }
 
-void PageSound::Play(Sound sound) { PlaySample(static_cast<int>(sound)); }
+void PageSound::Play(Cue::Kind kind) { PlaySample(static_cast<int>(kind)); }
 
 void PageSound::Vibrate(int milliseconds) { VibrateFor(milliseconds); }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/sounds.h"
+#include "feedback/sounds.h"
 
 // The game's sounds through the page's Web Audio, and its vibration. The sounds are made once
 // here and handed to the page, which opens its audio at the player's first tap or key (a
@@ -11,7 +11,7 @@ class PageSound : public SoundOut, public Buzzer {
  public:
   PageSound();
 
-  void Play(Sound sound) override;
+  void Play(Cue::Kind kind) override;
   void Vibrate(int milliseconds) override;
 };
 

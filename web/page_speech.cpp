@@ -2,9 +2,9 @@
 
 #include <emscripten.h>
 
-#include "platform/focus.h"
-#include "screens/spoken_names.h"
+#include "engine/focus.h"
 #include "game/game.h"
+#include "screens/spoken_names.h"
 
 extern "C" {
 // web/speech.js

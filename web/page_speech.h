@@ -10,7 +10,7 @@ class Game;
 
 // What the page tells a screen reader, once a frame after the engine's step: the title of a
 // screen that opens, the lines of the live labels (draw/live_lines.h), and the page buttons
-// that mirror the reachable buttons in the keyboard's order (platform/focus.h), kept in step
+// that mirror the reachable buttons in the keyboard's order (engine/focus.h), kept in step
 // with them and with the game's focus (web/speech.js). Everything in the player's language.
 class PageSpeech {
  public:

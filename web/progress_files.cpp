@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/engine.h"
+#include "engine/object.h"
 #include "game/game.h"
 #include "game/progress_document.h"
-#include "platform/engine.h"
-#include "platform/object.h"
 
 namespace {
 
@@ -64,9 +64,10 @@ ProgressFiles::ProgressFiles() { the_files = this; }
 
 void ProgressFiles::SaveProgressFile() {
   if (!game_) return;
+  const Engine& engine = game_->engine();
   std::string left_out;
-  DownloadDocument(ExportProgress(game_->store(), game_->settings(), game_->history(),
-                                  game_->engine().screens().Names(), &left_out)
+  DownloadDocument(ExportProgress(engine.store(), game_->settings(), engine.history(),
+                                  engine.screens().Names(), &left_out)
                        .c_str());
   if (!left_out.empty()) WarnProgress(("sharik: " + left_out).c_str());
   Tell("saved");
@@ -81,7 +82,7 @@ void ProgressFiles::Import(std::string_view text) {
   Engine& engine = game_->engine();
   std::string error;
   switch (ImportProgress(text, engine.screens().Names(),
-                         {game_->store(), game_->settings(), game_->history(), replacer_},
+                         {engine.store(), game_->settings(), engine.history(), replacer_},
                          &error)) {
     case ImportResult::kImported:
       // The screen opened again, so that every caption follows the imported language and

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "platform/browser_replacer.h"
-#include "platform/host.h"
+#include "engine/host.h"
+#include "storage/browser_replacer.h"
 
 class Game;
 

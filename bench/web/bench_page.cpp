@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/engine.h"
-#include "reaction/ball_colours.h"
+#include "engine/engine.h"
+#include "feedback/ball_colours.h"
 #include "screens/catalog.h"
 #include "screens/layout.h"
 #include "web/page.h"

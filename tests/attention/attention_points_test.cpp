@@ -10,7 +10,7 @@
 
 #include "attention/attention_6.h"
 #include "attention/attention_table.h"
-#include "platform/memory_store.h"
+#include "storage/memory_store.h"
 
 namespace {
 

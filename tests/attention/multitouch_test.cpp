@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/numbers.h"
+#include "numbers/numbers.h"
 #include "tests/support/test_world.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
+#include "feedback/settings.h"
 #include "game/file_stores.h"
 #include "game/progress_document.h"
-#include "game/settings.h"
 #include "screens/catalog.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include "game/recorder.h"
 #include "menus/scene_url_controller.h"
-#include "platform/memory_store.h"
+#include "storage/memory_store.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <sstream>
 
+#include "feedback/settings.h"
 #include "game/file_stores.h"
 #include "game/progress_document.h"
-#include "game/settings.h"
 #include "tests/support/killing_vfs.h"
 #include "tests/support/store_files.h"
 #include "tests/support/temp_dir.h"
@@ -48,7 +48,7 @@ std::string Document() {
   other.saved->SetInt("SpeedGames", 40);
   other.saved->SetString("Lang", "en");
   Settings settings(std::move(other.settings));
-  settings.Set("vibration", false);
+  settings.Set(Setting::kVibration, false);
   for (int i = 0; i < 40; ++i)
     other.history->Append("Attention_2", 9.0f + static_cast<float>(i), i, i);
   return ExportProgress(*other.saved, settings, *other.history, kScreens);

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/memory_store.h"
 #include "progress/achievement_texts.h"
 #include "progress/saved_keys.h"
+#include "storage/memory_store.h"
 
 TEST(AchievementSteps, StepsReachedAtEachBorder) {
   struct Case {

@@ -4,9 +4,9 @@
 
 #include <set>
 
-#include "platform/memory_store.h"
 #include "progress/levels.h"
 #include "progress/saved_keys.h"
+#include "storage/memory_store.h"
 
 TEST(ExperienceAward, PointsTimesTheFactorReadAtTheAward) {
   struct Case {

@@ -8,12 +8,12 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/memory_store.h"
-#include "platform/numbers.h"
-#include "platform/value_text.h"
+#include "numbers/numbers.h"
 #include "progress/experience.h"
 #include "progress/first_run.h"
 #include "progress/saved_keys.h"
+#include "storage/memory_store.h"
+#include "storage/value_text.h"
 
 namespace {
 

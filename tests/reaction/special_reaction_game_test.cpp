@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/store.h"
+#include "feedback/ball_colours.h"
 #include "progress/first_run.h"
 #include "progress/saved_keys.h"
-#include "reaction/ball_colours.h"
 #include "reaction/countdown.h"
 #include "reaction/reaction_game_4.h"
+#include "storage/store.h"
 #include "tests/support/class_wide_values.h"
 #include "tests/support/test_world.h"
 

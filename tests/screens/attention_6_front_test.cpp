@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "attention/attention_6.h"
-#include "platform/engine.h"
+#include "engine/engine.h"
 #include "sim/session.h"
 
 namespace {
@@ -17,7 +17,7 @@ namespace {
 TEST(Attention6Front, WhiteBallsAreDrawnAndPressedInFrontOfRedOnes) {
   std::ostringstream messages;
   Session session({}, messages);
-  Engine& engine = session.engine();
+  Engine& engine = session.game().engine();
   ASSERT_TRUE(engine.LoadNow("Attention_6"));
   // Past the three-second countdown, into the frame that places the balls.
   for (int i = 0; i < 200; ++i) engine.Step(1.0f / 60.0f);

@@ -24,7 +24,7 @@ TEST(Screens, EveryScreenLoadsRunsAndHasNoDeadButton) {
   const KeepClassWideValues kept;
   std::ostringstream messages;
   Session session({}, messages);
-  Engine& engine = session.engine();
+  Engine& engine = session.game().engine();
   for (const std::string& name : engine.screens().Names()) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(engine.LoadNow(name));

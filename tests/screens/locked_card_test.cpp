@@ -5,9 +5,9 @@
 
 #include <sstream>
 
-#include "platform/engine.h"
-#include "platform/store.h"
+#include "engine/engine.h"
 #include "sim/session.h"
+#include "storage/store.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ TEST(LockedCard, TakesNoPressWhereTheOpenCardWouldTakeIt) {
     SCOPED_TRACE(each.level);
     std::ostringstream messages;
     Session session({}, messages);
-    Engine& engine = session.engine();
+    Engine& engine = session.game().engine();
     engine.store().SetInt("ReactLevel", each.level);
     ASSERT_TRUE(engine.LoadNow("ChooseGame"));
     engine.Step(1.0f / 60.0f);

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine.h"
+#include "engine/engine.h"
 #include "sim/session.h"
 #include "tests/support/object_tree.h"
 
@@ -156,7 +156,7 @@ TEST(NothingInTheWay, NoBallRangeOverlapsWhatTheScreenShowsDuringPlay) {
       SCOPED_TRACE(std::string(each.screen) + " " + language);
       std::ostringstream messages;
       Session session({}, messages);
-      Engine& engine = session.engine();
+      Engine& engine = session.game().engine();
       engine.store().SetString("Lang", language);
       ASSERT_TRUE(engine.LoadNow(each.screen));
       // Past the three-second countdown.

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine.h"
+#include "engine/engine.h"
 #include "sim/session.h"
 #include "tests/support/object_tree.h"
 
@@ -23,7 +23,7 @@ TEST(PhoneFit, EveryButtonIsAFingerHigh) {
   const float pixels_per_unit = std::min(kPhoneWidth / 17.8f, kPhoneHeight / 10.0f);
   std::ostringstream messages;
   Session session({}, messages);
-  Engine& engine = session.engine();
+  Engine& engine = session.game().engine();
   for (const std::string& name : engine.screens().Names()) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(engine.LoadNow(name));

@@ -7,8 +7,8 @@
 
 #include <sstream>
 
-#include "platform/store.h"
 #include "sim/session.h"
+#include "storage/store.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ void CollectButtons(const Object& object, std::vector<const Object*>* out) {
 TEST(SpokenNames, EveryScreenHasATitleAndEveryButtonANameInBothLanguages) {
   std::ostringstream messages;
   Session session({}, messages);
-  Engine& engine = session.engine();
+  Engine& engine = session.game().engine();
   Store& store = engine.store();
   for (const char* language : {"ru", "en"}) {
     SCOPED_TRACE(language);
@@ -46,7 +46,7 @@ TEST(SpokenNames, EveryScreenHasATitleAndEveryButtonANameInBothLanguages) {
 TEST(SpokenNames, TitlesAndNamesInThePlayersLanguage) {
   std::ostringstream messages;
   Session session({}, messages);
-  Store& store = session.engine().store();
+  Store& store = session.game().engine().store();
   struct Case {
     const char* lang;
     const char* screen;
@@ -66,10 +66,10 @@ TEST(SpokenNames, TitlesAndNamesInThePlayersLanguage) {
   // A chooser's regime button, which shows only its number, is named by its screen's title; a
   // button with words is named by them.
   store.SetString("Lang", "en");
-  ASSERT_TRUE(session.engine().LoadNow("ChooseGame"));
-  session.engine().Step(1.0f / 60.0f);
-  EXPECT_EQ(ButtonName(store, *session.engine().FindPath("/Speed/Speed_2")), "Speed 2");
-  EXPECT_EQ(ButtonName(store, *session.engine().FindPath("/Back")), "Back");
+  ASSERT_TRUE(session.game().engine().LoadNow("ChooseGame"));
+  session.game().engine().Step(1.0f / 60.0f);
+  EXPECT_EQ(ButtonName(store, *session.game().engine().FindPath("/Speed/Speed_2")), "Speed 2");
+  EXPECT_EQ(ButtonName(store, *session.game().engine().FindPath("/Back")), "Back");
 }
 
 }  // namespace

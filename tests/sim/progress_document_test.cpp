@@ -10,10 +10,10 @@
 #include <limits>
 #include <random>
 
-#include "game/settings.h"
-#include "platform/history.h"
-#include "platform/memory_store.h"
+#include "feedback/settings.h"
 #include "progress/saved_keys.h"
+#include "storage/history.h"
+#include "storage/memory_store.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ struct Progress {
     store.SetInt("ReactLevel", 4);
     store.SetFloat("R1Best", 0.2345678f);
     store.SetInt("Speed6Best", 7);
-    settings.Set("sound", false);
-    settings.Set("reduced_motion", true);
+    settings.Set(Setting::kSound, false);
+    settings.Set(Setting::kReducedMotion, true);
     std::int64_t now = 1766530000;
     history.SetClock([&now] { return now++; });
     history.Append("Reaction_1", 0.30000001f, 2, 6);
@@ -66,8 +66,8 @@ TEST(ProgressDocumentTest, ExportClearImportExportGivesTheSameDocument) {
   EXPECT_EQ(other.Export(), first);
   EXPECT_EQ(other.store.GetFloat("R1Best"), 0.2345678f);
   EXPECT_EQ(other.history.All(), progress.history.All());
-  EXPECT_FALSE(other.settings.sound());
-  EXPECT_TRUE(other.settings.reduced_motion());
+  EXPECT_FALSE(other.settings.On(Setting::kSound));
+  EXPECT_TRUE(other.settings.On(Setting::kReducedMotion));
 }
 
 TEST(ProgressDocumentTest, ADocumentWithoutSettingsLeavesThemAtTheirDefaults) {
@@ -76,8 +76,8 @@ TEST(ProgressDocumentTest, ADocumentWithoutSettingsLeavesThemAtTheirDefaults) {
   ASSERT_TRUE(
       progress.Import(R"({"game": "sharik", "version": 1, "keys": {}, "history": []})", &error))
       << error;
-  EXPECT_TRUE(progress.settings.sound());
-  EXPECT_FALSE(progress.settings.reduced_motion());
+  EXPECT_TRUE(progress.settings.On(Setting::kSound));
+  EXPECT_FALSE(progress.settings.On(Setting::kReducedMotion));
   EXPECT_EQ(progress.history.size(), 0u);
 }
 
@@ -340,8 +340,8 @@ TEST(ProgressDocumentTest, RandomStoresComeBackWholeThroughExportAndImport) {
           break;
       }
     }
-    for (const Settings::Row& row : Settings::kRows) {
-      if (chance(50)) original.settings.Set(row.name, chance(50));
+    for (const SettingRow& row : kSettings) {
+      if (chance(50)) original.settings.Set(row.setting, chance(50));
     }
     const int rows = std::uniform_int_distribution<int>(0, 40)(random);
     for (int i = 0; i < rows; ++i) {

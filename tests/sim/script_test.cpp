@@ -88,6 +88,10 @@ TEST(Script, ErrorsFailuresAndOutput) {
       {"class-wide values", "print value StatsController.last_level\n", 0, "20\n", ""},
       {"a path", "load MainMenu\nprint text /Title\nprint shown /Title\n", 0, "\"sharik\"\ntrue\n",
        ""},
+      {"a setting that is not one", "setting volume on\n", 2, "",
+       "line 1: no setting named volume (sound, vibration, colour_cues, reduced_motion)\n"},
+      {"a setting's query that is not one", "print setting Sound\n", 2, "",
+       "line 1: no setting named Sound (sound, vibration, colour_cues, reduced_motion)\n"},
   };
   ExpectOutcomes(cases);
 }

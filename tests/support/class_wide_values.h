@@ -4,7 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/engine.h"
+#include "engine/engine.h"
 #include "screens/component_classes.h"
 #include "tests/support/value_kept.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/object.h"
+#include "engine/object.h"
 
 // Every object below `object`, parents before their children, in the tree's order.
 inline void CollectObjects(const Object& object, std::vector<const Object*>* out) {

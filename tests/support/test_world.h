@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine.h"
-#include "platform/memory_store.h"
-#include "platform/random.h"
+#include "engine/engine.h"
+#include "engine/random.h"
+#include "storage/memory_store.h"
 
 class CapturingLog : public LogSink {
  public:

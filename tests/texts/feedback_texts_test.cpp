@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/memory_store.h"
 #include "progress/saved_keys.h"
+#include "storage/memory_store.h"
 
 namespace {
 

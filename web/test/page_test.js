@@ -334,6 +334,10 @@ async function main() {
     await until('screen', 'ChooseGame');
     await page.waitForTimeout(500);
     await mirrorMatchesTheGame();
+    step('Escape goes back, as in the window: the chooser\'s Back, once its fade-in is over');
+    await until('shown /EntryOverlay', 'false');
+    await page.keyboard.press('Escape');
+    await until('screen', 'MainMenu');
     await page.reload();
     await opened();
 

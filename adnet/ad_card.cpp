@@ -1,0 +1,151 @@
+#include "adnet/ad_card.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/engine.h"
+#include "engine/field.h"
+#include "numbers/numbers.h"
+
+namespace {
+
+constexpr Colour kShade{8.0f, 10.0f, 16.0f, 0.94f};
+constexpr Colour kCard{238.0f, 241.0f, 247.0f, 1.0f};
+constexpr Colour kInk{38.0f, 48.0f, 72.0f, 1.0f};
+constexpr Colour kAccent{236.0f, 112.0f, 52.0f, 1.0f};
+constexpr Colour kLight{255.0f, 255.0f, 255.0f, 1.0f};
+
+using Kind = PictureShape::Kind;
+
+// The interstitial's picture: a house, the network's own sign.
+const Picture* HouseArt() {
+  static const Picture art{
+      "ad-house",
+      {PictureShape{Kind::kPolygon, kAccent, {{-0.45f, 0.02f}, {0.0f, 0.44f}, {0.45f, 0.02f}}},
+       PictureShape{Kind::kRect, kInk, {{-0.32f, -0.42f}, {0.32f, 0.04f}}},
+       PictureShape{Kind::kRect, kAccent, {{-0.08f, -0.42f}, {0.08f, -0.14f}}}}};
+  return &art;
+}
+
+// The rewarded video's picture: a play sign in a ring.
+const Picture* VideoArt() {
+  static const Picture art{
+      "ad-video",
+      {PictureShape{Kind::kRing, kInk, {{0.0f, 0.0f}}, 0.44f, 0.06f},
+       PictureShape{Kind::kPolygon, kAccent, {{-0.14f, -0.22f}, {0.24f, 0.0f}, {-0.14f, 0.22f}}}}};
+  return &art;
+}
+
+// Skip: an arrow against a bar.
+const Picture* SkipIcon() {
+  static const Picture icon{
+      "ad-skip",
+      {PictureShape{Kind::kPolygon, kLight, {{-0.28f, -0.24f}, {0.12f, 0.0f}, {-0.28f, 0.24f}}},
+       PictureShape{Kind::kRect, kLight, {{0.16f, -0.24f}, {0.26f, 0.24f}}}}};
+  return &icon;
+}
+
+// Close: a cross of two bars.
+const Picture* CrossIcon() {
+  static const Picture icon{
+      "ad-close",
+      {PictureShape{Kind::kPolygon,
+                    kLight,
+                    {{-0.26f, -0.18f}, {-0.18f, -0.26f}, {0.26f, 0.18f}, {0.18f, 0.26f}}},
+       PictureShape{Kind::kPolygon,
+                    kLight,
+                    {{-0.26f, 0.18f}, {0.18f, -0.26f}, {0.26f, -0.18f}, {-0.18f, 0.26f}}}}};
+  return &icon;
+}
+
+Object& Part(Engine& engine, Object& parent, const char* name, Vec3 at, Point2 size) {
+  Object& part = engine.CreateObject(name, parent);
+  part.SetPosition(at);
+  part.SetSize(size);
+  return part;
+}
+
+Object& IconButton(Engine& engine, Object& parent, const char* name, Vec3 at, Point2 size,
+                   const Picture* icon) {
+  Object& button = Part(engine, parent, name, at, size);
+  button.sprite() = Sprite{SpriteShape::kRoundedRect, kInk};
+  button.image() = Image{icon};
+  button.collider() = Collider{Collider::Shape::kBox, 0};
+  button.button() = Button{};
+  return button;
+}
+
+}  // namespace
+
+void AdCard::Declare(Fields& fields) {
+  fields.Add("cover", cover)
+      .Add("art", art)
+      .Add("seconds", seconds)
+      .Add("skip", skip)
+      .Add("close", close)
+      .Add("placement", placement)
+      .Add("seconds_left", seconds_left);
+}
+
+void AdCard::Present(const HouseAds::ShownAd& ad) {
+  placement = ad.placement;
+  seconds_left = ad.rewarded ? ad.countdown : 0.0f;
+  art->image()->picture = ad.rewarded ? VideoArt() : HouseArt();
+  ShowSeconds();
+  cover->Show();
+  engine().SetScreenPaused(true);
+}
+
+void AdCard::Dismiss() {
+  cover->Hide();
+  engine().SetScreenPaused(false);
+}
+
+void AdCard::Update() {
+  if (!cover->shown() || seconds_left <= 0.0f) return;
+  seconds_left = std::max(0.0f, seconds_left - FrameTime());
+  ShowSeconds();
+}
+
+// While seconds are left: their count and Skip; then only the cross.
+void AdCard::ShowSeconds() {
+  const bool counting = seconds_left > 0.0f;
+  SetText(seconds, FormatNumber(static_cast<std::int32_t>(std::ceil(seconds_left))));
+  seconds->SetShown(counting);
+  skip->SetShown(counting);
+  close->SetShown(!counting);
+}
+
+void AdCard::Destroyed() {
+  if (ads_) ads_->SetPresenter(nullptr);
+}
+
+AdCard& InstallAdCard(Engine& engine, HouseAds& ads) {
+  Object& holder = engine.CreateObject("AdCard", engine.overlay());
+  // The shade covers the whole field and stops every press that misses the card's buttons.
+  Object& cover = Part(engine, holder, "Cover", {0.0f, 0.0f, 0.0f}, kFieldCover);
+  cover.sprite() = Sprite{SpriteShape::kRect, kShade};
+  cover.collider() = Collider{Collider::Shape::kBox, 0};
+  Object& card = Part(engine, cover, "Card", {0.0f, 0.0f, -1.0f}, {10.0f, 6.4f});
+  card.sprite() = Sprite{SpriteShape::kRoundedRect, kCard};
+  Object& art = Part(engine, cover, "Art", {0.0f, 0.0f, -2.0f}, {3.8f, 3.8f});
+  art.image() = Image{HouseArt()};
+  Object& seconds = Part(engine, cover, "Seconds", {4.3f, 2.5f, -2.0f}, {0.9f, 0.9f});
+  seconds.label() = Label{"", 0.6f, kInk, Align::kCentre};
+  Object& skip = IconButton(engine, cover, "Skip", {3.8f, -2.4f, -2.0f}, {1.6f, 0.9f}, SkipIcon());
+  Object& close =
+      IconButton(engine, cover, "Close", {4.3f, 2.5f, -2.0f}, {0.9f, 0.9f}, CrossIcon());
+  skip.button()->bound.push_back([&ads] { ads.End(AdCompletion::kSkipped); });
+  close.button()->bound.push_back([&ads] { ads.End(AdCompletion::kCompleted); });
+  cover.Hide();
+
+  AdCard& presenter = holder.Add<AdCard>();
+  presenter.cover = &cover;
+  presenter.art = &art;
+  presenter.seconds = &seconds;
+  presenter.skip = &skip;
+  presenter.close = &close;
+  presenter.ads_ = &ads;
+  ads.SetPresenter(&presenter);
+  return presenter;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "adnet/house_ads.h"
+#include "engine/component.h"
+
+// The full-screen card of a house ad, made of objects in the engine's overlay, so that it is
+// drawn and hit above every screen and outlives screen changes. It shows no words, only a
+// number and drawn icons, so it needs no language:
+// - a rewarded video counts down its seconds beside a Skip arrow, which ends it skipped; once
+//   the countdown is over a cross takes their place and ends it completed;
+// - an interstitial shows the cross at once, and closing it ends it completed.
+// While the card is up the screen beneath is paused, as a real full-screen ad pauses the
+// game: presses reach only the card, and the screen's updates and delayed continuations wait,
+// so a screen change started by the button that showed the ad happens once the card closes.
+class AdCard : public Behaviour<AdCard>, public HouseAds::Presenter {
+ public:
+  static constexpr const char* kClassName = "AdCard";
+
+  void Declare(Fields& fields) override;
+  void Update() override;
+  void Destroyed() override;
+
+  void Present(const HouseAds::ShownAd& ad) override;
+  void Dismiss() override;
+
+  Object* cover = nullptr;  // the whole card; shown while an ad is up
+  Object* art = nullptr;
+  Object* seconds = nullptr;  // the countdown's whole seconds
+  Object* skip = nullptr;
+  Object* close = nullptr;
+  std::string placement;
+  float seconds_left = 0.0f;
+
+ private:
+  friend AdCard& InstallAdCard(Engine& engine, HouseAds& ads);
+  void ShowSeconds();
+
+  HouseAds* ads_ = nullptr;
+};
+
+// Builds the card in the engine's overlay, closed, and makes it the presenter of `ads`.
+AdCard& InstallAdCard(Engine& engine, HouseAds& ads);

@@ -1,0 +1,47 @@
+#include "engine/focus.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/engine.h"
+
+bool Reachable(const Engine& engine, const Object& object) {
+  if (!object.shown() || object.destroyed()) return false;
+  if (engine.screen_paused() && !object.persistent()) return false;
+  const Vec3 middle = object.position();
+  return engine.HitTest(middle.x, middle.y) == &object;
+}
+
+bool ReachableButton(const Engine& engine, const Object& object) {
+  return object.button() && object.button()->enabled && Reachable(engine, object);
+}
+
+namespace {
+
+bool SameRow(const Object& a, const Object& b) {
+  const float lower = std::min(a.size().y, b.size().y);
+  return std::abs(a.position().y - b.position().y) < lower * 0.5f;
+}
+
+}  // namespace
+
+std::vector<Object*> FocusableButtons(const Engine& engine) {
+  std::vector<Object*> buttons;
+  for (const Object* object : engine.DrawOrder()) {
+    if (ReachableButton(engine, *object)) buttons.push_back(const_cast<Object*>(object));
+  }
+  std::stable_sort(buttons.begin(), buttons.end(), [](const Object* a, const Object* b) {
+    return a->position().y > b->position().y;
+  });
+  // Rows from the top; within a row, from the left.
+  auto row_start = buttons.begin();
+  while (row_start != buttons.end()) {
+    auto row_end = std::next(row_start);
+    while (row_end != buttons.end() && SameRow(**row_start, **row_end)) ++row_end;
+    std::stable_sort(row_start, row_end, [](const Object* a, const Object* b) {
+      return a->position().x < b->position().x;
+    });
+    row_start = row_end;
+  }
+  return buttons;
+}

@@ -1,0 +1,113 @@
+#include "engine/object.h"
+
+#include <algorithm>
+
+#include "engine/component.h"
+#include "engine/engine.h"
+
+Listener Listener::Operation(Component& target, std::string_view operation, Arg arg) {
+  // Looked up on the component that the listener calls when clicked: a rebound copy runs its
+  // own operation.
+  return Listener(target, [name = std::string(operation), arg = std::move(arg)](Component& self) {
+    Fields fields;
+    self.Declare(fields);
+    if (const ::Operation* found = fields.FindOperation(name)) found->run(arg);
+  });
+}
+
+void Listener::operator()() const {
+  if (target_) {
+    call_(*target_);
+  } else {
+    run_();
+  }
+}
+
+Object::Object(Engine& engine, std::string name, Object* parent, bool persistent)
+    : engine_(&engine), name_(std::move(name)), parent_(parent), persistent_(persistent) {
+  if (parent_) parent_->children_.push_back(this);
+}
+
+Object::~Object() = default;
+
+Object* Object::Child(std::string_view name) const {
+  for (Object* child : children_) {
+    if (child->name_ == name) return child;
+  }
+  return nullptr;
+}
+
+std::string Object::Path() const {
+  if (!parent_) return "";
+  return parent_->Path() + "/" + name_;
+}
+
+void Object::SetPosition(Vec3 position) {
+  const bool new_z = position.z != position_.z;
+  position_ = position;
+  if (new_z) {
+    engine_->OrderChanged();
+  } else {
+    engine_->HitShapeChanged(*this);
+  }
+}
+
+void Object::SetSize(Point2 size) {
+  size_ = size;
+  engine_->HitShapeChanged(*this);
+}
+
+std::optional<Collider>& Object::collider() {
+  engine_->OrderChanged();
+  return collider_;
+}
+
+void Object::SetShown(bool shown) {
+  if (shown_ == shown) return;
+  shown_ = shown;
+  std::vector<Object*> woken;
+  UpdateActive(parent_ ? parent_->active_ : true, &woken);
+  if (!woken.empty()) engine_->WakeShown(woken);
+}
+
+void Object::UpdateActive(bool parent_active, std::vector<Object*>* woken) {
+  const bool active = parent_active && shown_ && !destroyed_;
+  if (active == active_) return;
+  active_ = active;
+  engine_->HitShapeChanged(*this);
+  if (active) woken->push_back(this);
+  for (Object* child : children_) child->UpdateActive(active, woken);
+}
+
+std::vector<std::string_view> LabelLines(const Label& label) {
+  const std::string_view text = label.text;
+  const auto breaks = [&label](char c) { return c == '\n' || (label.stacked && c == ' '); };
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  for (std::size_t at = 0; at <= text.size(); ++at) {
+    if (at < text.size() && !breaks(text[at])) continue;
+    lines.push_back(text.substr(start, at - start));
+    // A run of blanks is one break in a stacked label.
+    if (label.stacked) {
+      while (at + 1 < text.size() && text[at] == ' ' && text[at + 1] == ' ') ++at;
+    }
+    start = at + 1;
+  }
+  return lines;
+}
+
+void SetText(Object* label, std::string text) {
+  if (label && label->label()) label->label()->text = std::move(text);
+}
+
+void SetPicture(Object* image, const Picture* picture) {
+  if (image && image->image()) image->image()->picture = picture;
+}
+
+void SetColour(Object* object, const Colour& colour) {
+  if (object && object->sprite()) object->sprite()->colour = colour;
+}
+
+bool HasColour(const Object* object, const Colour& colour) {
+  return object && object->sprite() && object->sprite()->colour == colour;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/colour.h"
+#include "engine/geometry.h"
+
+// What a moment of the game meant to the player: a press that hit, was punished, came too
+// early or missed, points won, a record, a probable anticipation, a countdown second, the
+// countdown's end, a button's click. The game tells these as they happen; presentation
+// (effects, sounds, vibration) answers them and never changes what the game computes.
+struct Cue {
+  // Each kind is one row of the cue kinds' table (feedback/cue_kinds.h), in this order.
+  enum class Kind {
+    kHit,
+    kPenalty,
+    kEarly,
+    kMiss,
+    kPoints,
+    kRecord,
+    kAnticipation,
+    kTick,
+    kGo,
+    kClick
+  };
+  Kind kind = Kind::kHit;
+  // Where it happened, in world units: the centre and size of the object it concerns, and
+  // that object's sprite colour (white without one).
+  Vec3 at;
+  Point2 size;
+  Colour colour{255.0f, 255.0f, 255.0f, 1.0f};
+  // What a floater says ("+2 s"), in the player's language; empty for none.
+  std::string text;
+  // Stamped when told, from the engine: its real time, and which screen was up (a count of
+  // screen loads).
+  double time = 0.0;
+  std::uint64_t screen = 0;
+};
+
+class Engine;
+class Object;
+
+// Tells what a moment meant to the player, at `at` (its place, size and colour; null: at the
+// centre), with a floater's text, stamped with the engine's real time and screen, to whoever
+// hears the engine's cues; presentation answers, the game goes on unchanged.
+void Tell(const Engine& engine, Cue::Kind kind, const Object* at, std::string text = {});
+
+// Hears the cues of the game; the front end's presentation, or nothing.
+class CueSink {
+ public:
+  virtual ~CueSink() = default;
+  virtual void Heard(const Cue& cue) = 0;
+};

@@ -1,0 +1,59 @@
+#include "feedback/cue_kinds.h"
+
+#include <limits>
+
+namespace {
+
+// How long each effect runs, in seconds.
+constexpr double kPopTime = 0.15;
+constexpr double kFloaterTime = 0.9;
+constexpr double kEarlyTime = 0.7;
+constexpr double kShakeTime = 0.3;
+constexpr double kRecordTime = 1.6;
+constexpr double kForever = std::numeric_limits<double>::infinity();
+constexpr double kUnseen = 0.0;
+
+constexpr int kPenaltyBuzzMilliseconds = 120;
+
+constexpr Note kTickNotes[] = {{0.0f, 0.06f, 1000.0f, 1000.0f, 0.35f}};
+constexpr Note kGoNotes[] = {{0.0f, 0.25f, 1320.0f, 1320.0f, 0.4f}};
+constexpr Note kHitNotes[] = {{0.0f, 0.09f, 660.0f, 990.0f, 0.45f}};
+constexpr Note kPenaltyNotes[] = {{0.0f, 0.3f, 220.0f, 140.0f, 0.45f, 0.8f}};
+constexpr Note kEarlyNotes[] = {{0.0f, 0.12f, 520.0f, 420.0f, 0.3f},
+                                {0.12f, 0.12f, 420.0f, 360.0f, 0.3f}};
+constexpr Note kMissNotes[] = {{0.0f, 0.1f, 300.0f, 260.0f, 0.3f, 0.4f}};
+constexpr Note kRecordNotes[] = {{0.0f, 0.14f, 523.25f, 523.25f, 0.35f},
+                                 {0.12f, 0.14f, 659.25f, 659.25f, 0.35f},
+                                 {0.24f, 0.14f, 783.99f, 783.99f, 0.35f},
+                                 {0.36f, 0.45f, 1046.5f, 1046.5f, 0.4f}};
+constexpr Note kClickNotes[] = {{0.0f, 0.025f, 1800.0f, 1200.0f, 0.25f}};
+
+using K = Cue::Kind;
+constexpr CueKindRow kRows[] = {
+    // kind, word, sound, heard once a moment, length, views, buzz
+    {K::kHit, "hit", kHitNotes, false, kPopTime, &PopViews, 0},
+    {K::kPenalty, "penalty", kPenaltyNotes, false, kFloaterTime, &PenaltyViews,
+     kPenaltyBuzzMilliseconds},
+    {K::kEarly, "early", kEarlyNotes, false, kEarlyTime, &EarlyViews, 0},
+    {K::kMiss, "miss", kMissNotes, false, kShakeTime, &ShakeViews, 0},
+    {K::kPoints, "points", {}, false, kFloaterTime, &PointsViews, 0},
+    {K::kRecord, "record", kRecordNotes, true, kRecordTime, &RecordViews, 0},
+    {K::kAnticipation, "anticipation", {}, false, kForever, &AnticipationViews, 0},
+    {K::kTick, "tick", kTickNotes, false, kUnseen, nullptr, 0},
+    {K::kGo, "go", kGoNotes, false, kUnseen, nullptr, 0},
+    {K::kClick, "click", kClickNotes, false, kUnseen, nullptr, 0},
+};
+
+constexpr bool InKindOrder() {
+  for (std::size_t i = 0; i < std::size(kRows); ++i) {
+    if (static_cast<std::size_t>(kRows[i].kind) != i) return false;
+  }
+  return true;
+}
+static_assert(InKindOrder(), "the rows follow Cue::Kind, one row a kind");
+
+}  // namespace
+
+std::span<const CueKindRow> CueKinds() { return kRows; }
+
+const CueKindRow& RowOf(Cue::Kind kind) { return kRows[static_cast<std::size_t>(kind)]; }

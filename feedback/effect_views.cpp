@@ -1,0 +1,147 @@
+#include "feedback/effect_views.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// A penalty's flash is over before its floater.
+constexpr float kFlashTime = 0.45f;
+
+constexpr Colour kWhite{255.0f, 255.0f, 255.0f, 1.0f};
+constexpr Colour kFlashRed{255.0f, 40.0f, 40.0f, 1.0f};
+constexpr Colour kFloaterRed{255.0f, 120.0f, 110.0f, 1.0f};
+constexpr Colour kFloaterGreen{120.0f, 255.0f, 150.0f, 1.0f};
+constexpr Colour kEarlyAmber{255.0f, 200.0f, 90.0f, 1.0f};
+constexpr Colour kGold{255.0f, 215.0f, 64.0f, 1.0f};
+
+constexpr int kSparkles = 10;
+
+Colour Faded(Colour colour, float alpha) {
+  colour.a *= std::clamp(alpha, 0.0f, 1.0f);
+  return colour;
+}
+
+Point2 At(const Cue& cue) { return {cue.at.x, cue.at.y}; }
+float Radius(const Cue& cue) { return cue.size.x * 0.5f; }
+
+// A floater rises and fades in its last half; held still, it only fades.
+void Floater(const EffectMoment& moment, const Colour& colour, Point2 from,
+             std::vector<EffectView>* views) {
+  EffectView text;
+  text.shape = EffectView::Shape::kText;
+  text.centre = {from.x, from.y + (moment.still ? 0.0f : 0.8f * moment.done)};
+  text.text_height = 0.5f;
+  text.text = moment.cue.text;
+  text.colour = Faded(colour, moment.done < 0.5f ? 1.0f : 2.0f * (1.0f - moment.done));
+  views->push_back(std::move(text));
+}
+
+}  // namespace
+
+void PopViews(const EffectMoment& moment, std::vector<EffectView>* views) {
+  const float radius = Radius(moment.cue);
+  const float done = moment.done;
+  EffectView pop;
+  if (moment.still) {
+    pop.shape = EffectView::Shape::kRing;
+    pop.radius = radius;
+    pop.width = 0.06f;
+    pop.colour = Faded(kWhite, 0.8f * (1.0f - done));
+  } else {
+    pop.shape = EffectView::Shape::kDisc;
+    pop.radius = radius * (1.0f + 0.6f * done);
+    pop.colour = Faded(moment.cue.colour, 0.7f * (1.0f - done));
+  }
+  pop.centre = At(moment.cue);
+  views->push_back(std::move(pop));
+}
+
+void PenaltyViews(const EffectMoment& moment, std::vector<EffectView>* views) {
+  const Point2 at = At(moment.cue);
+  const float radius = Radius(moment.cue);
+  const float flash_done = moment.age / kFlashTime;
+  if (flash_done < 1.0f) {
+    EffectView flash;
+    flash.shape = EffectView::Shape::kDisc;
+    flash.centre = at;
+    flash.radius = radius * 1.15f;
+    flash.colour = Faded(kFlashRed, 0.75f * (1.0f - flash_done));
+    views->push_back(flash);
+    flash.shape = EffectView::Shape::kRing;
+    flash.radius = radius * 1.2f;
+    flash.width = 0.08f;
+    flash.colour = Faded(kWhite, 0.9f * (1.0f - flash_done));
+    views->push_back(std::move(flash));
+  }
+  Floater(moment, kFloaterRed, {at.x, at.y + radius + 0.55f}, views);
+}
+
+void PointsViews(const EffectMoment& moment, std::vector<EffectView>* views) {
+  const Point2 at = At(moment.cue);
+  const float radius = Radius(moment.cue);
+  const std::string& text = moment.cue.text;
+  const bool lost = !text.empty() && text[0] != '+';
+  Floater(moment, lost ? kFloaterRed : kFloaterGreen, {at.x + radius * 0.6f, at.y + radius + 0.3f},
+          views);
+}
+
+void EarlyViews(const EffectMoment& moment, std::vector<EffectView>* views) {
+  const Point2 at = At(moment.cue);
+  Floater(moment, kEarlyAmber, {at.x, at.y + Radius(moment.cue) + 0.35f}, views);
+}
+
+void ShakeViews(const EffectMoment& moment, std::vector<EffectView>* views) {
+  const Point2 at = At(moment.cue);
+  const float done = moment.done;
+  EffectView shake;
+  shake.shape = EffectView::Shape::kRing;
+  const float sway =
+      moment.still ? 0.0f
+                   : 0.15f * std::sin(done * 6.0f * std::numbers::pi_v<float>) * (1.0f - done);
+  shake.centre = {at.x + sway, at.y};
+  shake.radius = Radius(moment.cue);
+  shake.width = 0.07f;
+  shake.colour = Faded(kWhite, 0.85f * (1.0f - done));
+  views->push_back(std::move(shake));
+}
+
+void RecordViews(const EffectMoment& moment, std::vector<EffectView>* views) {
+  const Cue& cue = moment.cue;
+  const Point2 at = At(cue);
+  const float done = moment.done;
+  EffectView frame;
+  frame.shape = EffectView::Shape::kFrame;
+  frame.centre = at;
+  frame.size = {cue.size.x + 0.3f, cue.size.y + 0.2f};
+  frame.width = 0.07f;
+  const float glow =
+      moment.still ? 1.0f : 0.6f + 0.4f * std::cos(done * 4.0f * std::numbers::pi_v<float>);
+  frame.colour = Faded(kGold, glow * (done < 0.8f ? 1.0f : 5.0f * (1.0f - done)));
+  views->push_back(std::move(frame));
+  if (moment.still) return;
+  // Sparkles burst from the line and fade.
+  for (int i = 0; i < kSparkles; ++i) {
+    const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kSparkles;
+    const float reach = 0.3f + 1.2f * done;
+    EffectView sparkle;
+    sparkle.shape = EffectView::Shape::kDisc;
+    sparkle.centre = {at.x + std::cos(angle) * (cue.size.x * 0.5f + reach),
+                      at.y + std::sin(angle) * (cue.size.y * 0.5f + reach)};
+    sparkle.radius = 0.08f * (1.0f - done) + 0.02f;
+    sparkle.colour = Faded(kGold, 1.0f - done);
+    views->push_back(std::move(sparkle));
+  }
+}
+
+void AnticipationViews(const EffectMoment& moment, std::vector<EffectView>* views) {
+  EffectView mark;
+  mark.shape = EffectView::Shape::kText;
+  mark.centre = {moment.cue.at.x - 0.1f, moment.cue.at.y};
+  mark.align = Align::kRight;
+  mark.text_height = 0.4f;
+  mark.text = "\u2248";
+  mark.colour = kEarlyAmber;
+  views->push_back(std::move(mark));
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/colour.h"
+#include "engine/geometry.h"
+#include "engine/object.h"
+#include "feedback/cue.h"
+
+// A shape of an effect as it stands at one moment, in world units, drawn above the screen's
+// objects. Colours are 0 to 255 with alpha 0 to 1, as the game writes them.
+struct EffectView {
+  enum class Shape { kDisc, kRing, kText, kFrame };
+  Shape shape = Shape::kDisc;
+  Point2 centre;
+  float radius = 0.0f;  // disc, ring
+  float width = 0.0f;   // ring and frame: line width
+  Point2 size;          // frame
+  float text_height = 0.0f;
+  Align align = Align::kCentre;
+  std::string text;
+  Colour colour;
+};
+
+// An effect at one moment: the cue that began it, the seconds since then, how far through its
+// length it is (0 to 1; always 0 for one that lasts as long as its screen), and whether the
+// player asked for reduced motion (it holds still then: no rising, swaying or bursting).
+struct EffectMoment {
+  const Cue& cue;
+  float age;
+  float done;
+  bool still;
+};
+
+// What each kind of effect looks like at a moment: its shapes, appended to `views`.
+using ViewMaker = void (*)(const EffectMoment& moment, std::vector<EffectView>* views);
+void PopViews(const EffectMoment& moment, std::vector<EffectView>* views);
+void PenaltyViews(const EffectMoment& moment, std::vector<EffectView>* views);
+void PointsViews(const EffectMoment& moment, std::vector<EffectView>* views);
+void EarlyViews(const EffectMoment& moment, std::vector<EffectView>* views);
+void ShakeViews(const EffectMoment& moment, std::vector<EffectView>* views);
+void RecordViews(const EffectMoment& moment, std::vector<EffectView>* views);
+void AnticipationViews(const EffectMoment& moment, std::vector<EffectView>* views);

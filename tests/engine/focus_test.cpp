@@ -1,0 +1,223 @@
+// The keyboard's focus: which buttons it reaches, in which order, how Enter and Space click,
+// and the keys bound to press an object.
+
+#include "engine/focus.h"
+
+#include <gmock/gmock.h>
+
+#include "tests/engine/engine_fixture.h"
+
+using ::testing::ElementsAre;
+
+namespace {
+
+class FocusTest : public EngineTest {
+ protected:
+  // A button of size w x h at (x, y), noting its presses and clicks.
+  Object& AddButton(Engine& e, Object& parent, const std::string& name, float x, float y,
+                    float w = 1.0f, float h = 0.5f) {
+    Probe& probe = ProbeOn(e, parent, name);
+    Object& button = probe.object();
+    button.SetPosition({x, y, 0.0f});
+    button.SetSize({w, h});
+    button.collider() = Collider{Collider::Shape::kBox, 0};
+    button.button() = Button{};
+    button.button()->bound.push_back([&probe] { probe.Note("click"); });
+    return button;
+  }
+  std::vector<std::string> Order() {
+    std::vector<std::string> paths;
+    for (const Object* button : FocusableButtons(*engine)) paths.push_back(button->Path());
+    return paths;
+  }
+  std::string Focus() {
+    const Object* focused = engine->focused();
+    return focused ? focused->Path() : "";
+  }
+  void Keys(std::initializer_list<Key> keys) {
+    for (Key key : keys) engine->QueueKey(key);
+    engine->Step(kFrame);
+  }
+};
+
+TEST_F(FocusTest, ButtonsInReadingOrderRowsFromTheTopEachFromTheLeft) {
+  screens.Add("S", [this](Engine& e, Object& root) {
+    AddButton(e, root, "Low", 0.0f, -2.0f);
+    // One row although their middles differ a little: less than half the lower one's height.
+    AddButton(e, root, "TopRight", 3.0f, 2.1f);
+    AddButton(e, root, "TopLeft", -3.0f, 1.9f, 1.0f, 0.6f);
+    AddButton(e, root, "Middle", 0.0f, 0.0f);
+    AddButton(e, root, "Hidden", 0.0f, 1.0f).Hide();
+    AddButton(e, root, "Disabled", 1.0f, 1.0f).button()->enabled = false;
+    // A panel's shade over this one: a press at its middle meets the shade.
+    AddButton(e, root, "Covered", 5.0f, -3.0f);
+    Object& shade = e.CreateObject("Shade", root);
+    shade.SetPosition({5.0f, -3.0f, -1.0f});
+    shade.SetSize({2.0f, 2.0f});
+    shade.collider() = Collider{Collider::Shape::kBox, 0};
+    // A plain object with a collider is pressed, not focused.
+    Object& ball = e.CreateObject("Ball", root);
+    ball.SetPosition({-5.0f, 0.0f, 0.0f});
+    ball.collider() = Collider{};
+  });
+  engine->LoadNow("S");
+  EXPECT_THAT(Order(), ElementsAre("/TopLeft", "/TopRight", "/Middle", "/Low"));
+}
+
+TEST_F(FocusTest, KeysMoveTheFocusRoundAndEnterOrSpaceClickByPressAndRelease) {
+  screens.Add("S", [this](Engine& e, Object& root) {
+    AddButton(e, root, "A", 0.0f, 1.0f);
+    AddButton(e, root, "B", 0.0f, 0.0f);
+    AddButton(e, root, "C", 0.0f, -1.0f);
+  });
+  screens.Add("T", [this](Engine& e, Object& root) { AddButton(e, root, "D", 0.0f, 0.0f); });
+  engine->LoadNow("S");
+  engine->Step(kFrame);
+  EXPECT_EQ(Focus(), "");
+  struct Step {
+    Key key;
+    const char* focus;
+  };
+  // From no focus, back goes to the last; at either end the focus goes round.
+  const Step kSteps[] = {{kKeyUp, "/C"},  {kKeyTab, "/A"},  {kKeyRight, "/B"},  {kKeyDown, "/C"},
+                         {kKeyTab, "/A"}, {kKeyLeft, "/C"}, {kKeyEscape, "/C"}, {'D', "/C"}};
+  for (const Step& step : kSteps) {
+    Keys({step.key});
+    EXPECT_EQ(Focus(), step.focus) << KeyName(step.key);
+  }
+  Take();
+  Keys({kKeyEnter});
+  // The press reaches the button's components first, then the release clicks it.
+  EXPECT_THAT(Take(), ElementsAre("C.press", "C.click", "A.update", "B.update", "C.update"));
+  Keys({kKeySpace});
+  EXPECT_THAT(Take(), ElementsAre("C.press", "C.click", "A.update", "B.update", "C.update"));
+
+  // A focused button that is hidden or disabled holds the focus no more; Enter clicks nothing.
+  Object& c = Find("/C");
+  c.button()->enabled = false;
+  EXPECT_EQ(Focus(), "");
+  c.button()->enabled = true;
+  EXPECT_EQ(Focus(), "/C");
+  c.Hide();
+  EXPECT_EQ(Focus(), "");
+  Take();
+  Keys({kKeyEnter});
+  EXPECT_THAT(Take(), ElementsAre("A.update", "B.update"));
+  // Every button gone: the keys move nothing.
+  Find("/A").Hide();
+  Find("/B").Hide();
+  Keys({kKeyTab});
+  EXPECT_EQ(Focus(), "");
+
+  // A new screen starts without a focus.
+  Find("/A").Show();
+  Keys({kKeyTab});
+  EXPECT_EQ(Focus(), "/A");
+  engine->LoadNow("T");
+  EXPECT_EQ(Focus(), "");
+  // A page's own button can put the focus on a reachable button, and only there.
+  Object& d = Find("/D");
+  d.Hide();
+  EXPECT_FALSE(engine->Focus(d));
+  EXPECT_EQ(Focus(), "");
+  d.Show();
+  EXPECT_TRUE(engine->Focus(d));
+  EXPECT_EQ(Focus(), "/D");
+}
+
+TEST_F(FocusTest, UnderAFullScreenCardOnlyTheCardsButtonsAreReached) {
+  screens.Add("S", [this](Engine& e, Object& root) { AddButton(e, root, "A", 0.0f, 0.0f); });
+  engine->LoadNow("S");
+  Object& card = AddButton(*engine, engine->overlay(), "Skip", 3.0f, -2.0f);
+  card.Hide();
+  Keys({kKeyTab});
+  EXPECT_EQ(Focus(), "/A");
+  card.Show();
+  engine->SetScreenPaused(true);
+  EXPECT_EQ(Focus(), "");
+  EXPECT_THAT(Order(), ElementsAre("/Skip"));
+  Keys({kKeyTab});
+  EXPECT_EQ(Focus(), "/Skip");
+  // The overlay outlives the screen, and so does the focus on it.
+  engine->LoadNow("S");
+  EXPECT_EQ(Focus(), "/Skip");
+}
+
+TEST_F(FocusTest, ABoundKeyPressesItsObjectWhileAPressWouldReachIt) {
+  screens.Add("S", [this](Engine& e, Object& root) {
+    Probe& ball = ProbeOn(e, root, "Ball");
+    ball.object().SetPosition({2.0f, 1.0f, 0.0f});
+    ball.object().collider() = Collider{};
+    e.BindKeyPress(kKeySpace, ball.object());
+    AddButton(e, root, "Menu", -3.0f, 3.0f);
+  });
+  screens.Add("T", [this](Engine& e, Object& root) {
+    Probe& other = ProbeOn(e, root, "Other");
+    other.object().collider() = Collider{};
+  });
+  engine->LoadNow("S");
+  engine->Step(kFrame);
+  Take();
+  // Space presses the ball even while the focus is on a button; Enter clicks the button.
+  Keys({kKeyTab});
+  Take();
+  Keys({kKeySpace});
+  EXPECT_THAT(Take(), ElementsAre("Ball.press", "Ball.update", "Menu.update"));
+  Keys({kKeyEnter});
+  EXPECT_THAT(Take(), ElementsAre("Menu.press", "Menu.click", "Ball.update", "Menu.update"));
+
+  // Covered, the ball is not pressed: Space is the focused button's again.
+  Object& cover = engine->CreateObject("Cover", engine->root());
+  cover.SetPosition({2.0f, 1.0f, -1.0f});
+  cover.collider() = Collider{};
+  Take();
+  Keys({kKeySpace});
+  EXPECT_THAT(Take(), ElementsAre("Menu.press", "Menu.click", "Ball.update", "Menu.update"));
+  cover.Hide();
+  Find("/Menu").Hide();
+  Keys({kKeySpace});
+  EXPECT_THAT(Take(), ElementsAre("Ball.press", "Ball.update"));
+
+  // The binding ends with the screen.
+  engine->LoadNow("T");
+  engine->Step(kFrame);
+  Take();
+  Keys({kKeySpace});
+  EXPECT_THAT(Take(), ElementsAre("Other.update"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KeyNames, TheFocusKeysByNameAnyCaseAndBack) {
+  struct Case {
+    const char* name;
+    Key key;
+    const char* printed;
+  };
+  const Case kCases[] = {
+      {"Tab", kKeyTab, "Tab"},
+      {"enter", kKeyEnter, "Enter"},
+      {"SPACE", kKeySpace, "Space"},
+      {"Left", kKeyLeft, "Left"},
+      {"right", kKeyRight, "Right"},
+      {"Up", kKeyUp, "Up"},
+      {"down", kKeyDown, "Down"},
+      {"Escape", kKeyEscape, "Escape"},
+      {"d", 'D', "D"},
+      {"7", '7', "7"},
+      {"Tabs", kKeyNone, nullptr},
+      {" ", kKeyNone, nullptr},
+      {"Return", kKeyNone, nullptr},
+      {"", kKeyNone, nullptr},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(KeyFromName(c.name), c.key) << '"' << c.name << '"';
+    if (c.printed) {
+      EXPECT_EQ(KeyName(c.key), c.printed);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,243 @@
+// The presentation of each cue kind, seen, heard and felt, as the player's settings have it:
+// colour-safe cues put a shape on every signal ball, reduced motion holds every effect still,
+// sound and vibration off are silent and still.
+
+#include "feedback/presentation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "feedback/ball_colours.h"
+#include "storage/memory_store.h"
+#include "tests/support/test_world.h"
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kStart = 1.0;  // the real time the cues are told at
+constexpr std::uint64_t kScreen = 1;
+
+struct Heard : SoundOut, Buzzer, PresentationNotes {
+  void Play(Cue::Kind kind) override { played.push_back(kind); }
+  void Vibrate(int milliseconds) override { buzzes.push_back(milliseconds); }
+  void Effect(std::string_view word) override { effects.emplace_back(word); }
+  void Sound(std::string_view word) override { sounds.emplace_back(word); }
+  std::vector<Cue::Kind> played;
+  std::vector<int> buzzes;
+  std::vector<std::string> effects;
+  std::vector<std::string> sounds;
+};
+
+// A presentation on settings of its own, heard by `heard`.
+struct Stage {
+  explicit Stage(bool reduced_motion = false, bool colour_cues = false) {
+    settings.Set(Setting::kReducedMotion, reduced_motion);
+    settings.Set(Setting::kColourCues, colour_cues);
+    presentation.SetSoundOut(&heard);
+    presentation.SetBuzzer(&heard);
+    presentation.Attach(&heard);
+  }
+  void Tell(Cue::Kind kind, double time = kStart) {
+    Cue cue;
+    cue.kind = kind;
+    cue.at = {1.0f, -0.5f, 0.0f};
+    cue.size = {1.2f, 1.2f};
+    cue.colour = kYellow;
+    cue.text = kind == Cue::Kind::kPoints ? "+2" : "+1 s";
+    cue.time = time;
+    cue.screen = kScreen;
+    presentation.Heard(cue);
+  }
+  const std::vector<EffectView>& At(double now, std::uint64_t screen = kScreen) {
+    return presentation.Views(now, screen, {});
+  }
+
+  Settings settings{std::make_unique<MemoryStore>()};
+  Presentation presentation{settings};
+  Heard heard;
+};
+
+std::string ShapesOf(const std::vector<EffectView>& views) {
+  std::string shapes;
+  for (const EffectView& view : views) {
+    static constexpr const char* kNames[] = {"disc", "ring", "text", "frame"};
+    shapes += (shapes.empty() ? "" : " ") + std::string(kNames[static_cast<int>(view.shape)]);
+  }
+  return shapes;
+}
+
+// Where a shape stands and how large it is; its colour (a fading alpha) aside.
+bool SamePlace(const EffectView& a, const EffectView& b) {
+  return a.shape == b.shape && a.centre.x == b.centre.x && a.centre.y == b.centre.y &&
+         a.radius == b.radius && a.width == b.width && a.size.x == b.size.x && a.size.y == b.size.y;
+}
+
+// Whether every shape of `later` stands where a shape of `earlier` stood: nothing rose,
+// swayed, grew or burst out.
+bool HeldStill(const std::vector<EffectView>& earlier, const std::vector<EffectView>& later) {
+  for (const EffectView& view : later) {
+    bool found = false;
+    for (const EffectView& before : earlier) found = found || SamePlace(view, before);
+    if (!found) return false;
+  }
+  return true;
+}
+
+struct KindCase {
+  Cue::Kind kind;
+  const char* word;
+  bool heard;
+  double seen_for;     // seconds; 0: not seen; infinity: as long as its screen
+  const char* moving;  // its shapes a tenth of the way through
+  const char* still;   // the same with reduced motion
+  bool moves;          // whether, with motion, its shapes move on
+  int buzz;            // milliseconds
+};
+
+const KindCase kKinds[] = {
+    {Cue::Kind::kHit, "hit", true, 0.15, "disc", "ring", true, 0},
+    {Cue::Kind::kPenalty, "penalty", true, 0.9, "disc ring text", "disc ring text", true, 120},
+    {Cue::Kind::kEarly, "early", true, 0.7, "text", "text", true, 0},
+    {Cue::Kind::kMiss, "miss", true, 0.3, "ring", "ring", true, 0},
+    {Cue::Kind::kPoints, "points", false, 0.9, "text", "text", true, 0},
+    {Cue::Kind::kRecord, "record", true, 1.6,
+     "frame disc disc disc disc disc disc disc disc disc disc", "frame", true, 0},
+    {Cue::Kind::kAnticipation, "anticipation", false, kInfinity, "text", "text", false, 0},
+    {Cue::Kind::kTick, "tick", true, 0.0, "", "", false, 0},
+    {Cue::Kind::kGo, "go", true, 0.0, "", "", false, 0},
+    {Cue::Kind::kClick, "click", true, 0.0, "", "", false, 0},
+};
+
+// A moment `share` of the way through a kind's effect (one that lasts forever: that many
+// tens of seconds).
+double Through(const KindCase& c, double share) {
+  return kStart + (std::isinf(c.seen_for) ? 10.0 * share : c.seen_for * share);
+}
+
+TEST(Presentation, EachCueKindIsSeenHeardAndFeltAsItsRowSays) {
+  ASSERT_EQ(std::size(kKinds), CueKinds().size()) << "every kind has its case";
+  for (const KindCase& c : kKinds) {
+    SCOPED_TRACE(c.word);
+    EXPECT_EQ(CueWord(c.kind), c.word);
+    EXPECT_EQ(SynthesiseSound(c.kind, 8000).empty(), !c.heard);
+    Stage stage;
+    stage.Tell(c.kind);
+    const bool seen = c.seen_for > 0.0;
+    EXPECT_EQ(stage.heard.effects,
+              seen ? std::vector<std::string>{c.word} : std::vector<std::string>{});
+    EXPECT_EQ(stage.heard.sounds,
+              c.heard ? std::vector<std::string>{c.word} : std::vector<std::string>{});
+    EXPECT_EQ(stage.heard.played,
+              c.heard ? std::vector<Cue::Kind>{c.kind} : std::vector<Cue::Kind>{});
+    EXPECT_EQ(stage.heard.buzzes, c.buzz ? std::vector<int>{c.buzz} : std::vector<int>{});
+    EXPECT_EQ(ShapesOf(stage.At(Through(c, 0.1))), c.moving);
+    if (!seen) continue;
+    if (std::isinf(c.seen_for)) {
+      EXPECT_FALSE(stage.At(kStart + 1e6).empty()) << "it lasts as long as its screen";
+      EXPECT_TRUE(stage.At(kStart + 1e6, kScreen + 1).empty()) << "and ends with it";
+    } else {
+      EXPECT_FALSE(stage.At(Through(c, 0.99)).empty());
+      EXPECT_TRUE(stage.At(Through(c, 1.0)).empty()) << "it is over after its length";
+    }
+
+    Stage still(/*reduced_motion=*/true);
+    still.Tell(c.kind);
+    EXPECT_EQ(ShapesOf(still.At(Through(c, 0.1))), c.still);
+  }
+}
+
+TEST(Presentation, ReducedMotionHoldsEveryEffectStill) {
+  for (const KindCase& c : kKinds) {
+    if (c.seen_for == 0.0) continue;
+    SCOPED_TRACE(c.word);
+    for (const bool reduced : {false, true}) {
+      Stage stage(reduced);
+      stage.Tell(c.kind);
+      const std::vector<EffectView> early = stage.At(Through(c, 0.1));
+      const std::vector<EffectView> later = stage.At(Through(c, 0.6));
+      ASSERT_FALSE(later.empty());
+      EXPECT_EQ(HeldStill(early, later), reduced || !c.moves)
+          << (reduced ? "with reduced motion nothing moves" : "with motion it moves");
+    }
+  }
+}
+
+// Balls on a screen of their own: the colour marks go on the signal balls only.
+TEST(Presentation, ColourCuesMarkEverySignalBallByShape) {
+  struct Ball {
+    const char* name;
+    Colour colour;
+    SpriteShape shape;
+    bool shown;
+    const char* mark;  // the mark's shape with colour cues on; "" for none
+  };
+  const Ball kBalls[] = {
+      {"yellow", kYellow, SpriteShape::kCircle, true, "ring"},
+      {"blue", kBlue, SpriteShape::kCircle, true, "frame"},
+      {"white", {255.0f, 255.0f, 255.0f, 1.0f}, SpriteShape::kCircle, true, "disc"},
+      {"red", kRed, SpriteShape::kCircle, true, ""},
+      {"a yellow box", kYellow, SpriteShape::kRect, true, ""},
+      {"a hidden yellow", kYellow, SpriteShape::kCircle, false, ""},
+  };
+  TestWorld world;
+  world.screens.Add("Balls", [&](Engine& engine, Object& root) {
+    float x = -5.0f;
+    for (const Ball& ball : kBalls) {
+      Object& object = engine.CreateObject(ball.name, root);
+      object.sprite() = Sprite{ball.shape, ball.colour};
+      object.SetPosition({x += 1.5f, 2.0f, 0.0f});
+      object.SetSize({1.0f, 1.0f});
+      object.SetShown(ball.shown);
+    }
+  });
+  ASSERT_TRUE(world.engine->LoadNow("Balls"));
+  const std::vector<const Object*> order = world.engine->DrawOrder();
+  for (const bool colour_cues : {false, true}) {
+    SCOPED_TRACE(colour_cues ? "colour cues on" : "colour cues off");
+    Stage stage(/*reduced_motion=*/false, colour_cues);
+    const std::vector<EffectView>& views = stage.presentation.Views(kStart, kScreen, order);
+    std::size_t next = 0;
+    for (const Ball& ball : kBalls) {
+      if (!colour_cues || *ball.mark == '\0') continue;
+      SCOPED_TRACE(ball.name);
+      ASSERT_LT(next, views.size());
+      const EffectView& view = views[next++];
+      const Object& object = *world.engine->FindPath(std::string("/") + ball.name);
+      EXPECT_EQ(ShapesOf({view}), ball.mark);
+      EXPECT_EQ(view.centre.x, object.position().x);
+      EXPECT_EQ(view.centre.y, object.position().y);
+      EXPECT_GT(std::max({view.radius, view.size.x}), 0.0f);
+      EXPECT_LT(std::max({view.radius, view.size.x}), object.size().x) << "inside the ball";
+    }
+    EXPECT_EQ(views.size(), next) << "no other ball is marked";
+  }
+}
+
+TEST(Presentation, SoundAndVibrationOffAreSilentAndStill) {
+  for (const bool on : {true, false}) {
+    Stage stage;
+    stage.settings.Set(Setting::kSound, on);
+    stage.settings.Set(Setting::kVibration, on);
+    stage.Tell(Cue::Kind::kPenalty);
+    EXPECT_EQ(stage.heard.played.size(), on ? 1u : 0u);
+    EXPECT_EQ(stage.heard.sounds.size(), on ? 1u : 0u);
+    EXPECT_EQ(stage.heard.buzzes.size(), on ? 1u : 0u);
+    EXPECT_EQ(stage.heard.effects, std::vector<std::string>{"penalty"}) << "still seen";
+  }
+}
+
+TEST(Presentation, TheRecordsOfOneMomentCelebrateOnce) {
+  Stage stage;
+  stage.Tell(Cue::Kind::kRecord, kStart);
+  stage.Tell(Cue::Kind::kRecord, kStart);
+  stage.Tell(Cue::Kind::kRecord, kStart + 5.0);
+  EXPECT_EQ(stage.heard.sounds, (std::vector<std::string>{"record", "record"}));
+  EXPECT_EQ(stage.heard.effects.size(), 3u) << "each line gets its frame";
+}
+
+}  // namespace
