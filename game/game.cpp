@@ -4,6 +4,7 @@
 #include "game/recorder.h"
 #include "screens/way_back.h"
 #include "storage/memory_store.h"
+#include "texts/ad_texts.h"
 
 Game::Game(std::unique_ptr<Store> store, const Options& options, std::unique_ptr<Store> settings,
            std::unique_ptr<History> history)
@@ -33,7 +34,7 @@ Game::Game(std::unique_ptr<Store> store, const Options& options, std::unique_ptr
   services.way_back = &FindWayBack;
   engine_ = std::make_unique<Engine>(options.screens ? *options.screens : screens_, services);
   ads_.Attach(*engine_);
-  InstallAdCard(*engine_, ads_);
+  InstallAdCard(*engine_, ads_, [this] { return AdCardWord(*store_); });
 }
 
 void Game::Attach(Recorder& recorder) {
