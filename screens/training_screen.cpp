@@ -75,6 +75,8 @@ void AddCountdownNumber(Object& root, Object& countdown_label) {
   CountdownNumber& shows = Holder(root, "CountdownSeconds").Add<CountdownNumber>();
   Bind(shows, "countdown", countdown_label);
   Bind(shows, "number_text", number);
+  // A player getting ready may press Space before the ball is there: it clicks no button then.
+  root.engine().MuteKeyWhileShown(kKeySpace, number);
 }
 
 Object& TouchCamera(Object& root) {

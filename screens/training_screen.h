@@ -36,7 +36,7 @@ void CountCompletedTraining(Object& root, Object& panel, TrainedSkill skill,
                             InterstitialPacing& pacing);
 
 // The countdown's seconds, large in the middle of the field while the countdown runs;
-// `countdown_label` carries the screen's countdown.
+// `countdown_label` carries the screen's countdown. Space does nothing while they show.
 void AddCountdownNumber(Object& root, Object& countdown_label);
 
 // The object with the camera, carrying the multi-touch dispatcher: every finger on a ball
