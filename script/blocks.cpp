@@ -69,8 +69,7 @@ BlockReader::Read BlockReader::Next(ScriptLine line, ScriptItem* complete, std::
     return Close(complete, error);
   }
   if (!open_.empty() && ++lines_ > kLongestBlock) {
-    *error = Named(open_.front()) + " holds more than " + std::to_string(kLongestBlock) +
-             " lines";
+    *error = Named(open_.front()) + " holds more than " + std::to_string(kLongestBlock) + " lines";
     return Read::kError;
   }
   ScriptItem item;

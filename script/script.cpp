@@ -517,8 +517,7 @@ bool Script::Condition(const std::vector<Token>& words, const std::string& line,
   }
   if (!outcome.holds) {
     failed_ = true;
-    out_ << Where(*at_) << ": expected " << outcome.expected << ", got " << outcome.got
-         << '\n';
+    out_ << Where(*at_) << ": expected " << outcome.expected << ", got " << outcome.got << '\n';
   }
   return true;
 }

@@ -82,8 +82,7 @@ class Script {
   static const Row kRows[];
 
   // Reading and running the blocks (script_blocks.cpp). Each reports its own script error.
-  bool ReadLines(std::istream& in, const std::string* file, long long* number,
-                 BlockReader& reader);
+  bool ReadLines(std::istream& in, const std::string* file, long long* number, BlockReader& reader);
   bool Read(ScriptLine line, BlockReader& reader);
   bool Take(ScriptItem item);
   bool Include(const ScriptLine& line, const std::string& file);

@@ -140,8 +140,7 @@ bool Script::RunItem(const ScriptItem& item) {
     return ran;
   }
   if (!block_.empty() && --block_lines_ < 0) {
-    return Fail(item.line,
-                block_ + " runs more than " + std::to_string(most_lines_) + " lines");
+    return Fail(item.line, block_ + " runs more than " + std::to_string(most_lines_) + " lines");
   }
   if (calls_.empty() && !item.line.file) main_line_ = item.line.number;
   const ScriptLine* outer = at_;

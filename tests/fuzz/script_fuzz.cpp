@@ -32,8 +32,8 @@ const std::map<std::string, std::string>& SharedSteps() {
   static const std::map<std::string, std::string> steps = [] {
     std::map<std::string, std::string> files;
     std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(
-             SHARIK_SOURCE_DIR "/tests/scripts/steps", ignored)) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(SHARIK_SOURCE_DIR "/tests/scripts/steps", ignored)) {
       std::ifstream file(entry.path());
       std::stringstream text;
       text << file.rdbuf();

@@ -37,8 +37,8 @@ TEST(ScriptBlocks, RepeatsAndStepsRunTheirLines) {
        "load MainMenu\nrepeat 2\nprint keys\nrepeat 2\nprint screen\nend\nend\n", 0,
        "0\nMainMenu\nMainMenu\n0\nMainMenu\nMainMenu\n", ""},
       {"the most repeats", "repeat 10000\nend\n", 0, "", ""},
-      {"comments and blank lines inside blocks",
-       "repeat 2\n  # a note\n\nprint keys\nend\n", 0, "0\n0\n", ""},
+      {"comments and blank lines inside blocks", "repeat 2\n  # a note\n\nprint keys\nend\n", 0,
+       "0\n0\n", ""},
       {"steps run at each do, and do in steps and repeats",
        "load MainMenu\nsteps show\nprint screen\nend\nsteps twice\nrepeat 2\ndo show\nend\nend\n"
        "do show\ndo twice\n",
@@ -46,8 +46,7 @@ TEST(ScriptBlocks, RepeatsAndStepsRunTheirLines) {
       {"steps may run steps defined after them",
        "steps outer\ndo inner\nend\nsteps inner\nprint keys\nend\ndo outer\n", 0, "0\n", ""},
       {"a steps block runs nothing until its do", "steps s\nprint keys\nend\n", 0, "", ""},
-      {"a failed expect in a repeat is said each time",
-       "repeat 2\nexpect keys = 1\nend\n", 1,
+      {"a failed expect in a repeat is said each time", "repeat 2\nexpect keys = 1\nend\n", 1,
        "line 2: expected 1, got 0\nline 2: expected 1, got 0\n", ""},
       {"a failed expect in steps names the do that ran them",
        "steps check\nexpect keys = 1\nend\nsteps outer\nframe\ndo check\nend\ndo outer\n", 1,
@@ -65,7 +64,8 @@ TEST(ScriptBlocks, ErrorsNameTheirLine) {
        "line 4: the repeat has no end before the end of the file\n"},
       {"steps without their end", "steps open\nprint keys\n", 2, "",
        "line 1: steps open has no end before the end of the file\n"},
-      {"end alone", "print keys\nend\n", 2, "0\n", "line 2: end without a repeat or steps to end\n"},
+      {"end alone", "print keys\nend\n", 2, "0\n",
+       "line 2: end without a repeat or steps to end\n"},
       {"end after its block ended", "repeat 1\nend\nend\n", 2, "",
        "line 3: end without a repeat or steps to end\n"},
       {"end with words", "repeat 1\nend now\n", 2, "", "line 2: usage: end\n"},
@@ -76,8 +76,8 @@ TEST(ScriptBlocks, ErrorsNameTheirLine) {
        "line 1: repeat takes a whole number of times, not 2.5\n"},
       {"a negative count", "repeat -1\nend\n", 2, "",
        "line 1: repeat takes a whole number of times, not -1\n"},
-      {"a line that cannot be split, found as its block is read",
-       "repeat 2\nprint \"open\nend\n", 2, "", "line 2: a string without its closing quote\n"},
+      {"a line that cannot be split, found as its block is read", "repeat 2\nprint \"open\nend\n",
+       2, "", "line 2: a string without its closing quote\n"},
       {"a command error inside a repeat stops the run at its line",
        "repeat 2\nprint keys\nbogus\nend\n", 2, "0\n", "line 3: unknown command bogus\n"},
       {"an unknown do", "do nothing\n", 2, "", "line 1: no steps named nothing\n"},
@@ -88,8 +88,8 @@ TEST(ScriptBlocks, ErrorsNameTheirLine) {
        "line 3: steps named s are defined already, at line 1\n"},
       {"steps that run themselves", "steps s\ndo s\nend\ndo s\n", 2, "",
        "line 2 (do s at line 4): do s inside its own steps: steps cannot run themselves\n"},
-      {"steps that run themselves through others",
-       "steps a\ndo b\nend\nsteps b\ndo a\nend\ndo a\n", 2, "",
+      {"steps that run themselves through others", "steps a\ndo b\nend\nsteps b\ndo a\nend\ndo a\n",
+       2, "",
        "line 5 (do b at line 2, do a at line 7): do a inside its own steps: steps cannot run "
        "themselves\n"},
       {"steps inside a repeat", "repeat 2\nsteps s\nend\nend\n", 2, "",
@@ -144,15 +144,14 @@ TEST(ScriptBlocks, IncludedFilesGiveTheirSteps) {
   });
   const ScriptCase cases[] = {
       {"steps from another file", "include a.steps\ndo a\n", 0, "0\n", ""},
-      {"an include inside an included file, beside it",
-       "include shared/b.steps\ndo b\n", 1,
+      {"an include inside an included file, beside it", "include shared/b.steps\ndo b\n", 1,
        "line 2 of shared/c.steps (do c at line 3 of shared/b.steps, do b at line 2): expected 1, "
        "got 0\n",
        ""},
-      {"a file included twice is read once", "include shared/b.steps\ninclude shared/d.steps\n",
-       0, "", ""},
-      {"the same file by another path", "include shared/c.steps\ninclude shared/../shared/c.steps\n",
-       0, "", ""},
+      {"a file included twice is read once", "include shared/b.steps\ninclude shared/d.steps\n", 0,
+       "", ""},
+      {"the same file by another path",
+       "include shared/c.steps\ninclude shared/../shared/c.steps\n", 0, "", ""},
       {"an include that cannot be read", "include none.steps\n", 2, "",
        "line 1: no file none.steps\n"},
       {"include without a file", "include\n", 2, "", "line 1: usage: include FILE\n"},
@@ -169,8 +168,8 @@ TEST(ScriptBlocks, IncludedFilesGiveTheirSteps) {
        "repeat\n"},
       {"steps without their end in an included file", "include open.steps\n", 2, "",
        "line 2 of open.steps: steps open has no end before the end of the file\n"},
-      {"steps of an included file defined again", "include a.steps\ninclude twice.steps\n", 2,
-       "", "line 1 of twice.steps: steps named a are defined already, at line 2 of a.steps\n"},
+      {"steps of an included file defined again", "include a.steps\ninclude twice.steps\n", 2, "",
+       "line 1 of twice.steps: steps named a are defined already, at line 2 of a.steps\n"},
       {"an error in included steps", "\ninclude bad.steps\ndo bad\n", 2, "",
        "line 2 of bad.steps (do bad at line 3): unknown command bogus\n"},
   };
@@ -201,8 +200,8 @@ TEST(ScriptBlocks, IncludesAreReadBesideTheirFile) {
   const std::string main = folder.File("main.sim");
   const std::string steps = folder.File("steps");
 
-  ScriptOutcome outcome = RunScriptText("include steps/a.steps\nload MainMenu\ndo a\n",
-                                        Includes::OpenFile, main);
+  ScriptOutcome outcome =
+      RunScriptText("include steps/a.steps\nload MainMenu\ndo a\n", Includes::OpenFile, main);
   EXPECT_EQ(outcome.status, 1);
   EXPECT_EQ(outcome.out, "line 2 of " + steps + "/b.steps (do b at line 3 of " + steps +
                              "/a.steps, do a at line 3): expected X, got MainMenu\n");
