@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <istream>
 #include <limits>
 #include <ostream>
 
@@ -14,7 +13,6 @@
 #include "game/recorder.h"
 #include "script/conditions.h"
 #include "script/queries.h"
-#include "script/script_source.h"
 #include "script/targets.h"
 #include "storage/history.h"
 #include "storage/store.h"

@@ -87,6 +87,7 @@ class Script {
   bool Take(ScriptItem item);
   bool Include(const ScriptLine& line, const std::string& file);
   bool RunItem(const ScriptItem& item);
+  bool RunItems(const std::vector<ScriptItem>& items);
   bool Fail(const ScriptLine& line, const std::string& message);
   // Where a line stands, as its errors and failed expects begin: "line N" in the main
   // script, "line N of FILE" in an included one, and the `do` lines that led there.

@@ -33,8 +33,7 @@ int Script::Run(std::istream& in, const std::string& path) {
 }
 
 bool Script::RunLine(const std::string& line) {
-  main_line_ = ++line_number_;
-  return Read(LineAt(nullptr, line_number_, line), reader_);
+  return Read(LineAt(nullptr, ++line_number_, line), reader_);
 }
 
 bool Script::ReadLines(std::istream& in, const std::string* file, long long* number,
@@ -44,11 +43,7 @@ bool Script::ReadLines(std::istream& in, const std::string* file, long long* num
   while (true) {
     switch (ReadScriptLine(in, &text)) {
       case LineRead::kLine:
-        if (!file) {
-          if (!RunLine(text)) return false;
-        } else if (!Read(LineAt(file, ++*number, text), reader)) {
-          return false;
-        }
+        if (!Read(LineAt(file, ++*number, text), reader)) return false;
         break;
       case LineRead::kEnd: {
         const ScriptLine* opening = nullptr;
@@ -66,6 +61,7 @@ bool Script::ReadLines(std::istream& in, const std::string* file, long long* num
 }
 
 bool Script::Read(ScriptLine line, BlockReader& reader) {
+  if (!line.file) main_line_ = line.number;
   if (IsCommentOrBlank(line.text)) return true;
   std::string error;
   if (!Tokenize(line.text, &line.words, &error)) return Fail(line, error);
@@ -131,11 +127,7 @@ bool Script::RunItem(const ScriptItem& item) {
   if (item.kind == ScriptItem::kRepeat) {
     const bool top = block_.empty() && StartBlock("the repeat at " + Location(item.line));
     bool ran = true;
-    for (long long time = 0; ran && time < item.times; ++time) {
-      for (const ScriptItem& inner : item.body) {
-        if (!(ran = RunItem(inner))) break;
-      }
-    }
+    for (long long time = 0; ran && time < item.times; ++time) ran = RunItems(item.body);
     if (top) block_.clear();
     return ran;
   }
@@ -153,6 +145,13 @@ bool Script::RunItem(const ScriptItem& item) {
   return ran;
 }
 
+bool Script::RunItems(const std::vector<ScriptItem>& items) {
+  for (const ScriptItem& item : items) {
+    if (!RunItem(item)) return false;
+  }
+  return true;
+}
+
 bool Script::Do(const std::vector<Token>& words, const std::string&, std::string* error) {
   if (!WantWords(words, 2, error)) return false;
   const std::string& name = words[1].text;
@@ -168,10 +167,7 @@ bool Script::Do(const std::vector<Token>& words, const std::string&, std::string
   }
   const bool top = block_.empty() && StartBlock("do " + name + " at " + Location(*at_));
   calls_.push_back(at_);
-  bool ran = true;
-  for (const ScriptItem& item : steps->second.body) {
-    if (!(ran = RunItem(item))) break;
-  }
+  const bool ran = RunItems(steps->second.body);
   calls_.pop_back();
   if (top) block_.clear();
   error->clear();
