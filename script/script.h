@@ -44,8 +44,8 @@ class Script {
     std::string_view name;
     std::string_view usage;  // the forms, separated by " | "
   };
-  // Every command that every front end knows, the blocks' words among them, in the
-  // reference's order.
+  // Every command that every front end knows, then the blocks' words, in the reference's
+  // order.
   static std::vector<Usage> Commands();
 
   Script(ScriptWorld world, std::ostream& out, std::ostream& errors);
