@@ -140,11 +140,10 @@ AdCard& InstallAdCard(Engine& engine, HouseAds& ads, std::function<std::string()
   // The word in the card's top left corner, the countdown and the cross in its top right.
   Object& word = Part(engine, cover, "Caption", {-4.55f, 2.6f, -2.0f}, {4.0f, 0.6f});
   word.label() = Label{"", kCaptionHigh, kInk, Align::kLeft};
-  Object& seconds =
-      Part(engine, cover, "Seconds", {4.2f, 2.4f, -2.0f}, {kButtonHigh, kButtonHigh});
+  Object& seconds = Part(engine, cover, "Seconds", {4.2f, 2.4f, -2.0f}, {kButtonHigh, kButtonHigh});
   seconds.label() = Label{"", 0.6f, kInk, Align::kCentre};
-  Object& skip = IconButton(engine, cover, "Skip", {3.75f, -2.4f, -2.0f}, {1.9f, kButtonHigh},
-                            SkipIcon());
+  Object& skip =
+      IconButton(engine, cover, "Skip", {3.75f, -2.4f, -2.0f}, {1.9f, kButtonHigh}, SkipIcon());
   Object& close = IconButton(engine, cover, "Close", {4.2f, 2.4f, -2.0f},
                              {kButtonHigh, kButtonHigh}, CrossIcon());
   skip.button()->bound.push_back([&ads] { ads.End(AdCompletion::kSkipped); });

@@ -26,7 +26,7 @@ class AdCard : public Behaviour<AdCard>, public HouseAds::Presenter {
   void Present(const HouseAds::ShownAd& ad) override;
   void Dismiss() override;
 
-  Object* cover = nullptr;  // the whole card; shown while an ad is up
+  Object* cover = nullptr;    // the whole card; shown while an ad is up
   Object* caption = nullptr;  // the word that marks the card as an ad
   Object* art = nullptr;
   Object* seconds = nullptr;  // the countdown's whole seconds
@@ -36,8 +36,7 @@ class AdCard : public Behaviour<AdCard>, public HouseAds::Presenter {
   float seconds_left = 0.0f;
 
  private:
-  friend AdCard& InstallAdCard(Engine& engine, HouseAds& ads,
-                               std::function<std::string()> caption);
+  friend AdCard& InstallAdCard(Engine& engine, HouseAds& ads, std::function<std::string()> caption);
   void ShowSeconds();
 
   HouseAds* ads_ = nullptr;

@@ -19,8 +19,8 @@ void InterstitialPacing::DeclareShared(Fields& fields) {
 void InterstitialPacing::Declare(Fields& fields) {
   fields.Add("interstitial", interstitial);
   DeclareShared(fields);
-  fields.Op("CountTraining", [this] { CountTraining(); })
-      .Op("AskForInterstitial", [this] { AskForInterstitial(); });
+  fields.Op("CountTraining", [this] { CountTraining(); });
+  fields.Op("AskForInterstitial", [this] { AskForInterstitial(); });
 }
 
 void InterstitialPacing::CountTraining() {

@@ -64,8 +64,7 @@ struct TextRun {
   Rgba8 colour;
 };
 
-using Primitive =
-    std::variant<FilledCircle, Ring, RoundedRing, FilledRect, FilledPolygon, TextRun>;
+using Primitive = std::variant<FilledCircle, Ring, RoundedRing, FilledRect, FilledPolygon, TextRun>;
 
 // Appends a primitive, constructed in its place: moving a variant into the list trips GCC 12's
 // false "may be used uninitialized" warnings.

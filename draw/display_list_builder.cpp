@@ -114,10 +114,10 @@ void BuildDisplayList(const std::vector<const Object*>& order, const Viewport& v
                   viewport.ToPixels(object->size().y)};
     const ButtonState state = object->button() ? StateOf(*object->button()) : ButtonState::kNormal;
     if (const auto& sprite = object->sprite()) {
-      AddSprite(*sprite, box, ButtonLook(sprite->colour, state),
-                sprite->shape == SpriteShape::kRoundedRect ? RoundedCorner(box.w, box.h, viewport)
-                                                           : 0.0f,
-                &list->items);
+      AddSprite(
+          *sprite, box, ButtonLook(sprite->colour, state),
+          sprite->shape == SpriteShape::kRoundedRect ? RoundedCorner(box.w, box.h, viewport) : 0.0f,
+          &list->items);
     }
     if (const auto& image = object->image(); image && image->picture) {
       AddPicture(*image->picture, box, state, &list->items);

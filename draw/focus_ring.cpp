@@ -43,9 +43,9 @@ void AddFocusRing(const Object& button, const Viewport& viewport, DisplayList* l
       shape == SpriteShape::kRoundedRect ? RoundedCorner(button_w, button_h, viewport) + gap : 0.0f;
   const auto line = [&](float from, float width, Rgba8 colour) {
     const float middle = from + width * 0.5f;
-    AppendPrimitive(&list->items, RoundedRing{Grown(inner, middle),
-                                              corner > 0.0f ? corner + middle : 0.0f, width,
-                                              colour});
+    AppendPrimitive(
+        &list->items,
+        RoundedRing{Grown(inner, middle), corner > 0.0f ? corner + middle : 0.0f, width, colour});
   };
   line(0.0f, edge, dark);
   line(edge, ring, light);

@@ -49,7 +49,7 @@ void Engine::SettleFocus() {
       return;
     }
     if (CoveredButton(*this, *back)) return;  // its panel is still open
-    focus_set_aside_.pop_back();  // hidden, disabled or destroyed meanwhile: forgotten
+    focus_set_aside_.pop_back();              // hidden, disabled or destroyed meanwhile: forgotten
   }
 }
 

@@ -10,8 +10,8 @@
 #include "progress/points.h"
 #include "progress/saved_keys.h"
 #include "reaction/countdown.h"
-#include "texts/feedback_texts.h"
 #include "storage/store.h"
+#include "texts/feedback_texts.h"
 
 float SpecialReactionGame::time_before_yellow = 0.0f;
 float SpecialReactionGame::med_time = 0.0f;

@@ -201,8 +201,8 @@ TEST_F(FocusTest, TheFirstStepForwardLandsOnTheScreensMainAction) {
     const char* focus;
   };
   // Back from no focus still goes to the last; once there is a focus, the order is as ever.
-  const Case kCases[] = {{{kKeyTab}, "/B"},          {{kKeyDown}, "/B"},
-                         {{kKeyRight}, "/B"},        {{kKeyTab, kKeyTab}, "/C"},
+  const Case kCases[] = {{{kKeyTab}, "/B"},           {{kKeyDown}, "/B"},
+                         {{kKeyRight}, "/B"},         {{kKeyTab, kKeyTab}, "/C"},
                          {{kKeyTab, kKeyLeft}, "/A"}, {{kKeyUp}, "/C"}};
   for (const Case& c : kCases) {
     engine->LoadNow("S");

@@ -16,12 +16,9 @@ namespace {
 TEST(MainAction, TheFirstTabOnEveryScreenLandsOnItsMainAction) {
   const KeepClassWideValues kept;
   std::map<std::string, std::string> first_tab = {
-      {"MainMenu", "/Play"},
-      {"ChooseGame", "/Reaction/Reaction_1"},
-      {"Statistics", "/Progress"},
-      {"Achievements", "/ReactionAchievement"},
-      {"Progress", "/Tabs/Reaction"},
-      {"Settings", "/Switch_sound"},
+      {"MainMenu", "/Play"},          {"ChooseGame", "/Reaction/Reaction_1"},
+      {"Statistics", "/Progress"},    {"Achievements", "/ReactionAchievement"},
+      {"Progress", "/Tabs/Reaction"}, {"Settings", "/Switch_sound"},
   };
   // A training in play has its Menu only; its result panel's main action is Restart.
   for (const char* skill : {"Reaction_", "Speed_", "Attention_"}) {

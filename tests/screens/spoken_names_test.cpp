@@ -53,10 +53,14 @@ TEST(SpokenNames, TitlesAndNamesInThePlayersLanguage) {
     const char* title;
   };
   const Case kCases[] = {
-      {"ru", "MainMenu", "Главное меню"}, {"en", "MainMenu", "Main menu"},
-      {"ru", "Reaction_3", "Реакция 3"},  {"en", "Attention_6", "Attention 6"},
-      {"en", "Speed_1", "Speed 1"},       {"XX", "ChooseGame", "Choose your training"},
-      {"en", "Speed_7", ""},              {"en", "Speed_", ""},
+      {"ru", "MainMenu", "Главное меню"},
+      {"en", "MainMenu", "Main menu"},
+      {"ru", "Reaction_3", "Реакция 3"},
+      {"en", "Attention_6", "Attention 6"},
+      {"en", "Speed_1", "Speed 1"},
+      {"XX", "ChooseGame", "Choose your training"},
+      {"en", "Speed_7", ""},
+      {"en", "Speed_", ""},
       {"en", "Nowhere", ""},
   };
   for (const Case& c : kCases) {
