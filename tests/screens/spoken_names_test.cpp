@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "sim/session.h"
 #include "storage/store.h"
@@ -63,13 +65,94 @@ TEST(SpokenNames, TitlesAndNamesInThePlayersLanguage) {
     store.SetString("Lang", c.lang);
     EXPECT_EQ(ScreenTitle(store, c.screen), c.title) << c.lang << " " << c.screen;
   }
-  // A chooser's regime button, which shows only its number, is named by its screen's title; a
-  // button with words is named by them.
+  // A chooser's card is named by its screen's title and the name on the card; a button with
+  // words is named by them; a progress screen's regime button, which shows only its number, by
+  // its screen's title.
+  Engine& engine = session.game().engine();
   store.SetString("Lang", "en");
-  ASSERT_TRUE(session.game().engine().LoadNow("ChooseGame"));
-  session.game().engine().Step(1.0f / 60.0f);
-  EXPECT_EQ(ButtonName(store, *session.game().engine().FindPath("/Speed/Speed_2")), "Speed 2");
-  EXPECT_EQ(ButtonName(store, *session.game().engine().FindPath("/Back")), "Back");
+  ASSERT_TRUE(engine.LoadNow("ChooseGame"));
+  engine.Step(1.0f / 60.0f);
+  EXPECT_EQ(ButtonName(store, *engine.FindPath("/Speed/Speed_2")), "Speed 2. Two balls");
+  EXPECT_EQ(ButtonName(store, *engine.FindPath("/Back")), "Back");
+  store.SetString("Lang", "ru");
+  ASSERT_TRUE(engine.LoadNow("ChooseGame"));
+  engine.Step(1.0f / 60.0f);
+  EXPECT_EQ(ButtonName(store, *engine.FindPath("/Reaction/Reaction_1")),
+            "Реакция 1. Жёлтый сигнал");
+  ASSERT_TRUE(engine.LoadNow("Achievements"));
+  engine.Step(1.0f / 60.0f);
+  EXPECT_EQ(ButtonName(store, *engine.FindPath("/BoostersAchievement")),
+            "Достижение «Копилка бустеров»");
+  ASSERT_TRUE(engine.LoadNow("Progress"));
+  engine.Step(1.0f / 60.0f);
+  EXPECT_EQ(ButtonName(store, *engine.FindPath("/Reaction/Reaction_4")), "Реакция 4");
+}
+
+// The words the player sees on a button, or beside one that shows a picture: a screen reader's
+// name for it holds them (a qualifier in parentheses aside), so that what is heard matches what
+// is seen.
+std::string SeenWords(const Object* label) {
+  if (!label || !label->label()) return "";
+  std::string words = label->label()->text;
+  for (char& c : words) {
+    if (c == '\n') c = ' ';
+  }
+  if (const std::size_t open = words.find('('); open != std::string::npos) words.resize(open);
+  while (!words.empty() && words.back() == ' ') words.pop_back();
+  return words;
+}
+
+TEST(SpokenNames, EveryNameHoldsTheWordsOnOrBesideItsButton) {
+  // Buttons that show a picture, and the label beside them that names what they do it to.
+  struct Beside {
+    const char* screen;
+    const char* button;
+    const char* label;
+  };
+  constexpr Beside kBeside[] = {
+      {"ChooseGame", "/BoostersPanel/ExpUse", "/BoostersPanel/ExpName"},
+      {"ChooseGame", "/BoostersPanel/AllUse", "/BoostersPanel/AllName"},
+      {"Achievements", "/ReactionAchievement", "/ReactionAchievementName"},
+      {"Achievements", "/SpeedAchievement", "/SpeedAchievementName"},
+      {"Achievements", "/AttentionAchievement", "/AttentionAchievementName"},
+      {"Achievements", "/BoostersAchievement", "/BoostersAchievementName"},
+      {"Achievements", "/TrainingsAchievement", "/TrainingsAchievementName"},
+  };
+  std::ostringstream messages;
+  Session session({}, messages);
+  Engine& engine = session.game().engine();
+  Store& store = engine.store();
+  for (const char* language : {"ru", "en"}) {
+    SCOPED_TRACE(language);
+    store.SetString("Lang", language);
+    for (const std::string& name : engine.screens().Names()) {
+      SCOPED_TRACE(name);
+      ASSERT_TRUE(engine.LoadNow(name));
+      engine.Step(1.0f / 60.0f);
+      std::vector<const Object*> buttons;
+      CollectButtons(engine.root(), &buttons);
+      int checked = 0;
+      for (const Object* button : buttons) {
+        // Its own words, or those of the name on it (a chooser's card).
+        std::string seen = SeenWords(button);
+        if (seen.empty()) seen = SeenWords(button->Child("Name"));
+        for (const Beside& beside : kBeside) {
+          if (name == beside.screen && button->Path() == beside.button) {
+            seen = SeenWords(engine.FindPath(beside.label));
+            EXPECT_NE(seen, "") << beside.label << " shows no words";
+          }
+        }
+        if (seen.empty()) continue;
+        ++checked;
+        EXPECT_NE(ButtonName(store, *button).find(seen), std::string::npos)
+            << button->Path() << " is named \"" << ButtonName(store, *button)
+            << "\", without \"" << seen << "\"";
+      }
+      if (name == "ChooseGame") {
+        EXPECT_GT(checked, 18);
+      }
+    }
+  }
 }
 
 }  // namespace
