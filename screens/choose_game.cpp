@@ -61,7 +61,7 @@ constexpr float kCardSmall = 0.31f;
 constexpr float kCardName = 0.3f;
 // The record shares the name's line, so it stays smaller: at the rule's size it would run into
 // the longer names.
-constexpr float kCardRecord = 0.23f;
+constexpr float kCardRecord = 0.21f;
 constexpr Colour kRecordText{255.0f, 220.0f, 120.0f, 1.0f};
 constexpr Colour kLockedCard{52.0f, 62.0f, 90.0f, 1.0f};
 
