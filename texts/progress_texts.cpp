@@ -41,8 +41,7 @@ std::string BetterText(const Store& store, bool lower_is_better) {
 }
 
 std::string CountText(const Store& store, std::size_t count) {
-  return Say(store, "Тренировок: ", "Trainings: ") +
-         FormatNumber(static_cast<std::int32_t>(count));
+  return Say(store, "Тренировок: ", "Trainings: ") + FormatNumber(static_cast<std::int32_t>(count));
 }
 
 std::string EmptyText(const Store& store) {
@@ -60,8 +59,7 @@ std::string TrendText(const Store& store, const ProgressSummary& summary) {
   if (!summary.trend) {
     return Say(store, "Тренд появится после 20 тренировок (пройдено ",
                "The trend appears after 20 trainings (") +
-           FormatNumber(static_cast<std::int32_t>(summary.count)) +
-           Say(store, ")", " so far)");
+           FormatNumber(static_cast<std::int32_t>(summary.count)) + Say(store, ")", " so far)");
   }
   const bool time = summary.lower_is_better;
   const float change = *summary.trend;
@@ -84,6 +82,5 @@ std::string TrendText(const Store& store, const ProgressSummary& summary) {
            (lower ? " меньше прежних" : " больше прежних");
   }
   return "Last 10: " + amount + (lower ? " fewer " : " more ") +
-         std::string(CountedNoun(store, printed, kPointsName)) +
-         " on average than the 10 before";
+         std::string(CountedNoun(store, printed, kPointsName)) + " on average than the 10 before";
 }

@@ -64,8 +64,8 @@ class Font {
     TTF_SizeUTF8(large_, line.c_str(), &width, &ignored);
     const float large = static_cast<float>(width) / static_cast<float>(TTF_FontHeight(large_));
     // A font whose line is as tall as the label at the phone's pixels, as the window opens it.
-    const int points =
-        std::max(1, static_cast<int>(std::lround(height * kPhonePixelsPerUnit / height_per_point_)));
+    const int points = std::max(
+        1, static_cast<int>(std::lround(height * kPhonePixelsPerUnit / height_per_point_)));
     if (points != phone_points_) {
       if (phone_) TTF_CloseFont(phone_);
       phone_ = TTF_OpenFont(file_.c_str(), points);
@@ -298,7 +298,11 @@ std::vector<Room> Rooms() {
   }
   rooms.push_back(
       {"ChooseGame", Nothing, "/RewardNotice/Text", "/RewardNotice", {}, RewardNotices});
-  rooms.push_back({"ChooseGame", Nothing, "/BoostersPanel/VideoLine", "/BoostersPanel", {},
+  rooms.push_back({"ChooseGame",
+                   Nothing,
+                   "/BoostersPanel/VideoLine",
+                   "/BoostersPanel",
+                   {},
                    Rows({kVideoShowsAnAd, kNoAdYet})});
 
   // The achievements: each medal's name under it, clear of its neighbours'; the hint panel's
@@ -312,18 +316,23 @@ std::vector<Room> Rooms() {
     rooms.push_back(
         {"Achievements", Nothing, "/" + medals[i] + "AchievementName", "", neighbours, {}});
   }
-  rooms.push_back({"Achievements", HintPanel(0), "/HintPanel/Title", "/HintPanel", {},
-                   AchievementNames});
+  rooms.push_back(
+      {"Achievements", HintPanel(0), "/HintPanel/Title", "/HintPanel", {}, AchievementNames});
   for (int achievement = 0; achievement < 5; ++achievement) {
-    rooms.push_back({"Achievements", HintPanel(achievement), "/HintPanel/Steps", "/HintPanel",
-                     {"/HintPanel/Reward"}, {}});
+    rooms.push_back({"Achievements",
+                     HintPanel(achievement),
+                     "/HintPanel/Steps",
+                     "/HintPanel",
+                     {"/HintPanel/Reward"},
+                     {}});
   }
 
   // The statistics screen's way to the progress screen.
   rooms.push_back({"Statistics", Nothing, "/Progress", "/Progress", {}, {}});
 
   // The progress screen's board.
-  rooms.push_back({"Progress", Nothing, "/Board/Regime", "/Board", {"/Board/Better"}, RegimeTitles});
+  rooms.push_back(
+      {"Progress", Nothing, "/Board/Regime", "/Board", {"/Board/Better"}, RegimeTitles});
   rooms.push_back({"Progress", Nothing, "/Board/Better", "/Board", {"/Board/Regime"}, Betters});
   rooms.push_back({"Progress", Nothing, "/Board/High", "/Board", {}, ChartNumbers});
   rooms.push_back({"Progress", Nothing, "/Board/Low", "/Board", {}, ChartNumbers});
@@ -339,7 +348,11 @@ std::vector<Room> Rooms() {
   for (const SettingRow& setting : kSettings) {
     const std::string name(setting.name);
     rooms.push_back({"Settings", Nothing, "/Caption_" + name, "", {"/Switch_" + name}, {}});
-    rooms.push_back({"Settings", Nothing, "/Switch_" + name, "/Switch_" + name, {},
+    rooms.push_back({"Settings",
+                     Nothing,
+                     "/Switch_" + name,
+                     "/Switch_" + name,
+                     {},
                      Rows({kSwitchOn, kSwitchOff})});
   }
   rooms.push_back({"Settings", Nothing, "/Files/Caption", "", {"/Files/SaveFile"}, {}});
@@ -363,12 +376,15 @@ std::vector<Room> Rooms() {
   for (const Panel& panel : kPanels) {
     const Prepare shown = ResultPanel(panel.marked);
     const bool second = panel.marked.front().back() == '5';
-    rooms.push_back({panel.screen, shown,
+    rooms.push_back({panel.screen,
+                     shown,
                      second ? "/ResultPanel/NewRecordMark2" : "/ResultPanel/NewRecordMark",
-                     "/ResultPanel", panel.marked, {}});
+                     "/ResultPanel",
+                     panel.marked,
+                     {}});
     if (second) continue;
-    for (const char* label : {"/ResultPanel/ThisTraining", "/ResultPanel/Records",
-                              "/ResultPanel/LevelWaits"}) {
+    for (const char* label :
+         {"/ResultPanel/ThisTraining", "/ResultPanel/Records", "/ResultPanel/LevelWaits"}) {
       rooms.push_back({panel.screen, shown, label, "/ResultPanel", {}, {}});
     }
     for (const char* label : {"/ResultPanel/LevelText", "/ResultPanel/LevelNumbers"}) {
@@ -433,10 +449,11 @@ TEST(TextRoom, EveryTextOfOursFitsTheRoomItIsDrawnIn) {
         const Span span = TextSpan(font, *label, text);
         const std::string named = "\"" + text + "\" (" + Format(span.right - span.left) +
                                   " wide at " + Format(label->label()->height) + ")";
-        EXPECT_GE(span.left, inside.left) << named << " runs " << Format(inside.left - span.left)
-                                          << " past the left of its room";
-        EXPECT_LE(span.right, inside.right) << named << " runs " << Format(span.right - inside.right)
-                                            << " past the right of its room";
+        EXPECT_GE(span.left, inside.left)
+            << named << " runs " << Format(inside.left - span.left) << " past the left of its room";
+        EXPECT_LE(span.right, inside.right)
+            << named << " runs " << Format(span.right - inside.right)
+            << " past the right of its room";
         for (const std::string& path : room.beside) {
           const Object* neighbour = engine.FindPath(path);
           ASSERT_NE(neighbour, nullptr) << path;
@@ -444,8 +461,7 @@ TEST(TextRoom, EveryTextOfOursFitsTheRoomItIsDrawnIn) {
           if (other.empty()) continue;
           const float overlap =
               std::min(span.right, other.right) - std::max(span.left, other.left) + kGap;
-          EXPECT_LE(overlap, 0.0f) << named << " comes " << Format(overlap) << " too near "
-                                   << path;
+          EXPECT_LE(overlap, 0.0f) << named << " comes " << Format(overlap) << " too near " << path;
         }
       }
     }

@@ -145,8 +145,8 @@ TEST(SpokenNames, EveryNameHoldsTheWordsOnOrBesideItsButton) {
         if (seen.empty()) continue;
         ++checked;
         EXPECT_NE(ButtonName(store, *button).find(seen), std::string::npos)
-            << button->Path() << " is named \"" << ButtonName(store, *button)
-            << "\", without \"" << seen << "\"";
+            << button->Path() << " is named \"" << ButtonName(store, *button) << "\", without \""
+            << seen << "\"";
       }
       if (name == "ChooseGame") {
         EXPECT_GT(checked, 18);
