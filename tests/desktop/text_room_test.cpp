@@ -26,6 +26,7 @@
 #include "progress/progress_chart.h"
 #include "progress/saved_keys.h"
 #include "sim/session.h"
+#include "tests/support/progress_summary.h"
 #include "texts/guide_texts.h"
 #include "texts/progress_texts.h"
 #include "texts/settings_texts.h"
@@ -208,32 +209,23 @@ std::vector<std::string> RewardNotices(const Store& store) {
   return texts;
 }
 
-ProgressSummary Summary(bool time, std::size_t count, std::optional<float> trend, float best) {
-  ProgressSummary summary;
-  summary.lower_is_better = time;
-  summary.count = count;
-  summary.trend = trend;
-  summary.best = best;
-  return summary;
-}
-
 std::vector<std::string> Trends(const Store& store) {
   std::vector<std::string> texts;
   for (std::size_t count = 0; count < 2 * ProgressSummary::kTrendRun; ++count) {
-    texts.push_back(TrendText(store, Summary(true, count, std::nullopt, 1.0f)));
+    texts.push_back(TrendText(store, SummaryOf(true, count, std::nullopt, 1.0f)));
   }
   for (const float change : {-123.457f, 123.457f, 0.0f}) {
-    texts.push_back(TrendText(store, Summary(true, 20, change, 1.0f)));
+    texts.push_back(TrendText(store, SummaryOf(true, 20, change, 1.0f)));
   }
   for (const float change : {-123.4f, 123.4f, 1.0f, 0.0f}) {
-    texts.push_back(TrendText(store, Summary(false, 20, change, 1.0f)));
+    texts.push_back(TrendText(store, SummaryOf(false, 20, change, 1.0f)));
   }
   return texts;
 }
 
 std::vector<std::string> Bests(const Store& store) {
-  return {BestText(store, Summary(true, 1, std::nullopt, 123.457f)),
-          BestText(store, Summary(false, 1, std::nullopt, 999.9f))};
+  return {BestText(store, SummaryOf(true, 1, std::nullopt, 123.457f)),
+          BestText(store, SummaryOf(false, 1, std::nullopt, 999.9f))};
 }
 
 std::vector<std::string> ChartNumbers(const Store&) {

@@ -1,5 +1,5 @@
 // What a screen reader is told: every screen has a title, and every button a name, in both
-// languages.
+// languages, which holds the words that the player sees on or beside the button.
 
 #include "screens/spoken_names.h"
 
@@ -21,6 +21,48 @@ void CollectButtons(const Object& object, std::vector<const Object*>* out) {
   }
 }
 
+// The words the player sees on a button, or beside one that shows a picture: a screen reader's
+// name for it holds them (a qualifier in parentheses aside), so that what is heard matches what
+// is seen.
+std::string SeenWords(const Object* label) {
+  if (!label || !label->label()) return "";
+  std::string words = label->label()->text;
+  for (char& c : words) {
+    if (c == '\n') c = ' ';
+  }
+  if (const std::size_t open = words.find('('); open != std::string::npos) words.resize(open);
+  while (!words.empty() && words.back() == ' ') words.pop_back();
+  return words;
+}
+
+// Buttons that show a picture, and the label beside them that names what they act on.
+struct Beside {
+  const char* screen;
+  const char* button;
+  const char* label;
+};
+constexpr Beside kBeside[] = {
+    {"ChooseGame", "/BoostersPanel/ExpUse", "/BoostersPanel/ExpName"},
+    {"ChooseGame", "/BoostersPanel/AllUse", "/BoostersPanel/AllName"},
+    {"Achievements", "/ReactionAchievement", "/ReactionAchievementName"},
+    {"Achievements", "/SpeedAchievement", "/SpeedAchievementName"},
+    {"Achievements", "/AttentionAchievement", "/AttentionAchievementName"},
+    {"Achievements", "/BoostersAchievement", "/BoostersAchievementName"},
+    {"Achievements", "/TrainingsAchievement", "/TrainingsAchievementName"},
+};
+
+// What the player sees of a button: its own words, those of the name on it (a chooser's card),
+// or those of the label beside it.
+std::string SeenOf(const Engine& engine, const std::string& screen, const Object& button) {
+  for (const Beside& beside : kBeside) {
+    if (screen == beside.screen && button.Path() == beside.button) {
+      return SeenWords(engine.FindPath(beside.label));
+    }
+  }
+  std::string seen = SeenWords(&button);
+  return seen.empty() ? SeenWords(button.Child("Name")) : seen;
+}
+
 TEST(SpokenNames, EveryScreenHasATitleAndEveryButtonANameInBothLanguages) {
   std::ostringstream messages;
   Session session({}, messages);
@@ -38,8 +80,23 @@ TEST(SpokenNames, EveryScreenHasATitleAndEveryButtonANameInBothLanguages) {
       std::vector<const Object*> buttons;
       CollectButtons(engine.root(), &buttons);
       CollectButtons(engine.overlay(), &buttons);
+      int seen_words = 0;
       for (const Object* button : buttons) {
-        EXPECT_NE(ButtonName(store, *button), "") << button->Path() << " has no name";
+        const std::string spoken = ButtonName(store, *button);
+        EXPECT_NE(spoken, "") << button->Path() << " has no name";
+        const std::string seen = SeenOf(engine, name, *button);
+        if (seen.empty()) continue;
+        ++seen_words;
+        EXPECT_NE(spoken.find(seen), std::string::npos)
+            << button->Path() << " is named \"" << spoken << "\", without \"" << seen << "\"";
+      }
+      for (const Beside& beside : kBeside) {
+        if (name == beside.screen) {
+          EXPECT_NE(SeenWords(engine.FindPath(beside.label)), "") << beside.label;
+        }
+      }
+      if (name == "ChooseGame") {
+        EXPECT_GT(seen_words, 18);
       }
     }
   }
@@ -55,10 +112,14 @@ TEST(SpokenNames, TitlesAndNamesInThePlayersLanguage) {
     const char* title;
   };
   const Case kCases[] = {
-      {"ru", "MainMenu", "Главное меню"}, {"en", "MainMenu", "Main menu"},
-      {"ru", "Reaction_3", "Реакция 3"},  {"en", "Attention_6", "Attention 6"},
-      {"en", "Speed_1", "Speed 1"},       {"XX", "ChooseGame", "Choose your training"},
-      {"en", "Speed_7", ""},              {"en", "Speed_", ""},
+      {"ru", "MainMenu", "Главное меню"},
+      {"en", "MainMenu", "Main menu"},
+      {"ru", "Reaction_3", "Реакция 3"},
+      {"en", "Attention_6", "Attention 6"},
+      {"en", "Speed_1", "Speed 1"},
+      {"XX", "ChooseGame", "Choose your training"},
+      {"en", "Speed_7", ""},
+      {"en", "Speed_", ""},
       {"en", "Nowhere", ""},
   };
   for (const Case& c : kCases) {
@@ -86,73 +147,6 @@ TEST(SpokenNames, TitlesAndNamesInThePlayersLanguage) {
   ASSERT_TRUE(engine.LoadNow("Progress"));
   engine.Step(1.0f / 60.0f);
   EXPECT_EQ(ButtonName(store, *engine.FindPath("/Reaction/Reaction_4")), "Реакция 4");
-}
-
-// The words the player sees on a button, or beside one that shows a picture: a screen reader's
-// name for it holds them (a qualifier in parentheses aside), so that what is heard matches what
-// is seen.
-std::string SeenWords(const Object* label) {
-  if (!label || !label->label()) return "";
-  std::string words = label->label()->text;
-  for (char& c : words) {
-    if (c == '\n') c = ' ';
-  }
-  if (const std::size_t open = words.find('('); open != std::string::npos) words.resize(open);
-  while (!words.empty() && words.back() == ' ') words.pop_back();
-  return words;
-}
-
-TEST(SpokenNames, EveryNameHoldsTheWordsOnOrBesideItsButton) {
-  // Buttons that show a picture, and the label beside them that names what they do it to.
-  struct Beside {
-    const char* screen;
-    const char* button;
-    const char* label;
-  };
-  constexpr Beside kBeside[] = {
-      {"ChooseGame", "/BoostersPanel/ExpUse", "/BoostersPanel/ExpName"},
-      {"ChooseGame", "/BoostersPanel/AllUse", "/BoostersPanel/AllName"},
-      {"Achievements", "/ReactionAchievement", "/ReactionAchievementName"},
-      {"Achievements", "/SpeedAchievement", "/SpeedAchievementName"},
-      {"Achievements", "/AttentionAchievement", "/AttentionAchievementName"},
-      {"Achievements", "/BoostersAchievement", "/BoostersAchievementName"},
-      {"Achievements", "/TrainingsAchievement", "/TrainingsAchievementName"},
-  };
-  std::ostringstream messages;
-  Session session({}, messages);
-  Engine& engine = session.game().engine();
-  Store& store = engine.store();
-  for (const char* language : {"ru", "en"}) {
-    SCOPED_TRACE(language);
-    store.SetString("Lang", language);
-    for (const std::string& name : engine.screens().Names()) {
-      SCOPED_TRACE(name);
-      ASSERT_TRUE(engine.LoadNow(name));
-      engine.Step(1.0f / 60.0f);
-      std::vector<const Object*> buttons;
-      CollectButtons(engine.root(), &buttons);
-      int checked = 0;
-      for (const Object* button : buttons) {
-        // Its own words, or those of the name on it (a chooser's card).
-        std::string seen = SeenWords(button);
-        if (seen.empty()) seen = SeenWords(button->Child("Name"));
-        for (const Beside& beside : kBeside) {
-          if (name == beside.screen && button->Path() == beside.button) {
-            seen = SeenWords(engine.FindPath(beside.label));
-            EXPECT_NE(seen, "") << beside.label << " shows no words";
-          }
-        }
-        if (seen.empty()) continue;
-        ++checked;
-        EXPECT_NE(ButtonName(store, *button).find(seen), std::string::npos)
-            << button->Path() << " is named \"" << ButtonName(store, *button) << "\", without \""
-            << seen << "\"";
-      }
-      if (name == "ChooseGame") {
-        EXPECT_GT(checked, 18);
-      }
-    }
-  }
 }
 
 }  // namespace

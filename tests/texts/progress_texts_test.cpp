@@ -9,17 +9,9 @@
 
 #include "progress/saved_keys.h"
 #include "storage/memory_store.h"
+#include "tests/support/progress_summary.h"
 
 namespace {
-
-ProgressSummary Summary(bool time, std::size_t count, std::optional<float> trend, float best) {
-  ProgressSummary summary;
-  summary.lower_is_better = time;
-  summary.count = count;
-  summary.trend = trend;
-  summary.best = best;
-  return summary;
-}
 
 TEST(ProgressTexts, TheTrendSaysHowMuchAndOfWhat) {
   struct Case {
@@ -52,7 +44,7 @@ TEST(ProgressTexts, TheTrendSaysHowMuchAndOfWhat) {
   for (const Case& c : kCases) {
     MemoryStore store;
     store.SetString(keys::kLang, c.language);
-    EXPECT_EQ(TrendText(store, Summary(c.time, c.count, c.trend, 1.0f)), c.text)
+    EXPECT_EQ(TrendText(store, SummaryOf(c.time, c.count, c.trend, 1.0f)), c.text)
         << c.language << " " << c.count << " " << c.trend.value_or(0.0f);
   }
 }
@@ -60,11 +52,11 @@ TEST(ProgressTexts, TheTrendSaysHowMuchAndOfWhat) {
 TEST(ProgressTexts, TheBestHasAColonAndItsUnit) {
   MemoryStore store;
   store.SetString(keys::kLang, "ru");
-  EXPECT_EQ(BestText(store, Summary(true, 3, std::nullopt, 10.0164f)), "Рекорд: 10.016\u00A0с");
-  EXPECT_EQ(BestText(store, Summary(false, 3, std::nullopt, 36.0f)), "Рекорд: 36");
+  EXPECT_EQ(BestText(store, SummaryOf(true, 3, std::nullopt, 10.0164f)), "Рекорд: 10.016\u00A0с");
+  EXPECT_EQ(BestText(store, SummaryOf(false, 3, std::nullopt, 36.0f)), "Рекорд: 36");
   store.SetString(keys::kLang, "en");
-  EXPECT_EQ(BestText(store, Summary(true, 3, std::nullopt, 0.027f)), "Best: 0.027\u00A0s");
-  EXPECT_EQ(BestText(store, Summary(false, 3, std::nullopt, 36.27f)), "Best: 36.3");
+  EXPECT_EQ(BestText(store, SummaryOf(true, 3, std::nullopt, 0.027f)), "Best: 0.027\u00A0s");
+  EXPECT_EQ(BestText(store, SummaryOf(false, 3, std::nullopt, 36.27f)), "Best: 36.3");
 }
 
 }  // namespace
