@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs sharik. Usage: ./run.sh play | web | test | bench | build
+# Sets up, builds and runs sharik. Usage: ./run.sh play | web | test | bench | build | format
 #   play   installs what is missing, builds, starts the game in a window (options after
 #          "play" go to the game: ./run.sh play --fullscreen)
 #   web    installs what is missing, builds the browser page and serves it on 127.0.0.1 with
@@ -9,6 +9,8 @@
 #          undefined-behaviour sanitizers; --fuzz: a short libFuzzer run of the runner's
 #          interpreter and of the progress document's reader, built with clang)
 #   bench  installs what is missing, builds with optimisation, runs the benchmarks
+#   format installs clang-format if it is missing and formats every C++ file as .clang-format
+#          sets it (the tests fail on a file that differs)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -23,6 +25,8 @@ web_packages=(emscripten)
 web_test_packages=(chromium)
 # The fuzz run builds with clang and its libFuzzer.
 fuzz_packages=(clang libclang-rt-14-dev)
+# The tests check, and ./run.sh format sets, the C++ files' format.
+format_packages=(clang-format)
 
 install_missing() {
   local missing=()
@@ -99,7 +103,7 @@ case "$command" in
     NODE_PATH=build-web/server-node/node_modules exec node web/server/serve.js build-web/page "${2:-8080}"
     ;;
   test)
-    packages+=("${window_test_packages[@]}")
+    packages+=("${window_test_packages[@]}" "${format_packages[@]}")
     if [ "${2:-}" = "--fuzz" ]; then
       packages+=("${fuzz_packages[@]}")
       install_missing
@@ -139,8 +143,13 @@ case "$command" in
     install_missing
     build build
     ;;
+  format)
+    packages=("${format_packages[@]}")
+    install_missing
+    tests/tools/check_format.sh --fix
+    ;;
   *)
-    echo "usage: ./run.sh play [OPTIONS] | web [PORT] | test [--sanitize | --fuzz] | bench | build" >&2
+    echo "usage: ./run.sh play [OPTIONS] | web [PORT] | test [--sanitize | --fuzz] | bench | build | format" >&2
     exit 2
     ;;
 esac

@@ -41,8 +41,8 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
     built.numbers.push_back(&Text(attempts, "Number" + std::to_string(i + 1), {6.2f, y}, kSmall,
                                   std::to_string(i + 1) + ".", Align::kRight, kMutedText));
     // A recorded attempt is read out with its number.
-    built.times.push_back(&Live(
-        Text(attempts, "Time" + std::to_string(i + 1), {6.5f, y}, kSmall, "", Align::kLeft)));
+    built.times.push_back(
+        &Live(Text(attempts, "Time" + std::to_string(i + 1), {6.5f, y}, kSmall, "", Align::kLeft)));
   }
   built.average = &Text(attempts, "Average", {0.0f, -4.25f}, kBody);
 

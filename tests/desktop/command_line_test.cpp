@@ -7,10 +7,10 @@ namespace {
 TEST(CommandLine, ReadsEveryOption) {
   Options options;
   std::string error;
-  ASSERT_EQ(ParseCommandLine({"--data-dir", "/tmp/d", "--window", "800x450", "--fullscreen",
-                              "--dev", "--log", "game.log", "--ads-fill", "no", "--ads-delay",
-                              "0.5", "--script", "a.sim"},
-                             &options, &error),
+  ASSERT_EQ(ParseCommandLine(
+                {"--data-dir", "/tmp/d", "--window", "800x450", "--fullscreen", "--dev", "--log",
+                 "game.log", "--ads-fill", "no", "--ads-delay", "0.5", "--script", "a.sim"},
+                &options, &error),
             CommandLineResult::kRun);
   EXPECT_EQ(options.data_dir, "/tmp/d");
   EXPECT_EQ(options.width, 800);
