@@ -1,10 +1,11 @@
 #include "texts/feedback_texts.h"
 
 #include "numbers/numbers.h"
+#include "texts/amounts.h"
 #include "texts/language.h"
 
 std::string PenaltySecondsText(const Store& store, float seconds) {
-  return "+" + FormatNumber(seconds) + std::string(InLanguage(store, " с", " s"));
+  return "+" + SecondsText(store, FormatNumber(seconds));
 }
 
 std::string PointsText(std::int32_t points) {

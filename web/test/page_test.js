@@ -198,6 +198,23 @@ async function main() {
         [255, 0, 0, 255], 'the red ball in the game\'s red, where the field puts it');
     await page.screenshot({path: path.join(shotsDir, 'main-menu.png')});
 
+    step('the page and its manifest describe the game in Russian, under the Russian language tag');
+    const [htmlLang, htmlDescription, manifestLang, manifestDescription] =
+        await page.evaluate(async () => {
+          const html = new DOMParser().parseFromString(
+              await (await fetch('index.html')).text(), 'text/html');
+          const manifest = await (await fetch('manifest.webmanifest')).json();
+          return [
+            html.documentElement.lang, html.querySelector('meta[name="description"]').content,
+            manifest.lang, manifest.description,
+          ];
+        });
+    assert.strictEqual(htmlLang, 'ru', 'the page\'s language tag');
+    assert.strictEqual(manifestLang, 'ru', 'the manifest\'s language tag');
+    for (const description of [htmlDescription, manifestDescription]) {
+      assert.match(description, /^[^A-Za-z]*\p{Script=Cyrillic}[^A-Za-z]*$/u, 'a Russian description');
+    }
+
     // Every mouse press that reaches the page from here on would be an emulated second press.
     await page.evaluate(() => {
       window.mousePresses = 0;
