@@ -17,3 +17,7 @@ std::string PointsText(std::int32_t points) {
 std::string TooEarlyText(const Store& store) {
   return std::string(InLanguage(store, "Рано!", "Too early!"));
 }
+
+std::string WrongBallText(const Store& store) {
+  return std::string(InLanguage(store, "Не тот", "Not this one"));
+}

@@ -147,7 +147,8 @@ async function main() {
       return lines;
     };
     // The page's buttons are the game's reachable buttons in the order Tab walks them, named
-    // by their words; Tab goes round them all from no focus.
+    // by their words; Tab goes round them all, from no focus starting at the screen's main
+    // action.
     const mirrorMatchesTheGame = async () => {
       const mirrored = await page.$$eval(
           '#controls button', (buttons) => buttons.map((b) => [b.dataset.path, b.textContent]));
@@ -158,8 +159,10 @@ async function main() {
         await framesLater();
         walked.push(await one('focus'));
       }
+      const paths = mirrored.map(([buttonPath]) => buttonPath);
+      const start = Math.max(paths.indexOf(walked[0]), 0);
       assert.deepStrictEqual(
-          walked.slice(0, -1), mirrored.map(([buttonPath]) => buttonPath),
+          walked.slice(0, -1), [...paths.slice(start), ...paths.slice(0, start)],
           'the page\'s buttons against the game\'s');
       assert.strictEqual(walked[walked.length - 1], walked[0], 'the focus goes round');
       for (const [buttonPath, name] of mirrored) {
@@ -333,10 +336,13 @@ async function main() {
     assert.deepStrictEqual(await query('history Speed_2'), ['14 13 13', '15 14 14']);
     await page.evaluate((kept) => localStorage.setItem('sharik-history', kept), history);
 
-    step('the keyboard: Tab to Play, Enter opens the chooser; the page\'s buttons mirror the game\'s');
+    step('the keyboard: the first Tab lands on Play, Enter opens the chooser; the page\'s buttons mirror the game\'s');
     await page.reload();
     await opened();
     await page.waitForTimeout(1000);  // the screen's fade-in
+    await page.keyboard.press('Tab');
+    await framesLater();
+    assert.strictEqual(await one('focus'), '/Play', 'the first Tab lands on Play');
     await mirrorMatchesTheGame();
     for (let tabs = 0; tabs < 10 && await one('focus') !== '/Play'; ++tabs) {
       await page.keyboard.press('Tab');
