@@ -124,7 +124,7 @@ void BuildDisplayList(const std::vector<const Object*>& order, const Viewport& v
     }
     if (const auto& label = object->label()) {
       AddLabel(*label, box.centre, viewport.ToPixels(label->height),
-               ButtonLook(label->colour, state), &list->items);
+               ButtonTextLook(label->colour, state), &list->items);
     }
   }
 }

@@ -55,14 +55,16 @@ constexpr float kFirstCardY = 3.176f;
 constexpr float kCardStep = 1.19f;
 constexpr Place kChooserBack{{-7.2f, -4.35f}, {2.6f, kFingerHigh}};
 constexpr Place kChooserBoosters{{7.2f, -4.35f}, {2.6f, kFingerHigh}};
-// The rule's line, read on a phone (12 CSS pixels at least, with 39 a unit); the rules are
-// written short enough for the card at this size.
-constexpr float kCardSmall = 0.31f;
-constexpr float kCardName = 0.3f;
-// The record shares the name's line, so it stays smaller: at the rule's size it would run into
-// the longer names.
-constexpr float kCardRecord = 0.21f;
+// The name above, the rule (or, once there is one, the record) beneath; both read on a phone,
+// the rules written short enough for the card at the smallest size.
+constexpr float kCardName = 0.4f;
+constexpr float kCardLine = 0.215f;  // each line's distance from the card's middle
+// From the card's left edge: the middle of its pictogram, and where its lines start.
+constexpr float kPictureX = 0.46f;
+constexpr float kTextX = 0.9f;
 constexpr Colour kRecordText{255.0f, 220.0f, 120.0f, 1.0f};
+// A card's face: darker than a button, so that the muted rule stands out from it (4.9 : 1).
+constexpr Colour kCardFace{42.0f, 70.0f, 118.0f, 1.0f};
 constexpr Colour kLockedCard{52.0f, 62.0f, 90.0f, 1.0f};
 
 struct CardLabels {
@@ -71,20 +73,21 @@ struct CardLabels {
   Object* best = nullptr;
 };
 
-// A card's face on its button: the pictogram, the name and the record on top, the rule
+// A card's face on its button: the pictogram, the name on top, the rule or the record
 // beneath. None of them takes a press: the button under them does.
 CardLabels AddCardFace(Object& card, const std::string& screen) {
   const Vec3 at = card.position();
   const float left = at.x - kCardSize.x * 0.5f;
-  Object& picture = Holder(card, "Picture", {left + 0.5f, at.y});
-  picture.SetSize({0.8f, 0.8f});
+  Object& picture = Holder(card, "Picture", {left + kPictureX, at.y});
+  picture.SetSize({0.72f, 0.72f});
   picture.image() = Image{RegimePicture(screen)};
   CardLabels labels;
-  labels.name = &Text(card, "Name", {left + 0.95f, at.y + 0.2f}, kCardName, "", Align::kLeft);
-  labels.best = &Text(card, "Best", {at.x + kCardSize.x * 0.5f - 0.12f, at.y + 0.2f}, kCardRecord,
-                      "", Align::kRight, kRecordText);
+  card.sprite()->colour = kCardFace;
+  labels.name = &Text(card, "Name", {left + kTextX, at.y + kCardLine}, kCardName, "", Align::kLeft);
+  labels.best =
+      &Text(card, "Best", {left + kTextX, at.y - kCardLine}, kSmall, "", Align::kLeft, kRecordText);
   labels.rule =
-      &Text(card, "Rule", {left + 0.95f, at.y - 0.2f}, kCardSmall, "", Align::kLeft, kMutedText);
+      &Text(card, "Rule", {left + kTextX, at.y - kCardLine}, kSmall, "", Align::kLeft, kMutedText);
   return labels;
 }
 
@@ -96,13 +99,13 @@ Object& AddLockedCard(Object& column, std::string name, Point2 at, std::vector<O
   card.SetSize(kCardSize);
   card.sprite() = Sprite{SpriteShape::kRoundedRect, kLockedCard};
   const float left = at.x - kCardSize.x * 0.5f;
-  Object& padlock = Holder(card, "Padlock", {left + 0.5f, at.y});
+  Object& padlock = Holder(card, "Padlock", {left + kPictureX, at.y});
   padlock.SetSize({0.6f, 0.6f});
   padlock.image() = Image{PadlockPicture()};
-  lock_names.push_back(
-      &Text(card, "Name", {left + 0.95f, at.y + 0.2f}, kCardName, "", Align::kLeft, kMutedText));
+  lock_names.push_back(&Text(card, "Name", {left + kTextX, at.y + kCardLine}, kCardName, "",
+                             Align::kLeft, kMutedText));
   lock_texts.push_back(
-      &Text(card, "Text", {left + 0.95f, at.y - 0.2f}, kCardSmall, "", Align::kLeft, kMutedText));
+      &Text(card, "Text", {left + kTextX, at.y - kCardLine}, kSmall, "", Align::kLeft, kMutedText));
   card.Hide();
   return card;
 }
