@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/boosters_looks.h"
 #include "ads/wath_video.h"
 #include "feedback/ball_colours.h"
 #include "menus/ads_regimes_opener.h"
@@ -23,14 +24,6 @@ using namespace layout;
 namespace {
 
 using Kind = PictureShape::Kind;
-
-// The use buttons' picture: a play sign.
-const Picture* UseIcon() {
-  static const Picture icon{
-      "icon-use",
-      {PictureShape{Kind::kPolygon, kText, {{-0.2f, -0.26f}, {0.28f, 0.0f}, {-0.2f, 0.26f}}}}};
-  return &icon;
-}
 
 // A running booster's mark: a bolt.
 const Picture* RunningMark() {
@@ -119,16 +112,17 @@ struct BoosterRow {
   float y;
 };
 
-// One booster's row on the panel: its name, its count, its running mark and its use button.
+// One booster's row on the panel: its name, its count, its running mark and its use button,
+// which says "Use" in words (BoostersLooks).
 void AddBoosterRow(Object& panel, const BoosterRow& row, WathVideo& boosters, ChooseLang& texts) {
   const std::string name = row.name;
   Object& caption = Text(panel, name + "Name", {-6.2f, row.y}, kSmall, "", Align::kLeft);
-  Object& count = Text(panel, name + "Count", {3.4f, row.y}, kBody);
+  Object& count = Text(panel, name + "Count", {1.75f, row.y}, kBody);
   count.SetSize({1.2f, kBody * 1.25f});
-  Object& running = Holder(panel, name + "Running", {4.5f, row.y});
+  Object& running = Holder(panel, name + "Running", {2.75f, row.y});
   running.SetSize({0.7f, 0.7f});
   running.image() = Image{RunningMark()};
-  Object& use = IconButton(panel, name + "Use", {5.7f, row.y}, kFingerHigh, UseIcon());
+  Object& use = ButtonBox(panel, name + "Use", {4.85f, row.y}, {3.3f, kFingerHigh});
   Bind(texts, row.name_text, caption);
   Bind(boosters, row.count, count);
   Bind(boosters, row.running, running);
@@ -154,7 +148,7 @@ void AddBoostersPanel(Object& root, ChooseLang& texts) {
   Object& video = ButtonBox(panel, "Video", {0.0f, -1.3f}, {4.6f, kFingerHigh});
   Object& close = ButtonBox(panel, "Close", {0.0f, -2.95f}, {3.2f, kFingerHigh});
   BoostersLooks& looks = panel.Add<BoostersLooks>();
-  Bind(looks, "video_button", video);
+  Bind(looks, "title", Text(panel, "Title", {0.0f, 2.95f}, kHeading));
   Bind(looks, "video_line",
        Text(panel, "VideoLine", {0.0f, -2.1f}, kSmall, "", Align::kCentre, kMutedText));
   Bind(looks, "exp_use", *panel.Child("ExpUse"));
@@ -171,17 +165,18 @@ void AddBoostersPanel(Object& root, ChooseLang& texts) {
   Bind(texts, "busters_text", open);
 }
 
-// What the last video earned, over the middle of the chooser for a few seconds; it takes no
-// press.
+// What the last video earned, for a few seconds, in the free room between Back and Boosters
+// below the cards, so that it covers none of them; it takes no press.
 void AddRewardNotice(Object& root) {
-  Object& notice = Holder(root, "RewardNotice", {0.0f, 0.0f});
-  notice.SetPosition({0.0f, 0.0f, -2.0f});
-  notice.SetSize({8.0f, 1.4f});
+  const float y = kChooserBack.at.y;
+  Object& notice = Holder(root, "RewardNotice", {0.0f, y});
+  notice.SetPosition({0.0f, y, -2.0f});
+  notice.SetSize({10.0f, kFingerHigh});
   notice.sprite() = Sprite{SpriteShape::kRoundedRect, kPanel};
   RewardNotice& shows = Holder(root, "RewardNoticeShows").Add<RewardNotice>();
   Bind(shows, "notice", notice);
   Bind(shows, "notice_text",
-       Text(notice, "Text", {0.0f, 0.0f}, kHeading, "", Align::kCentre, kRecordText));
+       Text(notice, "Text", {0.0f, y}, kHeading, "", Align::kCentre, kRecordText));
 }
 
 }  // namespace

@@ -147,11 +147,16 @@ inline constexpr std::array<TextRow, 5> kAchievementNames{{
 inline constexpr TextRow kStepsReached{"steps", "Пройдено ступеней: ", "Steps completed: "};
 inline constexpr TextRow kStepsOf{"of", " из ", " of "};
 
-// The boosters panel's lines: what the video button does, or why it waits; and what a
-// watched video earned, told on the chooser that reloads after it.
+// The boosters panel's lines: what the video button does, why it waits, or that no ad has
+// come; and what a watched video earned, told on the chooser that reloads after it.
 inline constexpr TextRow kVideoShowsAnAd{"video", "Покажем короткий рекламный ролик",
                                          "Plays a short ad"};
 inline constexpr TextRow kNoAdYet{"no_ad", "Реклама пока не загрузилась", "No ad available yet"};
+inline constexpr TextRow kNoAdNow{"no_ad_now", "Рекламы сейчас нет — попробуйте позже",
+                                  "No ad right now — try again later"};
+// The boosters panel's title, and its use buttons' word.
+inline constexpr TextRow kBoostersTitle{"boosters_title", "Бустеры", "Boosters"};
+inline constexpr TextRow kUseBooster{"use", "Использовать", "Use"};
 // The boosters by the names that the panel gives them, counted: "+3 множителя опыта".
 inline constexpr CountedName kExpBoosterName{"множитель опыта", "множителя опыта",
                                              "множителей опыта", "experience multiplier",

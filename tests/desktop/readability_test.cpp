@@ -305,8 +305,12 @@ std::vector<Moment> Moments() {
         "store set Speed2Best int 999", "store set Attention3Best float 999", "load ChooseGame",
         "wait 0.5"}},
       {"the chooser, special trainings locked", {"load ChooseGame", "wait 0.5"}},
+      // A load answered for another placement leaves the video loading.
       {"the boosters panel, the video loading",
-       {"ads fill no", "load ChooseGame", "wait 0.5", "click /Boosters", "frame"}},
+       {"ads rename other", "load ChooseGame", "wait 0.5", "click /Boosters", "frame"}},
+      {"the boosters panel, no ad right now, none left",
+       {"ads fill no", "store set ExpBoost int 0", "store set AllBoost int 0", "load ChooseGame",
+        "wait 0.5", "click /Boosters", "wait 0.5"}},
       {"the boosters panel, a video ready",
        {"load ChooseGame", "wait 0.5", "click /Boosters", "wait 0.5"}},
       {"the boosters panel, none left, both running",
