@@ -144,3 +144,8 @@ DailyCard MakeDailyCard(const History& history, LocalDays& days, std::int64_t to
   card.best_streak = std::max(card.best_streak, card.current_streak);
   return card;
 }
+
+DailyCard TodaysCard(const History& history, const Store& store, LocalDays& days) {
+  return MakeDailyCard(history, days, days.DayOf(history.Now()),
+                       [&store](std::string_view screen) { return RegimeOffered(store, screen); });
+}

@@ -8,6 +8,7 @@
 
 class History;
 class LocalDays;
+class Store;
 
 // The main menu's card of the day: three trainings, one per skill, each ticked once a training
 // of it has finished that local day; and the streak. All of it comes from the training history
@@ -38,3 +39,7 @@ using RegimeOffer = std::function<bool(std::string_view screen)>;
 
 DailyCard MakeDailyCard(const History& history, LocalDays& days, std::int64_t today,
                         const RegimeOffer& offered);
+
+// Today's card as the game shows it: today is the local day of the history's clock, and the
+// regimes offered are the chooser's now (progress/special_regimes.h).
+DailyCard TodaysCard(const History& history, const Store& store, LocalDays& days);

@@ -114,6 +114,12 @@ std::int64_t LocalDays::DayOf(std::int64_t time) {
   return FloorDiv(time + Offset(time), kDay);
 }
 
+std::int32_t LocalDays::ClockOf(std::int64_t time) {
+  time = std::clamp(time, -kFarthest, kFarthest);
+  const std::int64_t wall = time + Offset(time);
+  return static_cast<std::int32_t>(wall - FloorDiv(wall, kDay) * kDay);
+}
+
 std::int64_t LocalDays::MomentAt(std::int64_t day, std::int32_t seconds) {
   const std::int64_t wall = std::clamp(day, -kFarthest / kDay, kFarthest / kDay) * kDay + seconds;
   // The offset at the moment itself: first where the wall time would be in UTC, then again.

@@ -40,6 +40,8 @@ class LocalDays {
   static LocalDays Fixed(std::int32_t offset_seconds);
 
   std::int64_t DayOf(std::int64_t time);
+  // The seconds into its local day (0 to 86399) that the clock shows at a moment.
+  std::int32_t ClockOf(std::int64_t time);
   // The moment at which the local clock shows `seconds` (0 to 86399) into `day`; where the
   // clock skips that time (a change to summer time) a moment near it.
   std::int64_t MomentAt(std::int64_t day, std::int32_t seconds);

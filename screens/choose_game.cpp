@@ -58,7 +58,6 @@ constexpr Place kChooserBack{{-7.2f, -4.35f}, {2.6f, kFingerHigh}};
 constexpr Place kChooserBoosters{{7.2f, -4.35f}, {2.6f, kFingerHigh}};
 constexpr float kCardSmall = 0.21f;
 constexpr float kCardName = 0.3f;
-constexpr Colour kRecordText{255.0f, 220.0f, 120.0f, 1.0f};
 constexpr Colour kLockedCard{52.0f, 62.0f, 90.0f, 1.0f};
 
 struct CardLabels {

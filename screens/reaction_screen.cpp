@@ -41,16 +41,16 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
     built.numbers.push_back(&Text(attempts, "Number" + std::to_string(i + 1), {6.2f, y}, kSmall,
                                   std::to_string(i + 1) + ".", Align::kRight, kMutedText));
     // A recorded attempt is read out with its number.
-    built.times.push_back(&Live(
-        Text(attempts, "Time" + std::to_string(i + 1), {6.5f, y}, kSmall, "", Align::kLeft)));
+    built.times.push_back(
+        &Live(Text(attempts, "Time" + std::to_string(i + 1), {6.5f, y}, kSmall, "", Align::kLeft)));
   }
   built.average = &Text(attempts, "Average", {0.0f, -4.25f}, kBody);
 
   // The result panel starts hidden: it is first shown when a training is complete.
-  Object& panel = ModalPanel(root, "ResultPanel", {0.0f, 0.0f}, {11.0f, 8.6f});
+  Object& panel = ModalPanel(root, "ResultPanel", {0.0f, 0.0f}, {11.0f, 9.4f});
   built.panel = &panel;
   ReactionResultPanelLang& captions = Holder(root, "PanelTexts").Add<ReactionResultPanelLang>();
-  Bind(captions, "res_text", Live(Text(panel, "Title", {0.0f, 3.6f}, kHeading)));
+  Bind(captions, "res_text", Live(Text(panel, "Title", {0.0f, 3.9f}, kHeading)));
   constexpr std::array<const char*, 5> kCaptions{"mid_time_text", "best_time_text",
                                                  "exp_received_text", "best_mid_time_text",
                                                  "best_best_time_text"};

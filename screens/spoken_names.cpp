@@ -37,8 +37,16 @@ std::string ScreenTitle(const Store& store, std::string_view screen) {
 std::string ButtonName(const Store& store, const Object& button) {
   if (const TextRow* row = Row(spoken::kButtonNames, button.name())) return Say(store, *row);
   if (std::string title = ScreenTitle(store, button.name()); !title.empty()) return title;
-  if (!button.label()) return "";
-  std::string words = button.label()->text;
+  // The words it shows: its own label's, else those of the labels on it (the day's card's
+  // entries), in order.
+  std::string words = button.label() ? button.label()->text : "";
+  if (words.empty()) {
+    for (const Object* part : button.children()) {
+      if (!part->label() || part->label()->text.empty() || !part->shown_self()) continue;
+      if (!words.empty()) words += ", ";
+      words += part->label()->text;
+    }
+  }
   for (char& c : words) {
     if (c == '\n') c = ' ';
   }

@@ -14,5 +14,5 @@ std::string_view SpokenLanguage(const Store& store);
 std::string ScreenTitle(const Store& store, std::string_view screen);
 // A button's name: its name from the table where it has one, else the title of the screen it
 // opens where its name is a screen's (the chooser's regimes, which show only a number), else
-// the words it shows.
+// the words it shows: its label's, or those of the labels on it.
 std::string ButtonName(const Store& store, const Object& button);

@@ -1,12 +1,16 @@
 #include "statistics/progress_controller.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "engine/engine.h"
 #include "numbers/numbers.h"
+#include "progress/form.h"
 #include "progress/progress_chart.h"
 #include "storage/history.h"
+#include "texts/daily_texts.h"
 #include "texts/language.h"
 
 namespace {
@@ -28,6 +32,14 @@ std::string SkillName(const Store& store, const std::string& screen) {
   return std::string(InLanguage(store, "Внимание", "Attention"));
 }
 
+// Which way the last 10 went against the 10 before, as shown: 1 better, 0 the same (the change
+// rounds to nothing), -1 worse; none under 20 trainings.
+std::optional<int> TrendDirection(const ProgressSummary& summary) {
+  if (!summary.trend) return std::nullopt;
+  if (Shown(std::abs(*summary.trend), summary.lower_is_better) == "0") return 0;
+  return (*summary.trend < 0.0f) == summary.lower_is_better ? 1 : -1;
+}
+
 std::string TrendText(const Store& store, const ProgressSummary& summary) {
   if (!summary.trend) {
     return std::string(InLanguage(store, "Тренд появится после 20 тренировок (пока ",
@@ -37,7 +49,7 @@ std::string TrendText(const Store& store, const ProgressSummary& summary) {
   const bool time = summary.lower_is_better;
   const float change = *summary.trend;
   const std::string amount = Shown(std::abs(change), time);
-  if (amount == "0") {
+  if (TrendDirection(summary) == 0) {
     return std::string(InLanguage(store, "Последние 10: в среднем так же, как 10 до них",
                                   "Last 10: the same on average as the 10 before"));
   }
@@ -69,12 +81,19 @@ void ProgressController::Declare(Fields& fields) {
       .Add("count_text", count_text)
       .Add("trend_text", trend_text)
       .Add("recent_text", recent_text)
+      .Add("form_text", form_text)
+      .Add("skill_forms_text", skill_forms_text)
       .Add("skill_tabs", skill_tabs)
       .Add("regime_buttons", regime_buttons);
   fields.Op("ShowRegime", [this](const std::string& screen) { ShowRegime(screen); });
 }
 
 void ProgressController::Start() {
+  std::array<std::optional<double>, 3> forms;
+  for (std::size_t skill = 0; skill < forms.size(); ++skill) {
+    forms[skill] = SkillForm(engine().history(), skill);
+  }
+  SetText(skill_forms_text, SkillFormsText(store(), forms));
   // The regime played last, else the first.
   const std::string& newest = engine().history().newest_screen();
   if (!newest.empty()) {
@@ -111,7 +130,7 @@ void ProgressController::ShowRegime(const std::string& screen) {
                           FormatNumber(static_cast<std::int32_t>(summary.count)));
   const bool empty = summary.count == 0;
   for (Object* part :
-       {chart, high_text, low_text, best_text, recent_text, count_text, trend_text}) {
+       {chart, high_text, low_text, best_text, recent_text, count_text, trend_text, form_text}) {
     if (part) part->SetShown(!empty);
   }
   if (empty_text) empty_text->SetShown(empty);
@@ -128,6 +147,9 @@ void ProgressController::ShowRegime(const std::string& screen) {
   SetText(trend_text, TrendText(texts, summary));
   SetText(best_text,
           std::string(InLanguage(texts, "Рекорд ", "Best ")) + Shown(summary.best, time));
+  const std::optional<double> form = RegimeForm(screen, engine().history().Of(screen));
+  if (form_text) form_text->SetShown(form.has_value());
+  if (form) SetText(form_text, RegimeFormText(texts, *form, TrendDirection(summary)));
   if (chart) {
     chart_picture_ = ChartPicture(summary, range, chart->size());
     if (chart->image()) chart->image()->picture = &chart_picture_;

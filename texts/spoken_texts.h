@@ -27,7 +27,7 @@ inline constexpr std::array<TextRow, 3> kSkillTitles{{
 }};
 
 // By button name.
-inline constexpr std::array<TextRow, 14> kButtonNames{{
+inline constexpr std::array<TextRow, 15> kButtonNames{{
     {"Quit", "Выйти из игры", "Quit the game"},
     // The main menu's gear.
     {"Settings", "Настройки", "Settings"},
@@ -45,6 +45,8 @@ inline constexpr std::array<TextRow, 14> kButtonNames{{
     {"OpenFile", "Загрузить прогресс из файла", "Load the progress from a file"},
     // The ad card's cross.
     {"Close", "Закрыть", "Close"},
+    // A result panel's three dots.
+    {"Share", "Поделиться результатом", "Share the result"},
 }};
 
 }  // namespace spoken
