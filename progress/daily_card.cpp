@@ -1,6 +1,7 @@
 #include "progress/daily_card.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <numeric>
 #include <optional>
@@ -69,30 +70,32 @@ Track MakeTrack(const History& history, LocalDays& days, std::size_t skill, int 
 }
 
 // The regime chosen for `day` among the skill's tracks that `candidate` allows; null when none.
+template <class Candidate>
 const Track* Chosen(const std::vector<Track>& tracks, std::size_t skill, std::int64_t day,
-                    const std::function<bool(const Track&)>& candidate) {
-  std::vector<RegimeStanding> standings;
-  std::vector<const Track*> which;
+                    const Candidate& candidate) {
+  std::array<RegimeStanding, kRegimesPerSkill> standings;
+  std::array<const Track*, kRegimesPerSkill> which{};
+  std::size_t count = 0;
   for (const Track& track : tracks) {
-    if (track.skill != skill || !candidate(track)) continue;
-    standings.push_back(track.Standing());
-    which.push_back(&track);
+    if (track.skill != skill || !candidate(track) || count == standings.size()) continue;
+    standings[count] = track.Standing();
+    which[count++] = &track;
   }
-  if (standings.empty()) return nullptr;
-  const std::string_view screen = ChooseForDay(standings, day);
-  for (const Track* track : which) {
-    if (track->screen == screen) return track;
+  if (count == 0) return nullptr;
+  const std::string_view screen = ChooseForDay(std::span(standings).first(count), day);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (which[i]->screen == screen) return which[i];
   }
   return nullptr;
 }
 
 // Whether a day before today was done (see daily_card.h), the tracks standing at its rows.
 bool PastDayDone(const std::vector<Track>& tracks, std::int64_t day) {
+  // A day without a training of every skill is not done: no choice needs making.
+  std::array<bool, kSkillNames.size()> played{};
+  for (const Track& track : tracks) played[track.skill] = played[track.skill] || track.PlayedOn(day);
+  if (std::find(played.begin(), played.end(), false) != played.end()) return false;
   for (std::size_t skill = 0; skill < kSkillNames.size(); ++skill) {
-    const bool any = std::any_of(tracks.begin(), tracks.end(), [&](const Track& track) {
-      return track.skill == skill && track.PlayedOn(day);
-    });
-    if (!any) return false;
     const Track* chosen = Chosen(tracks, skill, day, [day](const Track& track) {
       return track.number < kFirstSpecialRegime || track.PlayedOn(day);
     });
