@@ -93,7 +93,8 @@ const Track* Chosen(const std::vector<Track>& tracks, std::size_t skill, std::in
 bool PastDayDone(const std::vector<Track>& tracks, std::int64_t day) {
   // A day without a training of every skill is not done: no choice needs making.
   std::array<bool, kSkillNames.size()> played{};
-  for (const Track& track : tracks) played[track.skill] = played[track.skill] || track.PlayedOn(day);
+  for (const Track& track : tracks)
+    played[track.skill] = played[track.skill] || track.PlayedOn(day);
   if (std::find(played.begin(), played.end(), false) != played.end()) return false;
   for (std::size_t skill = 0; skill < kSkillNames.size(); ++skill) {
     const Track* chosen = Chosen(tracks, skill, day, [day](const Track& track) {

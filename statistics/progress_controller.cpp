@@ -9,6 +9,7 @@
 #include "numbers/numbers.h"
 #include "progress/form.h"
 #include "progress/progress_chart.h"
+#include "progress/regimes.h"
 #include "storage/history.h"
 #include "texts/daily_texts.h"
 #include "texts/language.h"
@@ -27,9 +28,9 @@ std::string Shown(float value, bool time) {
 std::string_view SkillOf(std::string_view screen) { return screen.substr(0, screen.find('_')); }
 
 std::string SkillName(const Store& store, const std::string& screen) {
-  if (screen.starts_with("Reaction")) return std::string(InLanguage(store, "Реакция", "Reaction"));
-  if (screen.starts_with("Speed")) return std::string(InLanguage(store, "Скорость", "Speed"));
-  return std::string(InLanguage(store, "Внимание", "Attention"));
+  const std::optional<RegimeName> regime = ParseRegime(screen);
+  const TextRow& name = kSkillCaptions[regime ? regime->skill : kSkillCaptions.size() - 1];
+  return std::string(InLanguage(store, name.russian, name.english));
 }
 
 // Which way the last 10 went against the 10 before, as shown: 1 better, 0 the same (the change

@@ -73,7 +73,7 @@ std::string SkillFormsText(const Store& store, const std::array<std::optional<do
   std::string text = Say(store, kFormCaption);
   for (std::size_t skill = 0; skill < forms.size(); ++skill) {
     if (skill > 0) text += " · ";
-    text += Say(store, kSkillsInLine[skill]) + " " + FormPercentText(forms[skill]);
+    text += Say(store, kSkillCaptions[skill]) + " " + FormPercentText(forms[skill]);
   }
   return text;
 }

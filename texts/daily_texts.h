@@ -14,16 +14,11 @@ class Store;
 inline constexpr TextRow kTodayHeading{"today", "Сегодня", "Today"};
 // After the skill's name on a card's entry whose training is finished today.
 inline constexpr TextRow kTodayDone{"done", " — готово", " — done"};
-// The skills by kSkillNames' order (progress/regimes.h): as names, and within a line.
+// The skills' names by kSkillNames' order (progress/regimes.h).
 inline constexpr std::array<TextRow, 3> kSkillCaptions{{
     {"reaction", "Реакция", "Reaction"},
     {"speed", "Скорость", "Speed"},
     {"attention", "Внимание", "Attention"},
-}};
-inline constexpr std::array<TextRow, 3> kSkillsInLine{{
-    {"reaction", "реакция", "reaction"},
-    {"speed", "скорость", "speed"},
-    {"attention", "внимание", "attention"},
 }};
 
 // A number and its noun in the right form: Russian "1 день", "3 дня", "11 дней", "21 день";
@@ -47,7 +42,7 @@ std::string FormPercentText(std::optional<double> form);
 // "Form: 94 % of your best ↑": the regime's form and which way its trend goes (1 better, 0 the
 // same, -1 worse; none: no trend yet).
 std::string RegimeFormText(const Store& store, double form, std::optional<int> trend);
-// "Form: reaction 94 % · speed — · attention 88 %".
+// "Form: Reaction 94 % · Speed — · Attention 88 %".
 std::string SkillFormsText(const Store& store, const std::array<std::optional<double>, 3>& forms);
 
 // "1 марта 2024", "March 1, 2024".

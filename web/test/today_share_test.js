@@ -11,7 +11,7 @@ const assert = require('assert');
 const fs = require('fs');
 const path = require('path');
 const {serve} = require('../server/serve.js');
-const {kPhone, launchFreshPhones} = require('./browser.js');
+const {launchFreshPhones, queryWindow, toPage} = require('./browser.js');
 
 function fail(message) {
   console.error(`today and share test: ${message}`);
@@ -20,13 +20,6 @@ function fail(message) {
 
 const [pageDir, shotsDir] = process.argv.slice(2);
 if (!pageDir || !shotsDir) fail('usage: node today_share_test.js PAGE_DIR SCREENSHOT_DIR');
-
-// Where a world point lands on the page, in CSS pixels (the 16:9 field, fitted and centred).
-function toPage(x, y) {
-  const fieldHeight = Math.min(kPhone.height, kPhone.width * 9 / 16);
-  const scale = fieldHeight / 10;
-  return {x: kPhone.width / 2 + x * scale, y: kPhone.height / 2 - y * scale};
-}
 
 // The stored history: regimes 1 to 4 of every skill at noon, local time, two and one days ago.
 function twoPlayedDays() {
@@ -64,20 +57,7 @@ async function main() {
     page.on('pageerror', (error) => errors.push(error.message));
     fs.mkdirSync(shotsDir, {recursive: true});
 
-    const query = (text) => page.evaluate((asked) => window.sharik.query(asked), text);
-    const one = async (text) => (await query(text))[0];
-    const until = (text, value, timeout = 10000) =>
-        page.waitForFunction(
-                ([asked, wanted]) => window.sharik.query(asked).join('|') === wanted,
-                [text, value], {polling: 'raf', timeout})
-            .catch(async () => {
-              throw new Error(`"${text}" did not become ${value} (it is ${await query(text)})`);
-            });
-    const tap = async (target) => {
-      const [x, y] = (await one(`position ${target}`)).split(' ').map(Number);
-      const at = toPage(x, y);
-      await page.touchscreen.tap(at.x, at.y);
-    };
+    const {query, one, until, tap} = queryWindow(page);
     // Opens a screen by its button and waits for its fade-in.
     const open = async (button, screen) => {
       await tap(button);
