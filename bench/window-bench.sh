@@ -74,6 +74,6 @@ echo "== input timing in the window: an event's time stamp to the start of the f
 echo "   and the intervals between frames (\"Attention_3\", 600 frames)"
 "$build/bench/bench-input-timing"
 
-echo "== drawing a frame of 90 balls with their labels (CPU time of the drawing thread)"
+echo "== drawing a frame of 90 balls with their labels, and with a focus ring (CPU time of the drawing thread)"
 "$build/bench/sharik-draw-bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   --benchmark_display_aggregates_only=true 2>/dev/null | grep -E '_median|^Benchmark'

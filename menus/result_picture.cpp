@@ -8,15 +8,12 @@
 #include "progress/records.h"
 #include "progress/regimes.h"
 #include "storage/history.h"
+#include "texts/amounts.h"
 #include "texts/daily_texts.h"
 #include "texts/guide_texts.h"
-#include "texts/language.h"
+#include "texts/progress_texts.h"
 
 namespace {
-
-std::string Say(const Store& store, const TextRow& row) {
-  return std::string(InLanguage(store, row.russian, row.english));
-}
 
 // What the result behind a panel's first line is, by how the regime keeps its record.
 TextRow CaptionOf(RecordKind kind) {
@@ -54,11 +51,11 @@ std::optional<ResultPicture> ResultPictureOf(const Store& store, const History& 
   ResultPicture picture;
   const std::int64_t day = days.DayOf(last.time);
   picture.file_name = FileName(day, days.ClockOf(last.time));
-  picture.regime = Say(store, kSkillCaptions[regime->skill]) + " · " + Say(store, card->name);
-  picture.caption = Say(store, CaptionOf(record->kind));
+  picture.regime = TextOf(store, kSkillCaptions[regime->skill]) + " · " + TextOf(store, card->name);
+  picture.caption = TextOf(store, CaptionOf(record->kind));
   picture.result = record->kind == RecordKind::kPoints
-                       ? Counted(store, static_cast<std::int64_t>(result), kPoints)
-                       : RecordNumberText(record->kind, result) + " " + Say(store, kSecondsUnit);
+                       ? CountedText(store, static_cast<std::int32_t>(result), kPointsName)
+                       : SecondsText(store, RecordNumberText(record->kind, result));
   picture.record = CardRecordText(store, std::string(screen));
   picture.date = LongDateText(store, day);
   return picture;

@@ -8,7 +8,6 @@
 #include "menus/result_picture.h"
 #include "progress/local_days.h"
 #include "storage/history.h"
-#include "texts/language.h"
 #include "texts/text_component.h"
 
 namespace {
@@ -34,9 +33,7 @@ std::string Fitted(const std::string& text) {
 }
 
 std::string OutcomeLine(const Store& store, const ShareOutcome& outcome) {
-  const auto say = [&store](const TextRow& row) {
-    return std::string(InLanguage(store, row.russian, row.english));
-  };
+  const auto say = [&store](const TextRow& row) { return TextOf(store, row); };
   switch (outcome.kind) {
     case ShareOutcome::Kind::kSaved:
       return say(kSaved) + Fitted(outcome.where);

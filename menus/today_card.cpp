@@ -8,16 +8,11 @@
 #include "storage/history.h"
 #include "texts/daily_texts.h"
 #include "texts/guide_texts.h"
-#include "texts/language.h"
 
 namespace {
 
 Object* At(const std::vector<Object*>& objects, std::size_t i) {
   return i < objects.size() ? objects[i] : nullptr;
-}
-
-std::string Say(const Store& store, const TextRow& row) {
-  return std::string(InLanguage(store, row.russian, row.english));
 }
 
 }  // namespace
@@ -46,7 +41,7 @@ void TodayCard::Refresh() {
   const Store& texts = store();
   day_ = days_.DayOf(engine().history().Now());
   const DailyCard card = TodaysCard(engine().history(), texts, days_);
-  SetText(heading_text, Say(texts, kTodayHeading));
+  SetText(heading_text, TextOf(texts, kTodayHeading));
   SetText(streak_text, StreakText(texts, card.current_streak, card.best_streak));
   screens.clear();
   done.clear();
@@ -56,10 +51,10 @@ void TodayCard::Refresh() {
     done.push_back(entry.done ? 1 : 0);
     if (Object* button = At(entries, skill)) button->SetShown(!entry.screen.empty());
     if (const RegimeCardText* regime = FindRegimeCardText(entry.screen)) {
-      SetText(At(names, skill), Say(texts, regime->name));
+      SetText(At(names, skill), TextOf(texts, regime->name));
     }
     SetText(At(skills, skill),
-            Say(texts, kSkillCaptions[skill]) + (entry.done ? Say(texts, kTodayDone) : ""));
+            TextOf(texts, kSkillCaptions[skill]) + (entry.done ? TextOf(texts, kTodayDone) : ""));
     if (mark_pictures.size() == 2) SetPicture(At(marks, skill), mark_pictures[entry.done ? 1 : 0]);
   }
 }

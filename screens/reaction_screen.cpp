@@ -80,7 +80,7 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
   built.panel_restart = buttons.restart;
   Bind(captions, "menu_text", *built.panel_menu);
   Bind(captions, "again_text", *built.panel_restart);
-  CountCompletedTraining(root, panel, TrainedSkill::kReaction);
+  CountCompletedTraining(root, panel, TrainedSkill::kReaction, *buttons.pacing);
   panel.Hide();
   return built;
 }

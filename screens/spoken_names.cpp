@@ -1,8 +1,11 @@
 #include "screens/spoken_names.h"
 
 #include "engine/object.h"
+#include "texts/guide_texts.h"
 #include "texts/language.h"
 #include "texts/spoken_texts.h"
+
+static_assert(spoken::kAchievementButtons.size() == kAchievementNames.size());
 
 namespace {
 
@@ -14,8 +17,27 @@ const TextRow* Row(const std::array<TextRow, kCount>& rows, std::string_view nam
   return nullptr;
 }
 
-std::string Say(const Store& store, const TextRow& row) {
-  return std::string(InLanguage(store, row.russian, row.english));
+std::string Say(const Store& store, const TextRow& row) { return TextOf(store, row); }
+
+// The words of a label, on one line.
+std::string Words(const Object* label) {
+  if (!label || !label->label()) return "";
+  std::string words = label->label()->text;
+  for (char& c : words) {
+    if (c == '\n') c = ' ';
+  }
+  return words;
+}
+
+// The words a button shows: its label's, or without one those of the labels on it, in order.
+std::string ShownWords(const Object& button) {
+  std::string words = Words(&button);
+  if (!words.empty()) return words;
+  for (const Object* part : button.children()) {
+    const std::string more = part->shown_self() ? Words(part) : "";
+    if (!more.empty()) words += (words.empty() ? "" : ", ") + more;
+  }
+  return words;
 }
 
 }  // namespace
@@ -36,19 +58,15 @@ std::string ScreenTitle(const Store& store, std::string_view screen) {
 
 std::string ButtonName(const Store& store, const Object& button) {
   if (const TextRow* row = Row(spoken::kButtonNames, button.name())) return Say(store, *row);
-  if (std::string title = ScreenTitle(store, button.name()); !title.empty()) return title;
-  // The words it shows: its own label's, else those of the labels on it (the day's card's
-  // entries), in order.
-  std::string words = button.label() ? button.label()->text : "";
-  if (words.empty()) {
-    for (const Object* part : button.children()) {
-      if (!part->label() || part->label()->text.empty() || !part->shown_self()) continue;
-      if (!words.empty()) words += ", ";
-      words += part->label()->text;
-    }
+  for (std::size_t i = 0; i < spoken::kAchievementButtons.size(); ++i) {
+    if (button.name() != spoken::kAchievementButtons[i]) continue;
+    return Say(store, spoken::kAchievementBefore) + Say(store, kAchievementNames[i]) +
+           Say(store, spoken::kAchievementAfter);
   }
-  for (char& c : words) {
-    if (c == '\n') c = ' ';
+  if (std::string title = ScreenTitle(store, button.name()); !title.empty()) {
+    // A card that shows its regime's name says it after the title.
+    const std::string name = Words(button.Child("Name"));
+    return name.empty() ? title : title + std::string(spoken::kTitleAndName) + name;
   }
-  return words;
+  return ShownWords(button);
 }

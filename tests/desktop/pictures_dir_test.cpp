@@ -32,7 +32,8 @@ TEST(PicturesDir, TheUserDirsFilesSetting) {
       {"#XDG_PICTURES_DIR=\"/x\"\n", std::nullopt},
       {"", std::nullopt},
   };
-  for (const Case& c : cases) EXPECT_EQ(PicturesDirOfUserDirs(c.text, "/home/p"), c.folder) << c.text;
+  for (const Case& c : cases)
+    EXPECT_EQ(PicturesDirOfUserDirs(c.text, "/home/p"), c.folder) << c.text;
   EXPECT_EQ(PicturesDirOfUserDirs("XDG_PICTURES_DIR=\"$HOME/Pictures\"\r\n", ""), std::nullopt);
 }
 

@@ -11,8 +11,12 @@
 namespace {
 
 TEST(SharePicture, EveryLineOnceInsideThePictureInReadingOrder) {
-  const ResultPicture picture{"sharik-20240301-153012.png", "Реакция · Жёлтый сигнал",
-                              "Среднее время", "0.2833 с", "Рекорд: 0.2512 с", "1 марта 2024"};
+  const ResultPicture picture{"sharik-20240301-153012.png",
+                              "Реакция · Жёлтый сигнал",
+                              "Среднее время",
+                              "0.2833 с",
+                              "Рекорд: 0.2512 с",
+                              "1 марта 2024"};
   const DisplayList list = SharePicture(picture);
   EXPECT_EQ(list.field.w, static_cast<float>(kSharePictureWidth));
   EXPECT_EQ(list.field.h, static_cast<float>(kSharePictureHeight));
