@@ -9,14 +9,6 @@
 #include "texts/daily_texts.h"
 #include "texts/guide_texts.h"
 
-namespace {
-
-Object* At(const std::vector<Object*>& objects, std::size_t i) {
-  return i < objects.size() ? objects[i] : nullptr;
-}
-
-}  // namespace
-
 void TodayCard::Declare(Fields& fields) {
   fields.Add("heading_text", heading_text)
       .Add("streak_text", streak_text)
@@ -49,13 +41,14 @@ void TodayCard::Refresh() {
     const DailyCard::Entry& entry = card.entries[skill];
     screens.push_back(entry.screen);
     done.push_back(entry.done ? 1 : 0);
-    if (Object* button = At(entries, skill)) button->SetShown(!entry.screen.empty());
+    if (Object* button = ObjectAt(entries, skill)) button->SetShown(!entry.screen.empty());
     if (const RegimeCardText* regime = FindRegimeCardText(entry.screen)) {
-      SetText(At(names, skill), TextOf(texts, regime->name));
+      SetText(ObjectAt(names, skill), TextOf(texts, regime->name));
     }
-    SetText(At(skills, skill),
+    SetText(ObjectAt(skills, skill),
             TextOf(texts, kSkillCaptions[skill]) + (entry.done ? TextOf(texts, kTodayDone) : ""));
-    if (mark_pictures.size() == 2) SetPicture(At(marks, skill), mark_pictures[entry.done ? 1 : 0]);
+    if (mark_pictures.size() == 2)
+      SetPicture(ObjectAt(marks, skill), mark_pictures[entry.done ? 1 : 0]);
   }
 }
 
