@@ -55,11 +55,12 @@ function launchPhone(profileDir) {
       profileDir, {executablePath: findChromium(), headless: true, args: kArgs, ...phoneContext});
 }
 
-// A browser whose every new phone-like context starts from nothing, as a first visit does.
+// A browser whose every new phone-like context starts from nothing, as a first visit does;
+// newPhone takes more of a context's options (a time zone, say).
 async function launchFreshPhones() {
   const browser =
       await chromium().launch({executablePath: findChromium(), headless: true, args: kArgs});
-  return {browser, newPhone: () => browser.newContext(phoneContext)};
+  return {browser, newPhone: (more = {}) => browser.newContext({...phoneContext, ...more})};
 }
 
 // Where a world point lands on the phone's page, in CSS pixels: the 16:9 field, fitted and

@@ -52,7 +52,9 @@ async function main() {
   const {browser, newPhone} = await launchFreshPhones();
   const errors = [];
   try {
-    const context = await newPhone();
+    // Fourteen hours east of UTC, where the local date is not UTC's for ten hours a day: the
+    // page's days are the browser's local ones.
+    const context = await newPhone({timezoneId: 'Pacific/Kiritimati'});
     const page = await context.newPage();
     page.on('pageerror', (error) => errors.push(error.message));
     fs.mkdirSync(shotsDir, {recursive: true});
@@ -106,6 +108,12 @@ async function main() {
           await Promise.all([page.waitForEvent('download'), tap('/ResultPanel/Share')]);
       const name = download.suggestedFilename();
       assert.match(name, /^sharik-\d{8}-\d{6}\.png$/);
+      const localDate = await page.evaluate(() => {
+        const now = new Date();
+        return String(now.getFullYear()) + String(now.getMonth() + 1).padStart(2, '0') +
+            String(now.getDate()).padStart(2, '0');
+      });
+      assert.strictEqual(name.slice(7, 15), localDate, 'the picture is named by the local date');
       const picture = path.join(shotsDir, `share-picture-${suffix}.png`);
       await download.saveAs(picture);
       assert.deepStrictEqual(pngSize(picture), [1200, 675], 'the picture\'s size');
