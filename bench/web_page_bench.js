@@ -1,6 +1,7 @@
 // The page's benchmark, in headless Chromium on 127.0.0.1 with the phone-like context of the
 // browser test: node web_page_bench.js BUILD_WEB_DIR
-// - size: the gzip-compressed .wasm plus .js of the page (goal: 300 KB at most);
+// - size: the gzip-compressed .wasm plus .js of the page, as the page's server sends them
+//   (goal: 200 KB at most; bench/page_weight.js says what each part weighs);
 // - first frame: from navigation to the first frame drawn, on a first visit, median of 10
 //   (goal: 500 ms at most);
 // - frame: the work of one frame in the page (input, the engine's step, the display list and
@@ -14,11 +15,12 @@
 //   300 presses each, and the intervals between those frames.
 'use strict';
 const fs = require('fs');
+const http = require('http');
 const path = require('path');
-const zlib = require('zlib');
 const {serve} = require('../web/server/serve.js');
 const {kPhone, launchFreshPhones} = require('../web/test/browser.js');
 
+const kMostKilobytes = 200;
 const kLoads = 10;
 const kFrames = 600;
 const kTaps = 300;
@@ -32,8 +34,16 @@ function mean(values) {
   return values.reduce((sum, value) => sum + value, 0) / values.length;
 }
 
-function gzipped(dir, file) {
-  return zlib.gzipSync(fs.readFileSync(path.join(dir, file)), {level: 9}).length;
+// The bytes of a file as the page's server at `port` sends it to a browser that takes gzip.
+function sentBytes(port, file) {
+  return new Promise((resolve, reject) => {
+    const options = {host: '127.0.0.1', port, path: `/${file}`, headers: {'Accept-Encoding': 'gzip'}};
+    http.get(options, (response) => {
+      let bytes = 0;
+      response.on('data', (chunk) => bytes += chunk.length);
+      response.on('end', () => resolve(bytes));
+    }).on('error', reject);
+  });
 }
 
 async function firstFrame(newPhone, url) {
@@ -129,14 +139,16 @@ async function main() {
     throw new Error(
         'usage: node web_page_bench.js BUILD_WEB_DIR (with page/ and bench-page/ built)');
   }
-  const wasm = gzipped(pageDir, 'sharik.wasm');
-  const js = gzipped(pageDir, 'sharik.js');
-  console.log(
-      `size: ${((wasm + js) / 1024).toFixed(1)} KB gzipped ` +
-      `(.wasm ${(wasm / 1024).toFixed(1)} KB, .js ${(js / 1024).toFixed(1)} KB; goal 300 KB)`);
-
   const pageServer = await serve(pageDir, 0);
   const benchServer = await serve(benchDir, 0);
+  const wasm = await sentBytes(pageServer.address().port, 'sharik.wasm');
+  const js = await sentBytes(pageServer.address().port, 'sharik.js');
+  const total = (wasm + js) / 1024;
+  console.log(
+      `size: ${total.toFixed(1)} KB gzipped as the server sends them ` +
+      `(.wasm ${(wasm / 1024).toFixed(1)} KB, .js ${(js / 1024).toFixed(1)} KB; ` +
+      `goal ${kMostKilobytes} KB at most: ${total <= kMostKilobytes ? 'met' : 'NOT MET'})`);
+
   const {browser, newPhone} = await launchFreshPhones();
   try {
     const url = `http://127.0.0.1:${pageServer.address().port}/`;

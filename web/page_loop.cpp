@@ -15,10 +15,14 @@ namespace {
 constexpr const char* kCanvas = "#canvas";
 
 // Counts the frame drawn, with the time its work took (input to drawing), for the page's
-// watchers: the first one marks "sharik-first-frame" on the page's timeline.
+// watchers: the first one marks "sharik-first-frame" on the page's timeline and tells the page
+// (which then sets up what can wait for the game to show).
 EM_JS(void, ReportFrame, (double work_ms), {
   const page = globalThis.sharik;
-  if (page.frames++ == 0) performance.mark("sharik-first-frame");
+  if (page.frames++ == 0) {
+    performance.mark("sharik-first-frame");
+    document.dispatchEvent(new Event("sharik-first-frame"));
+  }
   if (page.frameTimes) page.frameTimes.push(work_ms);
 });
 

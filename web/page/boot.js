@@ -1,7 +1,8 @@
 // Starts the game on the page: checks that the browser runs WebAssembly, hands the address's
 // parameters to the game, loads it, registers the service worker that keeps the page for
-// offline play and takes in a new build, asks for full screen and landscape on the first tap,
-// and shows the closed state when the game quits.
+// offline play and takes in a new build once the game shows (its downloads would slow the
+// game's own on a slow network), asks for full screen and landscape on the first tap, and
+// shows the closed state when the game quits.
 'use strict';
 function startPage() {
   const notice = document.getElementById('notice');
@@ -73,7 +74,11 @@ function startPage() {
   }
   canvas.addEventListener('touchend', goFullScreen, {once: true});
 
-  if ('serviceWorker' in navigator && window.isSecureContext) keepForOffline();
+  // After the first frame, in a task of its own.
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    document.addEventListener(
+        'sharik-first-frame', () => setTimeout(keepForOffline, 0), {once: true});
+  }
 
   const game = document.createElement('script');
   game.src = 'sharik.js';
