@@ -26,6 +26,13 @@ EM_JS(void, ReportFrame, (double work_ms), {
   if (page.frameTimes) page.frameTimes.push(work_ms);
 });
 
+// For the benchmark's watchers only: the frame's start on the page's clock and the game's
+// time after its step, both in milliseconds.
+EM_JS(void, ReportStep, (double now_ms, double game_ms), {
+  const steps = globalThis.sharik.steps;
+  if (steps) steps.push({now : now_ms, game : game_ms});
+});
+
 EM_JS(void, ShowClosed, (), { document.dispatchEvent(new Event("sharik-closed")); });
 
 }  // namespace
@@ -58,6 +65,7 @@ bool PageLoop::Frame(double now_ms) {
   input_.QueueTouches();
   Engine& engine = game_.engine();
   engine.Step(frame_time);
+  ReportStep(now_ms, engine.real_time() * 1000.0);
   if (game_.quit_requested()) {
     ShowClosed();
     return false;

@@ -45,13 +45,15 @@ function startPage() {
     return;
   }
 
-  // The page's watchers: frames drawn; with ?bench, every frame's work time in milliseconds.
+  // The page's watchers: frames drawn; with ?bench, every frame's work time in milliseconds,
+  // and every frame's start with the game's time then (the sum of the frame times it was given).
   const params = new URLSearchParams(location.search);
-  window.sharik = {frames: 0, frameTimes: params.has('bench') ? [] : null};
+  const bench = params.has('bench');
+  window.sharik = {frames: 0, frameTimes: bench ? [] : null, steps: bench ? [] : null};
 
   // Only for measuring: ?bench&screen=NAME opens that screen at once.
   const args = [];
-  if (params.has('bench') && params.get('screen')) args.push('--screen', params.get('screen'));
+  if (bench && params.get('screen')) args.push('--screen', params.get('screen'));
   window.Module = {canvas: canvas, arguments: args};
 
   document.addEventListener('sharik-closed', () => {
