@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs sharik. Usage: ./run.sh play | web | test | bench | build
+# Sets up, builds and runs sharik. Usage: ./run.sh play | web | test | bench | build | format
 #   play   installs what is missing, builds, starts the game in a window (options after
 #          "play" go to the game: ./run.sh play --fullscreen)
 #   web    installs what is missing, builds the browser page and serves it on 127.0.0.1 with
-#          npm's serve-static (port 8080, or the one after "web": ./run.sh web 9000)
+#          npm's serve-static (port 8080, or the one after "web": ./run.sh web 9000); with
+#          --lan on the machine's network address too, printing the address to open on a
+#          phone of the same network (./run.sh web --lan); a bad port or flag is refused
+#          before anything is installed or built
 #   test   installs what is missing, builds, runs every test through CTest, the window's and
 #          the browser's included (--sanitize: the native tests under the address and
 #          undefined-behaviour sanitizers; --fuzz: a short libFuzzer run of the runner's
 #          interpreter and of the progress document's reader, built with clang)
 #   bench  installs what is missing, builds with optimisation, runs the benchmarks
+#   format installs clang-format if it is missing and formats every C++ file as .clang-format
+#          sets it (the tests fail on a file that differs)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -23,6 +28,8 @@ web_packages=(emscripten)
 web_test_packages=(chromium)
 # The fuzz run builds with clang and its libFuzzer.
 fuzz_packages=(clang libclang-rt-14-dev)
+# The tests check, and ./run.sh format sets, the C++ files' format.
+format_packages=(clang-format)
 
 install_missing() {
   local missing=()
@@ -75,6 +82,23 @@ install_test_modules() {
   install_server_modules
 }
 
+# The arguments of "web", [--lan] [PORT], into `port` and `serve_flags`; anything else stops
+# the run at once, with one line that says what.
+web_arguments() {
+  local port_given=""
+  for arg in "$@"; do
+    if [ "$arg" = "--lan" ]; then
+      serve_flags=(--lan)
+    elif [ -z "$port_given" ] && [[ $arg =~ ^[0-9]{1,5}$ ]] && [ $((10#$arg)) -le 65535 ]; then
+      port=$((10#$arg))
+      port_given=yes
+    else
+      echo "run.sh: web takes [--lan] [PORT], PORT a number from 0 to 65535, not \"$arg\"" >&2
+      exit 2
+    fi
+  done
+}
+
 build() {  # build DIR [cmake options...]
   local dir=$1
   shift
@@ -91,15 +115,19 @@ case "$command" in
     exec ./build/desktop/sharik "${@:2}"
     ;;
   web)
+    port=8080
+    serve_flags=()
+    web_arguments "${@:2}"
     packages+=("${web_packages[@]}")
     want_node
     install_missing
     build_web
     install_server_modules
-    NODE_PATH=build-web/server-node/node_modules exec node web/server/serve.js build-web/page "${2:-8080}"
+    NODE_PATH=build-web/server-node/node_modules exec node web/server/serve.js build-web/page \
+      "$port" "${serve_flags[@]}"
     ;;
   test)
-    packages+=("${window_test_packages[@]}")
+    packages+=("${window_test_packages[@]}" "${format_packages[@]}")
     if [ "${2:-}" = "--fuzz" ]; then
       packages+=("${fuzz_packages[@]}")
       install_missing
@@ -139,8 +167,13 @@ case "$command" in
     install_missing
     build build
     ;;
+  format)
+    packages=("${format_packages[@]}")
+    install_missing
+    tests/tools/check_format.sh --fix
+    ;;
   *)
-    echo "usage: ./run.sh play [OPTIONS] | web [PORT] | test [--sanitize | --fuzz] | bench | build" >&2
+    echo "usage: ./run.sh play [OPTIONS] | web [--lan] [PORT] | test [--sanitize | --fuzz] | bench | build | format" >&2
     exit 2
     ;;
 esac

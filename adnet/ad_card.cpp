@@ -15,6 +15,11 @@ constexpr Colour kInk{38.0f, 48.0f, 72.0f, 1.0f};
 constexpr Colour kAccent{236.0f, 112.0f, 52.0f, 1.0f};
 constexpr Colour kLight{255.0f, 255.0f, 255.0f, 1.0f};
 
+// Close and Skip are a finger high on a landscape phone: at least 44 CSS pixels where the
+// field is 390 pixels high, 39 a world unit.
+constexpr float kButtonHigh = 1.2f;
+constexpr float kCaptionHigh = 0.45f;
+
 using Kind = PictureShape::Kind;
 
 // The interstitial's picture: a house, the network's own sign.
@@ -79,6 +84,7 @@ Object& IconButton(Engine& engine, Object& parent, const char* name, Vec3 at, Po
 
 void AdCard::Declare(Fields& fields) {
   fields.Add("cover", cover)
+      .Add("caption", caption)
       .Add("art", art)
       .Add("seconds", seconds)
       .Add("skip", skip)
@@ -91,6 +97,7 @@ void AdCard::Present(const HouseAds::ShownAd& ad) {
   placement = ad.placement;
   seconds_left = ad.rewarded ? ad.countdown : 0.0f;
   art->image()->picture = ad.rewarded ? VideoArt() : HouseArt();
+  SetText(caption, caption_text_ ? caption_text_() : std::string());
   ShowSeconds();
   cover->Show();
   engine().SetScreenPaused(true);
@@ -120,7 +127,7 @@ void AdCard::Destroyed() {
   if (ads_) ads_->SetPresenter(nullptr);
 }
 
-AdCard& InstallAdCard(Engine& engine, HouseAds& ads) {
+AdCard& InstallAdCard(Engine& engine, HouseAds& ads, std::function<std::string()> caption) {
   Object& holder = engine.CreateObject("AdCard", engine.overlay());
   // The shade covers the whole field and stops every press that misses the card's buttons.
   Object& cover = Part(engine, holder, "Cover", {0.0f, 0.0f, 0.0f}, kFieldCover);
@@ -130,17 +137,23 @@ AdCard& InstallAdCard(Engine& engine, HouseAds& ads) {
   card.sprite() = Sprite{SpriteShape::kRoundedRect, kCard};
   Object& art = Part(engine, cover, "Art", {0.0f, 0.0f, -2.0f}, {3.8f, 3.8f});
   art.image() = Image{HouseArt()};
-  Object& seconds = Part(engine, cover, "Seconds", {4.3f, 2.5f, -2.0f}, {0.9f, 0.9f});
+  // The word in the card's top left corner, the countdown and the cross in its top right.
+  Object& word = Part(engine, cover, "Caption", {-4.55f, 2.6f, -2.0f}, {4.0f, 0.6f});
+  word.label() = Label{"", kCaptionHigh, kInk, Align::kLeft};
+  Object& seconds = Part(engine, cover, "Seconds", {4.2f, 2.4f, -2.0f}, {kButtonHigh, kButtonHigh});
   seconds.label() = Label{"", 0.6f, kInk, Align::kCentre};
-  Object& skip = IconButton(engine, cover, "Skip", {3.8f, -2.4f, -2.0f}, {1.6f, 0.9f}, SkipIcon());
-  Object& close =
-      IconButton(engine, cover, "Close", {4.3f, 2.5f, -2.0f}, {0.9f, 0.9f}, CrossIcon());
+  Object& skip =
+      IconButton(engine, cover, "Skip", {3.75f, -2.4f, -2.0f}, {1.9f, kButtonHigh}, SkipIcon());
+  Object& close = IconButton(engine, cover, "Close", {4.2f, 2.4f, -2.0f},
+                             {kButtonHigh, kButtonHigh}, CrossIcon());
   skip.button()->bound.push_back([&ads] { ads.End(AdCompletion::kSkipped); });
   close.button()->bound.push_back([&ads] { ads.End(AdCompletion::kCompleted); });
   cover.Hide();
 
   AdCard& presenter = holder.Add<AdCard>();
   presenter.cover = &cover;
+  presenter.caption = &word;
+  presenter.caption_text_ = std::move(caption);
   presenter.art = &art;
   presenter.seconds = &seconds;
   presenter.skip = &skip;

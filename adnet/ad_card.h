@@ -1,13 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "adnet/house_ads.h"
 #include "engine/component.h"
 
 // The full-screen card of a house ad, made of objects in the engine's overlay, so that it is
-// drawn and hit above every screen and outlives screen changes. It shows no words, only a
-// number and drawn icons, so it needs no language:
+// drawn and hit above every screen and outlives screen changes. It says that it is an ad, in
+// the word that the game gives it, and otherwise shows only a number and drawn icons:
 // - a rewarded video counts down its seconds beside a Skip arrow, which ends it skipped; once
 //   the countdown is over a cross takes their place and ends it completed;
 // - an interstitial shows the cross at once, and closing it ends it completed.
@@ -25,7 +26,8 @@ class AdCard : public Behaviour<AdCard>, public HouseAds::Presenter {
   void Present(const HouseAds::ShownAd& ad) override;
   void Dismiss() override;
 
-  Object* cover = nullptr;  // the whole card; shown while an ad is up
+  Object* cover = nullptr;    // the whole card; shown while an ad is up
+  Object* caption = nullptr;  // the word that marks the card as an ad
   Object* art = nullptr;
   Object* seconds = nullptr;  // the countdown's whole seconds
   Object* skip = nullptr;
@@ -34,11 +36,14 @@ class AdCard : public Behaviour<AdCard>, public HouseAds::Presenter {
   float seconds_left = 0.0f;
 
  private:
-  friend AdCard& InstallAdCard(Engine& engine, HouseAds& ads);
+  friend AdCard& InstallAdCard(Engine& engine, HouseAds& ads, std::function<std::string()> caption);
   void ShowSeconds();
 
   HouseAds* ads_ = nullptr;
+  std::function<std::string()> caption_text_;
 };
 
 // Builds the card in the engine's overlay, closed, and makes it the presenter of `ads`.
-AdCard& InstallAdCard(Engine& engine, HouseAds& ads);
+// `caption` gives the word that marks the card as an ad, in the player's language at the
+// moment the card comes up; none: the card carries no word.
+AdCard& InstallAdCard(Engine& engine, HouseAds& ads, std::function<std::string()> caption = {});

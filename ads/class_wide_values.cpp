@@ -1,3 +1,15 @@
 #include "ads/class_wide_values.h"
 
-std::span<const ClassWideValues> AdsClassWideValues() { return {}; }
+#include <array>
+
+#include "ads/interstitial_pacing.h"
+
+namespace {
+
+const std::array kClasses = {
+    ClassWideValues{InterstitialPacing::kClassName, &InterstitialPacing::DeclareShared},
+};
+
+}  // namespace
+
+std::span<const ClassWideValues> AdsClassWideValues() { return kClasses; }

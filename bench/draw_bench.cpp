@@ -1,5 +1,6 @@
 // Drawing a frame of 90 balls, each with its label, in a real window (run under an X server:
-// bench/window-bench.sh starts one). CPU time of the drawing thread, per frame.
+// bench/window-bench.sh starts one), and what the keyboard's focus ring adds to a frame. CPU
+// time of the drawing thread, per frame.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 
 #include "bench/bench_window.h"
 #include "draw/display_list_builder.h"
+#include "draw/focus_ring.h"
 #include "engine/engine.h"
 #include "engine/field.h"
 #include "engine/random.h"
@@ -100,6 +102,39 @@ void BM_DrawFrameOf90Balls(benchmark::State& state) {
 // would otherwise take tens of thousands of them.
 BENCHMARK(BM_DrawFrameOf90Balls)
     ->ArgName("flush")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(600)
+    ->Unit(benchmark::kMicrosecond);
+
+// A frame of 90 balls with a rounded button among them, its focus ring drawn (`ring` 1) or not
+// (`ring` 0), carried out by the renderer; presenting is not counted.
+void BM_FocusRingOverAFrame(benchmark::State& state) {
+  std::string error;
+  std::unique_ptr<GameWindow> window = OpenBenchWindow(false, &error);
+  if (!window) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  const bool ring = state.range(0) != 0;
+  World world;
+  Object& button = world.engine->CreateObject("Play", world.engine->root());
+  button.SetPosition({0.0f, 0.6f, -1.0f});
+  button.SetSize({5.2f, 1.15f});
+  button.sprite() = Sprite{SpriteShape::kRoundedRect, {72.0f, 116.0f, 186.0f, 1.0f}};
+  DisplayList list;
+  for (auto _ : state) {
+    BuildDisplayList(world.engine->DrawOrder(), window->viewport(), &list);
+    if (ring) AddFocusRing(button, window->viewport(), &list);
+    window->Draw(list);
+    window->Flush();
+    state.PauseTiming();
+    window->Present();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FocusRingOverAFrame)
+    ->ArgName("ring")
     ->Arg(0)
     ->Arg(1)
     ->Iterations(600)

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The window build's figures, on an X server of its own: the start to the first presented
 # main-menu frame and the peak memory, side by side with a minimal SDL2 program that opens the
-# same window and presents one cleared frame (and the same with one textured quad drawn); the stripped binary's size; drawing a frame of
-# 90 balls with their labels; a presented frame of "Attention_3" beside a minimal SDL2 program that
+# same window and presents one cleared frame (and the same with one textured quad drawn); the
+# stripped binary's size; drawing a frame of 90 balls with their labels; a presented frame of "Attention_3" beside a minimal SDL2 program that
 # clears and draws as many circles (the floor). Usage: bench/window-bench.sh BUILD_DIR
 set -euo pipefail
 build=${1:-build-bench}
@@ -25,7 +25,7 @@ measure() {  # measure COMMAND...: prints "WALL_MS PEAK_KB"
   echo "$(awk -v a="$start" -v b="$end" 'BEGIN {printf "%.1f", (b - a) * 1000}') $peak"
 }
 
-echo "== the window's start, to its first presented main-menu frame (median of 20 runs each, side by side)"
+echo "== the window's start, to its first presented main-menu frame (median of 20 runs, side by side)"
 game=(--window 1280x720 --data-dir "$data" --script "$here/first_frame.sim")
 "$sharik" "${game[@]}" >/dev/null  # the store's first run, and warm caches for all three
 "$empty"
@@ -81,6 +81,6 @@ echo "== input timing in the window: an event's time stamp to the start of the f
 echo "   and the intervals between frames (\"Attention_3\", 600 frames)"
 "$build/bench/bench-input-timing"
 
-echo "== drawing a frame of 90 balls with their labels (CPU time of the drawing thread)"
+echo "== drawing a frame of 90 balls with their labels, and with a focus ring (CPU time of the drawing thread)"
 "$build/bench/sharik-draw-bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   --benchmark_display_aggregates_only=true 2>/dev/null | grep -E '_median|^Benchmark'

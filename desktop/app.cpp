@@ -114,7 +114,8 @@ void Play(FrameRunner& frames, Game& game) {
 
 // A script reads what the game did: only here does the window keep a record, in `recorder`,
 // which outlives the game.
-int RunScript(std::istream& file, FrameRunner& frames, Game& game, Recorder& recorder) {
+int RunScript(std::istream& file, const std::string& path, FrameRunner& frames, Game& game,
+              Recorder& recorder) {
   frames.set_scripted(true);
   game.Attach(recorder);
   ScriptWorld world =
@@ -140,7 +141,7 @@ int RunScript(std::istream& file, FrameRunner& frames, Game& game, Recorder& rec
     frames.set_paced(words[1].text == "on");
     return true;
   });
-  const int status = script.Run(file);
+  const int status = script.Run(file, path);
   std::cout.flush();
   if (status == Script::kStopped) {
     std::cerr << "sharik: the window closed at line " << script.line_number()
@@ -198,7 +199,7 @@ int RunApp(const Options& options) {
     game->presentation().SetSoundOut(sound.get());
   }
   FrameRunner frames(*window, *game);
-  if (scripted) return RunScript(script_file, frames, *game, recorder);
+  if (scripted) return RunScript(script_file, options.script_file, frames, *game, recorder);
   Play(frames, *game);
   return 0;
 }

@@ -22,7 +22,18 @@ constexpr const char* kOptions =
     "  --import FILE    replace the saved progress, the settings and the training history\n"
     "                   with FILE's (at most 64 MB), after checking all of it, and end\n"
     "  --help, --version\n";
-constexpr const char* kKeys = "Keys: Escape goes back, F11 switches full screen.\n";
+constexpr const char* kKeys =
+    "Keys (the mouse's left button or a finger presses too):\n"
+    "  Escape           go back: the screen's Back or Menu (nothing on the main menu)\n"
+    "  Tab, Shift+Tab   move the focus ring over the buttons, on and back; the first Tab\n"
+    "                   lands on the screen's main action (Play on the main menu)\n"
+    "  Right, Down      move the focus ring on, as Tab does\n"
+    "  Left, Up         move it back, as Shift+Tab does\n"
+    "  Enter            click the focused button\n"
+    "  Space            click the focused button; in the one-ball reaction trainings press\n"
+    "                   the ball; nothing during a training's countdown\n"
+    "  F11              switch full screen\n"
+    "  D, R, S          developer keys, with --dev\n";
 
 constexpr int kMinSide = 64;
 constexpr int kMaxSide = 16384;

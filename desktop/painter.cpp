@@ -81,6 +81,8 @@ void Painter::Draw(const DisplayList& list) {
             } else {
               FillRing(primitive);
             }
+          } else if constexpr (std::is_same_v<T, RoundedRing>) {
+            FillRoundedRing(primitive);
           } else if constexpr (std::is_same_v<T, FilledRect>) {
             RoundedRectOutline(primitive.rect, primitive.corner_radius, &outline_);
             Fill(outline_, true, primitive.colour);
@@ -164,26 +166,65 @@ void Painter::Fill(const std::vector<PixelPoint>& outline, bool convex, Rgba8 co
   }
 }
 
+namespace {
+
+// From the line's middle to the four outlines of its band, from the inside out: its rims
+// feathered, its inside the whole colour.
+void BandOffsets(float width, float (&offsets)[4]) {
+  const float half = width * 0.5f;
+  offsets[0] = -half - kFeather;
+  offsets[1] = -half + std::min(kFeather, half);
+  offsets[2] = half - std::min(kFeather, half);
+  offsets[3] = half + kFeather;
+}
+
+}  // namespace
+
 void Painter::FillRing(const Ring& ring) {
   if (ring.colour.a == 0 || !(ring.width > 0.0f)) return;
-  // Four circles from the inside out: clear, the colour, the colour, clear.
-  const float half = ring.width * 0.5f;
-  const float radii[4] = {
-      std::max(ring.radius - half - kFeather, 0.0f), ring.radius - half + std::min(kFeather, half),
-      ring.radius + half - std::min(kFeather, half), ring.radius + half + kFeather};
-  const std::uint8_t alphas[4] = {0, ring.colour.a, ring.colour.a, 0};
-  const int sides = SidesForRadius(radii[3]);
-  const int first = static_cast<int>(vertices_.size());
+  float offsets[4];
+  BandOffsets(ring.width, offsets);
+  // Same number of sides for every circle, so that their corners line up.
+  const int sides = SidesForRadius(ring.radius + offsets[3]);
+  const float step = 6.2831853f / static_cast<float>(sides);
   for (int circle = 0; circle < 4; ++circle) {
-    // Same number of sides for every circle, so that their corners line up.
-    const float step = 6.2831853f / static_cast<float>(sides);
+    const float radius = std::max(ring.radius + offsets[circle], 0.0f);
+    band_[circle].clear();
     for (int i = 0; i < sides; ++i) {
       const float angle = step * static_cast<float>(i);
-      Vertex({ring.centre.x + radii[circle] * std::cos(angle),
-              ring.centre.y + radii[circle] * std::sin(angle)},
-             ring.colour, alphas[circle]);
+      band_[circle].push_back(
+          {ring.centre.x + radius * std::cos(angle), ring.centre.y + radius * std::sin(angle)});
     }
   }
+  FillBand(band_, ring.colour);
+}
+
+void Painter::FillRoundedRing(const RoundedRing& ring) {
+  if (ring.colour.a == 0 || !(ring.width > 0.0f)) return;
+  float offsets[4];
+  BandOffsets(ring.width, offsets);
+  // Each outline grows the rectangle and its corners' radius alike, with as many corners.
+  const int steps = CornerSteps(ring.corner_radius + offsets[3]);
+  for (int i = 0; i < 4; ++i) {
+    const float d = offsets[i];
+    const PixelRect grown{ring.rect.x - d, ring.rect.y - d, ring.rect.w + 2.0f * d,
+                          ring.rect.h + 2.0f * d};
+    const float radius = ring.corner_radius > 0.0f ? std::max(ring.corner_radius + d, 0.0f) : 0.0f;
+    RoundedRectOutline(grown, radius, steps, &band_[i]);
+  }
+  FillBand(band_, ring.colour);
+}
+
+void Painter::FillBand(const std::vector<PixelPoint> (&outlines)[4], Rgba8 colour) {
+  const std::vector<PixelPoint>& outermost = outlines[3];
+  const std::size_t n = outermost.size();
+  if (n < 3) return;
+  const std::uint8_t alphas[4] = {0, colour.a, colour.a, 0};
+  const int first = static_cast<int>(vertices_.size());
+  for (int outline = 0; outline < 4; ++outline) {
+    for (const PixelPoint point : outlines[outline]) Vertex(point, colour, alphas[outline]);
+  }
+  const int sides = static_cast<int>(n);
   for (int band = 0; band < 3; ++band) {
     const int in = first + band * sides;
     const int out = in + sides;

@@ -31,6 +31,10 @@ class Painter {
  private:
   void Fill(const std::vector<PixelPoint>& outline, bool convex, Rgba8 colour);
   void FillRing(const Ring& ring);
+  void FillRoundedRing(const RoundedRing& ring);
+  // The band between four outlines of as many corners each, from the inside out: clear, the
+  // colour, the colour, clear.
+  void FillBand(const std::vector<PixelPoint> (&outlines)[4], Rgba8 colour);
   void Disc(const FilledCircle& circle);
   void RingFromMask(const Ring& ring);
   void Text(const TextRun& run);
@@ -54,4 +58,5 @@ class Painter {
   std::vector<PixelPoint> inner_;
   std::vector<PixelPoint> outer_;
   std::vector<int> triangles_;
+  std::vector<PixelPoint> band_[4];
 };

@@ -32,6 +32,15 @@ struct Ring {
   Rgba8 colour;
 };
 
+// The outline of a rectangle, `width` wide, centred on the rectangle's edge; with a corner
+// radius above 0 (the edge's own), its corners are rounded.
+struct RoundedRing {
+  PixelRect rect;
+  float corner_radius = 0.0f;
+  float width = 0.0f;
+  Rgba8 colour;
+};
+
 // A rectangle; with a corner radius above 0, its corners are rounded.
 struct FilledRect {
   PixelRect rect;
@@ -55,7 +64,7 @@ struct TextRun {
   Rgba8 colour;
 };
 
-using Primitive = std::variant<FilledCircle, Ring, FilledRect, FilledPolygon, TextRun>;
+using Primitive = std::variant<FilledCircle, Ring, RoundedRing, FilledRect, FilledPolygon, TextRun>;
 
 // Appends a primitive, constructed in its place: moving a variant into the list trips GCC 12's
 // false "may be used uninitialized" warnings.

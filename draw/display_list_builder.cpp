@@ -24,10 +24,9 @@ struct Box {
   PixelPoint centre;
   float w;
   float h;
-  float largest_corner;
 };
 
-void AddSprite(const Sprite& sprite, const Box& box, const Colour& colour,
+void AddSprite(const Sprite& sprite, const Box& box, const Colour& colour, float corner,
                std::vector<Primitive>* items) {
   const Rgba8 final_colour = FinalColour(colour);
   const PixelRect rect{box.centre.x - box.w * 0.5f, box.centre.y - box.h * 0.5f, box.w, box.h};
@@ -40,9 +39,7 @@ void AddSprite(const Sprite& sprite, const Box& box, const Colour& colour,
       Add(items, FilledRect{rect, 0.0f, final_colour});
       break;
     case SpriteShape::kRoundedRect:
-      Add(items,
-          FilledRect{rect, std::min(std::min(box.w, box.h) * kCornerShare, box.largest_corner),
-                     final_colour});
+      Add(items, FilledRect{rect, corner, final_colour});
       break;
   }
 }
@@ -102,6 +99,10 @@ void AddLabel(const Label& label, PixelPoint at, float line_height, const Colour
 
 }  // namespace
 
+float RoundedCorner(float w, float h, const Viewport& viewport) {
+  return std::min(std::min(w, h) * kCornerShare, viewport.ToPixels(kLargestCorner));
+}
+
 void BuildDisplayList(const std::vector<const Object*>& order, const Viewport& viewport,
                       DisplayList* list) {
   list->bars = FinalColour(kBarsColour);
@@ -110,10 +111,13 @@ void BuildDisplayList(const std::vector<const Object*>& order, const Viewport& v
   for (const Object* object : order) {
     const Vec3 position = object->position();
     const Box box{viewport.ToPixels({position.x, position.y}), viewport.ToPixels(object->size().x),
-                  viewport.ToPixels(object->size().y), viewport.ToPixels(kLargestCorner)};
+                  viewport.ToPixels(object->size().y)};
     const ButtonState state = object->button() ? StateOf(*object->button()) : ButtonState::kNormal;
     if (const auto& sprite = object->sprite()) {
-      AddSprite(*sprite, box, ButtonLook(sprite->colour, state), &list->items);
+      AddSprite(
+          *sprite, box, ButtonLook(sprite->colour, state),
+          sprite->shape == SpriteShape::kRoundedRect ? RoundedCorner(box.w, box.h, viewport) : 0.0f,
+          &list->items);
     }
     if (const auto& image = object->image(); image && image->picture) {
       AddPicture(*image->picture, box, state, &list->items);

@@ -3,20 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "draw/display_list_builder.h"
 #include "draw/looks.h"
 #include "engine/object.h"
 
 namespace {
 
-// A frame of four bars `width` wide just outside `inner`.
-void AddFrame(const PixelRect& inner, float width, Rgba8 colour, std::vector<Primitive>* items) {
-  const float left = inner.x - width;
-  const float top = inner.y - width;
-  const float full_width = inner.w + 2.0f * width;
-  AppendPrimitive(items, FilledRect{{left, top, full_width, width}, 0.0f, colour});
-  AppendPrimitive(items, FilledRect{{left, inner.y + inner.h, full_width, width}, 0.0f, colour});
-  AppendPrimitive(items, FilledRect{{left, inner.y, width, inner.h}, 0.0f, colour});
-  AppendPrimitive(items, FilledRect{{inner.x + inner.w, inner.y, width, inner.h}, 0.0f, colour});
+// `rect` grown by `by` on every side.
+PixelRect Grown(const PixelRect& rect, float by) {
+  return {rect.x - by, rect.y - by, rect.w + 2.0f * by, rect.h + 2.0f * by};
 }
 
 }  // namespace
@@ -30,18 +25,28 @@ void AddFocusRing(const Object& button, const Viewport& viewport, DisplayList* l
   const float edge = std::max(std::round(ring * 0.35f), 1.0f);
   const Rgba8 light = FinalColour(kFocusRingColour);
   const Rgba8 dark = FinalColour(kFocusEdgeColour);
-  if (button.sprite() && button.sprite()->shape == SpriteShape::kCircle) {
+  const SpriteShape shape = button.sprite() ? button.sprite()->shape : SpriteShape::kRect;
+  if (shape == SpriteShape::kCircle) {
     const float radius = viewport.ToPixels(button.size().x) * 0.5f + gap;
     AppendPrimitive(&list->items, Ring{centre, radius + edge * 0.5f, edge, dark});
     AppendPrimitive(&list->items, Ring{centre, radius + edge + ring * 0.5f, ring, light});
     return;
   }
-  // On whole pixels, so that the bars meet crisply at the corners.
-  const float w = std::round(viewport.ToPixels(button.size().x) + 2.0f * gap);
-  const float h = std::round(viewport.ToPixels(button.size().y) + 2.0f * gap);
+  // The button's box and its corners grown by the gap, on whole pixels, so that the lines are
+  // crisp; each line follows the box's shape at its own distance, the rounded corners too.
+  const float button_w = viewport.ToPixels(button.size().x);
+  const float button_h = viewport.ToPixels(button.size().y);
+  const float w = std::round(button_w + 2.0f * gap);
+  const float h = std::round(button_h + 2.0f * gap);
   const PixelRect inner{std::round(centre.x - w * 0.5f), std::round(centre.y - h * 0.5f), w, h};
-  AddFrame(inner, edge, dark, &list->items);
-  const PixelRect edged{inner.x - edge, inner.y - edge, inner.w + 2.0f * edge,
-                        inner.h + 2.0f * edge};
-  AddFrame(edged, ring, light, &list->items);
+  const float corner =
+      shape == SpriteShape::kRoundedRect ? RoundedCorner(button_w, button_h, viewport) + gap : 0.0f;
+  const auto line = [&](float from, float width, Rgba8 colour) {
+    const float middle = from + width * 0.5f;
+    AppendPrimitive(
+        &list->items,
+        RoundedRing{Grown(inner, middle), corner > 0.0f ? corner + middle : 0.0f, width, colour});
+  };
+  line(0.0f, edge, dark);
+  line(edge, ring, light);
 }

@@ -47,19 +47,30 @@ void CircleOutline(PixelPoint centre, float radius, std::vector<PixelPoint>* poi
   }
 }
 
+int CornerSteps(float radius) { return std::max(SidesForRadius(radius) / 4, 2); }
+
 void RoundedRectOutline(const PixelRect& rect, float corner_radius,
                         std::vector<PixelPoint>* points) {
-  points->clear();
   const float r = std::clamp(corner_radius, 0.0f, std::min(rect.w, rect.h) * 0.5f);
+  if (r <= 0.0f) {
+    points->clear();
+    *points = {{rect.x, rect.y},
+               {rect.x + rect.w, rect.y},
+               {rect.x + rect.w, rect.y + rect.h},
+               {rect.x, rect.y + rect.h}};
+    return;
+  }
+  RoundedRectOutline(rect, r, CornerSteps(r), points);
+}
+
+void RoundedRectOutline(const PixelRect& rect, float corner_radius, int steps,
+                        std::vector<PixelPoint>* points) {
+  points->clear();
+  const float r = std::clamp(corner_radius, 0.0f, std::max(std::min(rect.w, rect.h), 0.0f) * 0.5f);
   const float left = rect.x + r;
   const float right = rect.x + rect.w - r;
   const float top = rect.y + r;
   const float bottom = rect.y + rect.h - r;
-  if (r <= 0.0f) {
-    *points = {{rect.x, rect.y}, {right, rect.y}, {right, bottom}, {rect.x, bottom}};
-    return;
-  }
-  const int steps = std::max(SidesForRadius(r) / 4, 2);
   constexpr float kQuarter = std::numbers::pi_v<float> * 0.5f;
   // Clockwise on the screen: bottom right, bottom left, top left, top right.
   AddArc({right, bottom}, r, 0.0f, steps, points);

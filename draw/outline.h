@@ -14,6 +14,13 @@ int SidesForRadius(float radius);
 void CircleOutline(PixelPoint centre, float radius, std::vector<PixelPoint>* points);
 void RoundedRectOutline(const PixelRect& rect, float corner_radius,
                         std::vector<PixelPoint>* points);
+// How many steps a quarter circle of that radius needs.
+int CornerSteps(float radius);
+// The same with `steps` steps to each corner, whatever its radius (0 too: each corner is then
+// that many points in one place), so that outlines of one rectangle grown by different
+// distances have corners that line up one to one.
+void RoundedRectOutline(const PixelRect& rect, float corner_radius, int steps,
+                        std::vector<PixelPoint>* points);
 
 // Triangles that fill a simple polygon, convex or not, as triples of indices into `points`;
 // replaces `triangles`. A polygon with fewer than three corners gives none.

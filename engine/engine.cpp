@@ -519,6 +519,7 @@ void Engine::Step(float frame_time) {
     screen_requested_ = false;
     ReplaceScreen(pending_screen_);
   }
+  SettleFocus();
 }
 
 void Engine::RunStarts() {

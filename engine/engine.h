@@ -55,6 +55,9 @@ struct Services {
   // The button that Escape clicks: the screen's way back, by the game's rule, or null where
   // the screen has none. Null: Escape does nothing.
   const Object* (*way_back)(const Engine& engine) = nullptr;
+  // The button that the focus's first step forward lands on: the screen's main action, by the
+  // game's rule, or null where the screen names none. Null: the first in reading order.
+  const Object* (*main_action)(const Engine& engine) = nullptr;
 };
 
 // What a ray cast met: the object and the point where the ray meets it.
@@ -102,11 +105,16 @@ class Engine {
   void QueuePointerDown(float x, float y);
   void QueuePointerUp(float x, float y);
   // The keyboard: Tab, Right and Down move the focus to the next reachable button in reading
-  // order, Left and Up to the one before (engine/focus.h), round at the ends; Enter, or Space,
-  // clicks the focused button by a press and a release at its middle, as the mouse would, and
-  // Escape so clicks the screen's way back (Services::way_back), whatever covers it stopping
-  // that click as it stops the mouse. The focus starts on no button with each screen and holds no
-  // button that has stopped being reachable (hidden, disabled, covered).
+  // order, Left and Up to the one before (engine/focus.h), round at the ends; from no focus,
+  // forward lands on the screen's main action (Services::main_action), else the first, and
+  // back on the last. Enter, or Space, clicks the focused button by a press and a release at
+  // its middle, as the mouse would, and Escape so clicks the screen's way back
+  // (Services::way_back), whatever covers it stopping that click as it stops the mouse. The
+  // focus starts on no button with each screen and holds no button that has stopped being
+  // reachable (hidden, disabled, covered). A focused button that something covers (a panel
+  // that it opened, a full-screen card) takes the focus back, at the end of the frame in which
+  // it is uncovered, when the focus is then on no reachable button: when a panel closes, the
+  // focus returns to the button that opened it.
   Object* focused() const;
   // Focuses that button if it is reachable (a front end's own control for it took the focus).
   bool Focus(Object& button);
@@ -114,6 +122,9 @@ class Engine {
   // press at the object's middle would reach it, the key going down is such a press; otherwise
   // the key does what it does anyway. The binding ends with the screen.
   void BindKeyPress(Key key, Object& object);
+  // A key that does nothing while `object` is shown (Space during a training's countdown, so
+  // that a player getting ready clicks no focused button). The binding ends with the screen.
+  void MuteKeyWhileShown(Key key, const Object& object);
   // Counts the screens loaded: a front end that keeps notes on the screen's objects starts
   // afresh when it changes (the same screen loaded again included).
   std::uint64_t screen_loads() const { return screen_loads_; }
@@ -239,6 +250,11 @@ class Engine {
   void HandleInput(const InputEvent& event);
   void HandleKey(Key key);
   void MoveFocus(int step);
+  // The focused button, when something covers it, waits to take the focus back.
+  void SetAsideCoveredFocus();
+  // At the end of a frame: the focus leaves a button no longer reachable, and goes back to
+  // the last button set aside that is uncovered again.
+  void SettleFocus();
   void ClickAtMiddle(const Object& object);
   void ForgetScreenKeys();
   void RunStarts();
@@ -284,7 +300,9 @@ class Engine {
   std::vector<InputEvent> input_;
   Object* held_button_ = nullptr;
   Object* focused_ = nullptr;
+  std::vector<Object*> focus_set_aside_;  // the last one on top
   std::vector<std::pair<Key, Object*>> key_presses_;
+  std::vector<std::pair<Key, const Object*>> muted_keys_;
   std::uint64_t screen_loads_ = 0;
   struct Posted {
     double due;

@@ -16,6 +16,11 @@ bool ReachableButton(const Engine& engine, const Object& object) {
   return object.button() && object.button()->enabled && Reachable(engine, object);
 }
 
+bool CoveredButton(const Engine& engine, const Object& object) {
+  return object.button() && object.button()->enabled && object.shown() && !object.destroyed() &&
+         !Reachable(engine, object);
+}
+
 namespace {
 
 bool SameRow(const Object& a, const Object& b) {

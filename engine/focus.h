@@ -11,6 +11,9 @@ class Object;
 // works the frontmost panel, or the screen when no panel stands over it.
 bool Reachable(const Engine& engine, const Object& object);
 bool ReachableButton(const Engine& engine, const Object& object);
+// A button that would be reachable but for something in front of it: shown, enabled, and a
+// press at its middle meets another object first (or the screen is paused beneath a card).
+bool CoveredButton(const Engine& engine, const Object& object);
 
 // The reachable buttons in reading order: rows from the top down, each row from the left.
 // Buttons whose middles differ in height by less than half the lower one's height share a row.

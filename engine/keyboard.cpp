@@ -11,20 +11,52 @@ Object* Engine::focused() const {
 
 bool Engine::Focus(Object& button) {
   if (!ReachableButton(*this, button)) return false;
+  if (focused_ != &button) SetAsideCoveredFocus();
   focused_ = &button;
   return true;
 }
 
 void Engine::BindKeyPress(Key key, Object& object) { key_presses_.emplace_back(key, &object); }
 
+void Engine::MuteKeyWhileShown(Key key, const Object& object) {
+  muted_keys_.emplace_back(key, &object);
+}
+
 void Engine::ForgetScreenKeys() {
   // Objects are freed with the screen; the overlay's stay unless destroyed.
   const auto gone = [](const Object* object) { return !object->persistent_ || object->destroyed_; };
   if (focused_ && gone(focused_)) focused_ = nullptr;
+  std::erase_if(focus_set_aside_, gone);
   std::erase_if(key_presses_, [&gone](const auto& binding) { return gone(binding.second); });
+  std::erase_if(muted_keys_, [&gone](const auto& binding) { return gone(binding.second); });
+}
+
+void Engine::SetAsideCoveredFocus() {
+  if (!focused_ || !CoveredButton(*this, *focused_)) return;
+  std::erase(focus_set_aside_, focused_);
+  focus_set_aside_.push_back(focused_);
+}
+
+void Engine::SettleFocus() {
+  if (focused_ && ReachableButton(*this, *focused_)) return;
+  SetAsideCoveredFocus();
+  focused_ = nullptr;
+  while (!focus_set_aside_.empty()) {
+    Object* back = focus_set_aside_.back();
+    if (ReachableButton(*this, *back)) {
+      focused_ = back;
+      focus_set_aside_.pop_back();
+      return;
+    }
+    if (CoveredButton(*this, *back)) return;  // its panel is still open
+    focus_set_aside_.pop_back();              // hidden, disabled or destroyed meanwhile: forgotten
+  }
 }
 
 void Engine::HandleKey(Key key) {
+  for (const auto& [muted, object] : muted_keys_) {
+    if (muted == key && object->shown() && !object->destroyed()) return;
+  }
   for (const auto& [bound, object] : key_presses_) {
     if (bound == key && Reachable(*this, *object)) {
       HandleInput({InputEvent::Kind::kPressAt, nullptr, object->position_.x, object->position_.y});
@@ -55,6 +87,7 @@ void Engine::HandleKey(Key key) {
 }
 
 void Engine::MoveFocus(int step) {
+  SetAsideCoveredFocus();
   const std::vector<Object*> buttons = FocusableButtons(*this);
   if (buttons.empty()) {
     focused_ = nullptr;
@@ -64,7 +97,10 @@ void Engine::MoveFocus(int step) {
   const auto at = std::find(buttons.begin(), buttons.end(), focused());
   std::ptrdiff_t next = 0;
   if (at == buttons.end()) {
-    next = step > 0 ? 0 : count - 1;  // from no focus: the first, or going back the last
+    // From no focus: the main action, else the first; going back, the last.
+    const Object* main = services_.main_action ? services_.main_action(*this) : nullptr;
+    const auto main_at = std::find(buttons.begin(), buttons.end(), main);
+    next = step < 0 ? count - 1 : main_at != buttons.end() ? main_at - buttons.begin() : 0;
   } else {
     next = ((at - buttons.begin()) + step + count) % count;
   }

@@ -8,7 +8,6 @@ namespace {
 constexpr double kPopTime = 0.15;
 constexpr double kFloaterTime = 0.9;
 constexpr double kEarlyTime = 0.7;
-constexpr double kShakeTime = 0.3;
 constexpr double kRecordTime = 1.6;
 constexpr double kForever = std::numeric_limits<double>::infinity();
 constexpr double kUnseen = 0.0;
@@ -35,7 +34,7 @@ constexpr CueKindRow kRows[] = {
     {K::kPenalty, "penalty", kPenaltyNotes, false, kFloaterTime, &PenaltyViews,
      kPenaltyBuzzMilliseconds},
     {K::kEarly, "early", kEarlyNotes, false, kEarlyTime, &EarlyViews, 0},
-    {K::kMiss, "miss", kMissNotes, false, kShakeTime, &ShakeViews, 0},
+    {K::kMiss, "miss", kMissNotes, false, kFloaterTime, &ShakeViews, 0},
     {K::kPoints, "points", {}, false, kFloaterTime, &PointsViews, 0},
     {K::kRecord, "record", kRecordNotes, true, kRecordTime, &RecordViews, 0},
     {K::kAnticipation, "anticipation", {}, false, kForever, &AnticipationViews, 0},

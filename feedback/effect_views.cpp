@@ -6,8 +6,9 @@
 
 namespace {
 
-// A penalty's flash is over before its floater.
+// A penalty's flash is over before its floater, a miss's shake before its word.
 constexpr float kFlashTime = 0.45f;
+constexpr float kShakeTime = 0.3f;
 
 constexpr Colour kWhite{255.0f, 255.0f, 255.0f, 1.0f};
 constexpr Colour kFlashRed{255.0f, 40.0f, 40.0f, 1.0f};
@@ -26,13 +27,13 @@ Colour Faded(Colour colour, float alpha) {
 Point2 At(const Cue& cue) { return {cue.at.x, cue.at.y}; }
 float Radius(const Cue& cue) { return cue.size.x * 0.5f; }
 
-// A floater rises and fades in its last half; held still, it only fades.
+// A floater rises (by `rise`) and fades in its last half; held still, it only fades.
 void Floater(const EffectMoment& moment, const Colour& colour, Point2 from,
-             std::vector<EffectView>* views) {
+             std::vector<EffectView>* views, float rise = 0.8f, float height = 0.5f) {
   EffectView text;
   text.shape = EffectView::Shape::kText;
-  text.centre = {from.x, from.y + (moment.still ? 0.0f : 0.8f * moment.done)};
-  text.text_height = 0.5f;
+  text.centre = {from.x, from.y + (moment.still ? 0.0f : rise * moment.done)};
+  text.text_height = height;
   text.text = moment.cue.text;
   text.colour = Faded(colour, moment.done < 0.5f ? 1.0f : 2.0f * (1.0f - moment.done));
   views->push_back(std::move(text));
@@ -94,17 +95,25 @@ void EarlyViews(const EffectMoment& moment, std::vector<EffectView>* views) {
 
 void ShakeViews(const EffectMoment& moment, std::vector<EffectView>* views) {
   const Point2 at = At(moment.cue);
-  const float done = moment.done;
-  EffectView shake;
-  shake.shape = EffectView::Shape::kRing;
-  const float sway =
-      moment.still ? 0.0f
-                   : 0.15f * std::sin(done * 6.0f * std::numbers::pi_v<float>) * (1.0f - done);
-  shake.centre = {at.x + sway, at.y};
-  shake.radius = Radius(moment.cue);
-  shake.width = 0.07f;
-  shake.colour = Faded(kWhite, 0.85f * (1.0f - done));
-  views->push_back(std::move(shake));
+  const float radius = Radius(moment.cue);
+  const float done = moment.age / kShakeTime;
+  if (done < 1.0f) {
+    EffectView shake;
+    shake.shape = EffectView::Shape::kRing;
+    const float sway =
+        moment.still ? 0.0f
+                     : 0.15f * std::sin(done * 6.0f * std::numbers::pi_v<float>) * (1.0f - done);
+    shake.centre = {at.x + sway, at.y};
+    shake.radius = radius;
+    shake.width = 0.07f;
+    shake.colour = Faded(kWhite, 0.85f * (1.0f - done));
+    views->push_back(std::move(shake));
+  }
+  // Its word (which ball it was not) stays just above the ring, in the gap before the next
+  // row of balls, until it fades.
+  if (!moment.cue.text.empty()) {
+    Floater(moment, kWhite, {at.x, at.y + radius + 0.22f}, views, 0.0f, 0.38f);
+  }
 }
 
 void RecordViews(const EffectMoment& moment, std::vector<EffectView>* views) {

@@ -2,8 +2,10 @@
 
 #include "adnet/ad_card.h"
 #include "game/recorder.h"
+#include "screens/main_action.h"
 #include "screens/way_back.h"
 #include "storage/memory_store.h"
+#include "texts/ad_texts.h"
 
 Game::Game(std::unique_ptr<Store> store, const Options& options, std::unique_ptr<Store> settings,
            std::unique_ptr<History> history)
@@ -31,9 +33,10 @@ Game::Game(std::unique_ptr<Store> store, const Options& options, std::unique_ptr
     Tell(engine, Cue::Kind::kClick, &button);
   };
   services.way_back = &FindWayBack;
+  services.main_action = &FindMainAction;
   engine_ = std::make_unique<Engine>(options.screens ? *options.screens : screens_, services);
   ads_.Attach(*engine_);
-  InstallAdCard(*engine_, ads_);
+  InstallAdCard(*engine_, ads_, [this] { return AdCardWord(*store_); });
 }
 
 void Game::Attach(Recorder& recorder) {

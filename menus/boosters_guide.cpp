@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/object.h"
-#include "numbers/numbers.h"
 #include "progress/saved_keys.h"
 #include "progress/stored_values.h"
 #include "storage/store.h"
+#include "texts/amounts.h"
 #include "texts/guide_texts.h"
 #include "texts/language.h"
 
@@ -15,16 +15,6 @@ std::int32_t RewardNotice::seen_exp = -1;
 std::int32_t RewardNotice::seen_all = -1;
 
 namespace {
-
-// Russian counts: 1, 21, 31 ... one; 2 to 4, 22 to 24 ... a few; the rest many.
-std::string_view RussianForm(std::int32_t count, const CountedName& name) {
-  const std::int32_t tens = count % 100;
-  const std::int32_t ones = count % 10;
-  if (tens >= 11 && tens <= 14) return name.ru_many;
-  if (ones == 1) return name.ru_one;
-  if (ones >= 2 && ones <= 4) return name.ru_few;
-  return name.ru_many;
-}
 
 // The faded look of a use button with none left; its own colour otherwise.
 constexpr float kFaded = 0.4f;
@@ -37,10 +27,7 @@ void Fade(Object* button, bool faded) {
 }  // namespace
 
 std::string EarnedText(const Store& store, std::int32_t count, const CountedName& name) {
-  const std::string_view noun = IsRussian(store) ? RussianForm(count, name)
-                                : count == 1     ? name.en_one
-                                                 : name.en_many;
-  return "+" + FormatNumber(count) + " " + std::string(noun);
+  return "+" + CountedText(store, count, name);
 }
 
 void RewardNotice::DeclareShared(Fields& fields) {
@@ -98,7 +85,7 @@ void BoostersLooks::Update() {
   const bool ready = video_button && video_button->button() && video_button->button()->enabled &&
                      !video_button->button()->added.empty();
   const TextRow& line = ready ? kVideoShowsAnAd : kNoAdYet;
-  SetText(video_line, std::string(InLanguage(store(), line.russian, line.english)));
+  SetText(video_line, TextOf(store(), line));
   Fade(exp_use, ReadCount(store(), keys::kExpBoost) < 1);
   Fade(all_use, ReadCount(store(), keys::kAllBoost) < 1);
 }

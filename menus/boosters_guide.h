@@ -11,7 +11,7 @@ struct CountedName;
 
 // Tells on the chooser what the last rewarded video earned: the chooser reloads after a
 // video, and the boosters received since the last chooser started are shown for a few
-// seconds ("+1 experience booster"), named by the kind whose count rose. It only reads the
+// seconds ("+1 experience multiplier"), named by the kind whose count rose. It only reads the
 // counts.
 class RewardNotice : public Behaviour<RewardNotice> {
  public:
@@ -35,11 +35,11 @@ class RewardNotice : public Behaviour<RewardNotice> {
   void Remember();
 };
 
-// "+1 experience booster", "+3 бустера опыта".
+// "+1 experience multiplier", "+3 множителя опыта".
 std::string EarnedText(const Store& store, std::int32_t count, const CountedName& name);
 
 // The boosters panel's looks: a line under the video button saying that it shows an ad, or
-// that no ad has come yet while the button stays unavailable; and each use button faded
+// that no ad is available yet while the button stays unavailable; and each use button faded
 // while none of its boosters is left (a press on it does what it always does).
 class BoostersLooks : public Behaviour<BoostersLooks> {
  public:

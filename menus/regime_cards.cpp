@@ -3,11 +3,8 @@
 #include "engine/object.h"
 #include "progress/records.h"
 #include "texts/guide_texts.h"
-#include "texts/language.h"
 
 namespace {
-
-constexpr TextRow kBestCaption{"best", "Рекорд: ", "Best: "};
 
 Object* At(const std::vector<Object*>& objects, std::size_t i) {
   return i < objects.size() ? objects[i] : nullptr;
@@ -27,25 +24,20 @@ void RegimeCards::Declare(Fields& fields) {
 }
 
 std::string CardRecordText(const Store& store, const std::string& screen) {
-  std::string text(InLanguage(store, kBestCaption.russian, kBestCaption.english));
+  std::string text = TextOf(store, kBestCaption);
   const RegimeRecord* record = FindRegimeRecord(screen);
   const std::optional<float> value =
       record ? ReadRecord(store, record->key, record->kind) : std::nullopt;
   if (!value) return text + std::string(kNoRecordText);
-  text += RecordNumberText(record->kind, *value);
-  if (record->kind != RecordKind::kPoints) {
-    text += " " + std::string(InLanguage(store, kSecondsUnit.russian, kSecondsUnit.english));
-  }
-  return text;
+  const std::string number = RecordNumberText(record->kind, *value);
+  return text + (record->kind == RecordKind::kPoints ? number : SecondsText(store, number));
 }
 
 void RegimeCards::Start() {
   for (std::size_t i = 0; i < screens.size(); ++i) {
     if (const RegimeCardText* card = FindRegimeCardText(screens[i])) {
-      SetText(At(names, i),
-              std::string(InLanguage(store(), card->name.russian, card->name.english)));
-      SetText(At(rules, i),
-              std::string(InLanguage(store(), card->rule.russian, card->rule.english)));
+      SetText(At(names, i), TextOf(store(), card->name));
+      SetText(At(rules, i), TextOf(store(), card->rule));
     }
     SetText(At(bests, i), CardRecordText(store(), screens[i]));
   }
@@ -58,7 +50,6 @@ void RegimeCards::Start() {
     if (name && name->label()) SetText(At(lock_names, i), name->label()->text);
   }
   for (Object* text : lock_texts) {
-    SetText(text,
-            std::string(InLanguage(store(), kLockedCardText.russian, kLockedCardText.english)));
+    SetText(text, TextOf(store(), kLockedCardText));
   }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "texts/language.h"
+#include "texts/settings_texts.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ void SettingsSwitches::Declare(Fields& fields) {
 }
 
 void SettingsSwitches::Start() {
-  SetText(title_text, std::string(InLanguage(store(), "Настройки", "Settings")));
+  SetText(title_text, TextOf(store(), kSettingsTitle));
   SetText(back_text, std::string(InLanguage(store(), "Назад", "Back")));
   for (std::size_t i = 0; i < std::size(kSettings) && i < captions.size(); ++i) {
     SetText(captions[i],
@@ -46,8 +47,7 @@ void SettingsSwitches::Show() {
   const Settings* settings = engine().services().settings;
   for (std::size_t i = 0; i < std::size(kSettings) && i < switches.size(); ++i) {
     const bool on = settings && settings->On(kSettings[i].setting);
-    SetText(switches[i], std::string(on ? InLanguage(store(), "вкл", "on")
-                                        : InLanguage(store(), "выкл", "off")));
+    SetText(switches[i], TextOf(store(), on ? kSwitchOn : kSwitchOff));
     SetColour(switches[i], on ? kOn : kOff);
   }
 }

@@ -11,6 +11,7 @@
 #include "progress/saved_keys.h"
 #include "reaction/countdown.h"
 #include "storage/store.h"
+#include "texts/feedback_texts.h"
 
 float SpecialReactionGame::time_before_yellow = 0.0f;
 float SpecialReactionGame::med_time = 0.0f;
@@ -143,9 +144,13 @@ void ReactionGame_4::Update() {
 
 void ReactionGame_4::Press() {
   if (!HasColour(&object(), kYellow)) {
-    // A red ball while another is yellow: the signal is elsewhere.
-    if (StartTextController::start_game && SpecialReactionGame::time_before_yellow <= 0.0f) {
-      Tell(engine(), Cue::Kind::kMiss, &object());
+    // A red ball is ignored; the player hears why: no ball has changed yet, or another has.
+    if (StartTextController::start_game) {
+      if (SpecialReactionGame::time_before_yellow > 0.0f) {
+        Tell(engine(), Cue::Kind::kEarly, &object(), TooEarlyText(store()));
+      } else {
+        Tell(engine(), Cue::Kind::kMiss, &object(), WrongBallText(store()));
+      }
     }
     return;
   }

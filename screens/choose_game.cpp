@@ -55,8 +55,13 @@ constexpr float kFirstCardY = 3.176f;
 constexpr float kCardStep = 1.19f;
 constexpr Place kChooserBack{{-7.2f, -4.35f}, {2.6f, kFingerHigh}};
 constexpr Place kChooserBoosters{{7.2f, -4.35f}, {2.6f, kFingerHigh}};
-constexpr float kCardSmall = 0.21f;
+// The rule's line, read on a phone (12 CSS pixels at least, with 39 a unit); the rules are
+// written short enough for the card at this size.
+constexpr float kCardSmall = 0.31f;
 constexpr float kCardName = 0.3f;
+// The record shares the name's line, so it stays smaller: at the rule's size it would run into
+// the longer names.
+constexpr float kCardRecord = 0.21f;
 constexpr Colour kRecordText{255.0f, 220.0f, 120.0f, 1.0f};
 constexpr Colour kLockedCard{52.0f, 62.0f, 90.0f, 1.0f};
 
@@ -76,7 +81,7 @@ CardLabels AddCardFace(Object& card, const std::string& screen) {
   picture.image() = Image{RegimePicture(screen)};
   CardLabels labels;
   labels.name = &Text(card, "Name", {left + 0.95f, at.y + 0.2f}, kCardName, "", Align::kLeft);
-  labels.best = &Text(card, "Best", {at.x + kCardSize.x * 0.5f - 0.12f, at.y + 0.2f}, kCardSmall,
+  labels.best = &Text(card, "Best", {at.x + kCardSize.x * 0.5f - 0.12f, at.y + 0.2f}, kCardRecord,
                       "", Align::kRight, kRecordText);
   labels.rule =
       &Text(card, "Rule", {left + 0.95f, at.y - 0.2f}, kCardSmall, "", Align::kLeft, kMutedText);

@@ -41,8 +41,8 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
     built.numbers.push_back(&Text(attempts, "Number" + std::to_string(i + 1), {6.2f, y}, kSmall,
                                   std::to_string(i + 1) + ".", Align::kRight, kMutedText));
     // A recorded attempt is read out with its number.
-    built.times.push_back(&Live(
-        Text(attempts, "Time" + std::to_string(i + 1), {6.5f, y}, kSmall, "", Align::kLeft)));
+    built.times.push_back(
+        &Live(Text(attempts, "Time" + std::to_string(i + 1), {6.5f, y}, kSmall, "", Align::kLeft)));
   }
   built.average = &Text(attempts, "Average", {0.0f, -4.25f}, kBody);
 
@@ -80,7 +80,7 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
   built.panel_restart = buttons.restart;
   Bind(captions, "menu_text", *built.panel_menu);
   Bind(captions, "again_text", *built.panel_restart);
-  CountCompletedTraining(root, panel, TrainedSkill::kReaction);
+  CountCompletedTraining(root, panel, TrainedSkill::kReaction, *buttons.pacing);
   panel.Hide();
   return built;
 }

@@ -37,7 +37,7 @@ ResultsPanel BuildResultsPanel(Object& root, SceneUrlController& navigation,
   const ResultButtons buttons = AddResultButtons(panel, navigation, screen);
   Bind(captions, "menu_text", *buttons.menu);
   Bind(captions, "restart_text", *buttons.restart);
-  CountCompletedTraining(root, panel, skill);
+  CountCompletedTraining(root, panel, skill, *buttons.pacing);
   panel.Hide();
   return built;
 }

@@ -1,8 +1,11 @@
 #include "screens/spoken_names.h"
 
 #include "engine/object.h"
+#include "texts/guide_texts.h"
 #include "texts/language.h"
 #include "texts/spoken_texts.h"
+
+static_assert(spoken::kAchievementButtons.size() == kAchievementNames.size());
 
 namespace {
 
@@ -14,8 +17,16 @@ const TextRow* Row(const std::array<TextRow, kCount>& rows, std::string_view nam
   return nullptr;
 }
 
-std::string Say(const Store& store, const TextRow& row) {
-  return std::string(InLanguage(store, row.russian, row.english));
+std::string Say(const Store& store, const TextRow& row) { return TextOf(store, row); }
+
+// The words of a label, on one line.
+std::string Words(const Object* label) {
+  if (!label || !label->label()) return "";
+  std::string words = label->label()->text;
+  for (char& c : words) {
+    if (c == '\n') c = ' ';
+  }
+  return words;
 }
 
 }  // namespace
@@ -36,11 +47,15 @@ std::string ScreenTitle(const Store& store, std::string_view screen) {
 
 std::string ButtonName(const Store& store, const Object& button) {
   if (const TextRow* row = Row(spoken::kButtonNames, button.name())) return Say(store, *row);
-  if (std::string title = ScreenTitle(store, button.name()); !title.empty()) return title;
-  if (!button.label()) return "";
-  std::string words = button.label()->text;
-  for (char& c : words) {
-    if (c == '\n') c = ' ';
+  for (std::size_t i = 0; i < spoken::kAchievementButtons.size(); ++i) {
+    if (button.name() != spoken::kAchievementButtons[i]) continue;
+    return Say(store, spoken::kAchievementBefore) + Say(store, kAchievementNames[i]) +
+           Say(store, spoken::kAchievementAfter);
   }
-  return words;
+  if (std::string title = ScreenTitle(store, button.name()); !title.empty()) {
+    // A card that shows its regime's name says it after the title.
+    const std::string name = Words(button.Child("Name"));
+    return name.empty() ? title : title + std::string(spoken::kTitleAndName) + name;
+  }
+  return Words(&button);
 }

@@ -12,7 +12,9 @@ class Store;
 std::string_view SpokenLanguage(const Store& store);
 // The screen's title; empty for a name that is no screen.
 std::string ScreenTitle(const Store& store, std::string_view screen);
-// A button's name: its name from the table where it has one, else the title of the screen it
-// opens where its name is a screen's (the chooser's regimes, which show only a number), else
-// the words it shows.
+// A button's name: its name from the table where it has one; a medal's, by the achievement's
+// name printed under it; else the title of the screen it opens where its name is a screen's,
+// with the name that the button shows where it shows one (a chooser's card: "Reaction 1. Yellow
+// signal"); else the words it shows. Every name holds the words that the player sees on or
+// beside the button.
 std::string ButtonName(const Store& store, const Object& button);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/interstitial_pacing.h"
 #include "ads/show_interstitial.h"
 #include "attention/multitouch.h"
 #include "engine/on_shown.h"
@@ -39,24 +40,33 @@ ResultButtons AddResultButtons(Object& panel, SceneUrlController& navigation,
   OnClick(*buttons.menu, navigation, "OpenScene", Arg::String("ChooseGame"));
   OnClick(*buttons.restart, navigation, "OpenScene", Arg::String(std::string(screen)));
 
-  // Between trainings, an interstitial when this start drew one and it has loaded. It lives
-  // outside the panel, which starts hidden, so that it draws and loads as the screen starts.
+  // Between trainings, an interstitial when this start drew one, it has loaded and the pacing
+  // lets one come. It lives outside the panel, which starts hidden, so that it draws and loads
+  // as the screen starts.
   Object* root = &panel;
   while (root->parent()) root = root->parent();
-  ShowInterstitial& interstitial = Holder(*root, "Interstitial").Add<ShowInterstitial>();
-  OnClick(*buttons.menu, interstitial, "ShowAd");
-  OnClick(*buttons.restart, interstitial, "ShowAd");
+  Object& interstitial = Holder(*root, "Interstitial");
+  interstitial.Add<ShowInterstitial>();
+  InterstitialPacing& pacing = interstitial.Add<InterstitialPacing>();
+  Bind(pacing, "interstitial", interstitial);
+  buttons.pacing = &pacing;
+  OnClick(*buttons.menu, pacing, "AskForInterstitial");
+  OnClick(*buttons.restart, pacing, "AskForInterstitial");
   return buttons;
 }
 
-void CountCompletedTraining(Object& root, Object& panel, TrainedSkill skill) {
+void CountCompletedTraining(Object& root, Object& panel, TrainedSkill skill,
+                            InterstitialPacing& pacing) {
   constexpr const char* kOperations[] = {"IncreaseReactionGamesPlayed", "IncreaseSpeedGamesPlayed",
                                          "IncreaseAttentionGamesPlayed"};
   StatsIncreaser& stats = Holder(root, "Stats").Add<StatsIncreaser>();
   Fields fields;
   stats.Declare(fields);
   const Operation* count = fields.FindOperation(kOperations[static_cast<int>(skill)]);
-  panel.Add<OnShown>().listeners.push_back([run = count->run] { run(Arg::None()); });
+  panel.Add<OnShown>().listeners.push_back([run = count->run, &pacing] {
+    run(Arg::None());
+    pacing.CountTraining();
+  });
 }
 
 void AddCountdownNumber(Object& root, Object& countdown_label) {
@@ -65,6 +75,8 @@ void AddCountdownNumber(Object& root, Object& countdown_label) {
   CountdownNumber& shows = Holder(root, "CountdownSeconds").Add<CountdownNumber>();
   Bind(shows, "countdown", countdown_label);
   Bind(shows, "number_text", number);
+  // A player getting ready may press Space before the ball is there: it clicks no button then.
+  root.engine().MuteKeyWhileShown(kKeySpace, number);
 }
 
 Object& TouchCamera(Object& root) {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+class InterstitialPacing;
 class Object;
 class SceneUrlController;
 
@@ -17,21 +18,25 @@ TrainingScreen BeginTrainingScreen(Object& root);
 struct ResultButtons {
   Object* menu = nullptr;
   Object* restart = nullptr;
+  InterstitialPacing* pacing = nullptr;  // when the buttons may show an interstitial
 };
 
 // The result panel's Menu (to the chooser) and Restart (the same screen again) buttons, each
-// also showing an interstitial when the screen's start drew one and it has loaded.
+// also showing an interstitial when the screen's start drew one, it has loaded and the pacing
+// lets one come.
 ResultButtons AddResultButtons(Object& panel, SceneUrlController& navigation,
                                std::string_view screen);
 
 enum class TrainedSkill { kReaction, kSpeed, kAttention };
 
-// Counts a completed training of the skill once, when the result panel first appears; a
-// training left early never counts. The panel must start hidden.
-void CountCompletedTraining(Object& root, Object& panel, TrainedSkill skill);
+// Counts a completed training of the skill once, when the result panel first appears, in the
+// statistics and for the interstitials' pacing; a training left early never counts. The panel
+// must start hidden.
+void CountCompletedTraining(Object& root, Object& panel, TrainedSkill skill,
+                            InterstitialPacing& pacing);
 
 // The countdown's seconds, large in the middle of the field while the countdown runs;
-// `countdown_label` carries the screen's countdown.
+// `countdown_label` carries the screen's countdown. Space does nothing while they show.
 void AddCountdownNumber(Object& root, Object& countdown_label);
 
 // The object with the camera, carrying the multi-touch dispatcher: every finger on a ball

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <istream>
 #include <limits>
 #include <ostream>
 
@@ -14,7 +13,6 @@
 #include "game/recorder.h"
 #include "script/conditions.h"
 #include "script/queries.h"
-#include "script/script_source.h"
 #include "script/targets.h"
 #include "storage/history.h"
 #include "storage/store.h"
@@ -50,11 +48,15 @@ const Script::Row Script::kRows[] = {
     {"print", "print QUERY", &Script::Print},
     {"expect", "expect QUERY = VALUE | expect QUERY == QUERY | expect QUERY has \"LINE\"",
      &Script::Expect},
+    {"do", "do NAME", &Script::Do},
 };
 
 std::vector<Script::Usage> Script::Commands() {
   std::vector<Usage> usages;
   for (const Row& row : kRows) usages.push_back({row.name, row.usage});
+  for (const BlockReader::Form& form : BlockReader::Forms()) {
+    usages.push_back({form.name, form.usage});
+  }
   return usages;
 }
 
@@ -65,45 +67,13 @@ void Script::AddCommand(std::string name, Command command) {
   extra_[std::move(name)] = std::move(command);
 }
 
-int Script::Run(std::istream& in) {
-  std::string line;
-  while (true) {
-    switch (ReadScriptLine(in, &line)) {
-      case LineRead::kLine:
-        if (!RunLine(line)) return stopped_ ? kStopped : 2;
-        break;
-      case LineRead::kEnd:
-        return exit_code();
-      case LineRead::kTooLong:
-        errors_ << "line " << line_number_ + 1
-                << ": cannot read the script: the line is longer than " << kLongestScriptLine
-                << " bytes (1 MB)\n";
-        return 2;
-      case LineRead::kUnreadable:
-        errors_ << "line " << line_number_ + 1 << ": cannot read the script\n";
-        return 2;
-    }
-  }
-}
-
-bool Script::RunLine(const std::string& line) {
-  ++line_number_;
-  std::string error;
-  if (Execute(line, &error)) return true;
-  if (!stopped_) errors_ << "line " << line_number_ << ": " << error << '\n';
-  return false;
-}
-
-bool Script::Execute(const std::string& line, std::string* error) {
-  if (IsCommentOrBlank(line)) return true;
-  std::vector<Token> words;
-  if (!Tokenize(line, &words, error)) return false;
-  if (words.empty()) return true;
+bool Script::Execute(const ScriptLine& line, std::string* error) {
+  const std::vector<Token>& words = line.words;
   const std::string& command = words[0].text;
   for (const Row& row : kRows) {
     if (row.name != command) continue;
     running_ = &row;
-    return (this->*row.handler)(words, line, error);
+    return (this->*row.handler)(words, line.text, error);
   }
   if (const auto extra = extra_.find(command); extra != extra_.end()) {
     return extra->second(words, error);
@@ -133,6 +103,7 @@ bool Script::Frames(long long count, std::string* error) {
     *error = "a number of frames cannot be negative";
     return false;
   }
+  if (!TakeFrames(count, error)) return false;
   for (long long i = 0; i < count; ++i) {
     if (!Step()) return false;
   }
@@ -537,15 +508,14 @@ bool Script::Condition(const std::vector<Token>& words, const std::string& line,
   if (!CheckCondition(world_, condition, at, text, &outcome, error)) return false;
   if (until) {
     for (long long frames = 0; !outcome.holds && frames < limit; ++frames) {
-      if (!Step()) return false;
+      if (!TakeFrames(1, error) || !Step()) return false;
       if (!CheckCondition(world_, condition, at, text, &outcome, error)) return false;
     }
     if (!outcome.holds) outcome.expected += " within " + std::to_string(limit) + " frames";
   }
   if (!outcome.holds) {
     failed_ = true;
-    out_ << "line " << line_number_ << ": expected " << outcome.expected << ", got " << outcome.got
-         << '\n';
+    out_ << Where(*at_) << ": expected " << outcome.expected << ", got " << outcome.got << '\n';
   }
   return true;
 }

@@ -28,16 +28,17 @@ LineRead ReadScriptLine(std::istream& in, std::string* line) {
   }
 }
 
-bool OpenScript(const std::string& path, std::ifstream* file, std::string* error) {
+bool OpenScript(const std::string& path, std::ifstream* file, std::string* error,
+                const std::string& what) {
   std::error_code ignored;
   if (std::filesystem::is_directory(path, ignored)) {
-    *error = "cannot read the script " + path + ": it is a folder";
+    *error = "cannot read " + what + " " + path + ": it is a folder";
     return false;
   }
   errno = 0;
   file->open(path, std::ios::binary);
   if (!*file) {
-    *error = "cannot read the script " + path;
+    *error = "cannot read " + what + " " + path;
     if (errno != 0) *error += std::string(": ") + std::strerror(errno);
     return false;
   }

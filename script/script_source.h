@@ -20,5 +20,7 @@ enum class LineRead {
 
 LineRead ReadScriptLine(std::istream& in, std::string* line);
 
-// Opens the script at `path`; false with `error` saying why for one that cannot be read.
-bool OpenScript(const std::string& path, std::ifstream* file, std::string* error);
+// Opens the script at `path`; false with `error` saying why for one that cannot be read
+// ("cannot read WHAT PATH: why").
+bool OpenScript(const std::string& path, std::ifstream* file, std::string* error,
+                const std::string& what = "the script");

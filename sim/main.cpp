@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   Session session(options, std::cerr);
   Script script(session.World(), std::cout, std::cerr);
-  const int status = script.Run(script_path.empty() ? std::cin : file);
+  const int status = script.Run(script_path.empty() ? std::cin : file, script_path);
   std::cout.flush();
   return status;
 }

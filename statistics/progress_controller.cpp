@@ -1,59 +1,19 @@
 #include "statistics/progress_controller.h"
 
-#include <cmath>
 #include <string_view>
 
 #include "engine/engine.h"
-#include "numbers/numbers.h"
 #include "progress/progress_chart.h"
 #include "storage/history.h"
-#include "texts/language.h"
+#include "texts/progress_texts.h"
 
 namespace {
 
 constexpr Colour kChosen{214.0f, 128.0f, 40.0f, 1.0f};
 constexpr Colour kNotChosen{72.0f, 116.0f, 186.0f, 1.0f};
 
-// Times to the millisecond, points to a tenth.
-std::string Shown(float value, bool time) {
-  return FormatNumber(RoundToPlaces(value, time ? 3 : 1));
-}
-
 // "Speed" of "Speed_2".
 std::string_view SkillOf(std::string_view screen) { return screen.substr(0, screen.find('_')); }
-
-std::string SkillName(const Store& store, const std::string& screen) {
-  if (screen.starts_with("Reaction")) return std::string(InLanguage(store, "Реакция", "Reaction"));
-  if (screen.starts_with("Speed")) return std::string(InLanguage(store, "Скорость", "Speed"));
-  return std::string(InLanguage(store, "Внимание", "Attention"));
-}
-
-std::string TrendText(const Store& store, const ProgressSummary& summary) {
-  if (!summary.trend) {
-    return std::string(InLanguage(store, "Тренд появится после 20 тренировок (пока ",
-                                  "The trend shows after 20 trainings (so far ")) +
-           FormatNumber(static_cast<std::int32_t>(summary.count)) + ")";
-  }
-  const bool time = summary.lower_is_better;
-  const float change = *summary.trend;
-  const std::string amount = Shown(std::abs(change), time);
-  if (amount == "0") {
-    return std::string(InLanguage(store, "Последние 10: в среднем так же, как 10 до них",
-                                  "Last 10: the same on average as the 10 before"));
-  }
-  const bool lower = change < 0.0f;
-  if (time) {
-    return std::string(InLanguage(store, "Последние 10: в среднем на ", "Last 10: ")) + amount +
-           std::string(InLanguage(
-               store, lower ? " с быстрее, чем 10 до них" : " с медленнее, чем 10 до них",
-               lower ? " s faster on average than the 10 before"
-                     : " s slower on average than the 10 before"));
-  }
-  return std::string(InLanguage(store, "Последние 10: в среднем на ", "Last 10: ")) + amount +
-         std::string(InLanguage(store, lower ? " меньше, чем 10 до них" : " больше, чем 10 до них",
-                                lower ? " fewer points on average than the 10 before"
-                                      : " more points on average than the 10 before"));
-}
 
 }  // namespace
 
@@ -99,35 +59,24 @@ void ProgressController::ShowRegime(const std::string& screen) {
   }
   const Store& texts = store();
   const ProgressSummary summary = Summarize(screen, engine().history().Of(screen));
-  const std::size_t underscore = screen.find('_');
-  SetText(title_text,
-          SkillName(texts, screen) + " · " +
-              (underscore == std::string::npos ? screen : screen.substr(underscore + 1)));
-  SetText(better_text,
-          std::string(summary.lower_is_better
-                          ? InLanguage(texts, "Чем меньше, тем лучше", "Lower is better")
-                          : InLanguage(texts, "Чем больше, тем лучше", "Higher is better")));
-  SetText(count_text, std::string(InLanguage(texts, "Тренировок: ", "Trainings: ")) +
-                          FormatNumber(static_cast<std::int32_t>(summary.count)));
+  SetText(title_text, RegimeTitleText(texts, screen));
+  SetText(better_text, BetterText(texts, summary.lower_is_better));
+  SetText(count_text, CountText(texts, summary.count));
   const bool empty = summary.count == 0;
   for (Object* part :
        {chart, high_text, low_text, best_text, recent_text, count_text, trend_text}) {
     if (part) part->SetShown(!empty);
   }
   if (empty_text) empty_text->SetShown(empty);
-  SetText(empty_text,
-          std::string(InLanguage(
-              texts, "Здесь пока нет тренировок.\nСыграйте одну — и результаты появятся здесь.",
-              "No trainings here yet.\nPlay one and your results will show up here.")));
+  SetText(empty_text, EmptyText(texts));
   if (empty) return;
 
   const bool time = summary.lower_is_better;
   const ChartRange range = RangeOf(summary);
-  SetText(high_text, Shown(range.high, time));
-  SetText(low_text, Shown(range.low, time));
+  SetText(high_text, ChartNumberText(range.high, time));
+  SetText(low_text, ChartNumberText(range.low, time));
   SetText(trend_text, TrendText(texts, summary));
-  SetText(best_text,
-          std::string(InLanguage(texts, "Рекорд ", "Best ")) + Shown(summary.best, time));
+  SetText(best_text, BestText(texts, summary));
   if (chart) {
     chart_picture_ = ChartPicture(summary, range, chart->size());
     if (chart->image()) chart->image()->picture = &chart_picture_;

@@ -56,7 +56,7 @@ void ExperienceBar::Update() {
   SetText(level_text,
           std::string(InLanguage(store(), kLevelCaption.russian, kLevelCaption.english)) +
               FormatNumber(level));
-  SetText(numbers_text, FormatNumber(experience) + " / " + FormatNumber(needed));
+  SetText(numbers_text, FormatNumber(experience) + "/" + FormatNumber(needed));
   const bool waits = level < kLastLevel && needed > 0 && experience >= needed;
   SetText(level_waits_text,
           std::string(InLanguage(store(), kLevelWaits.russian, kLevelWaits.english)));

@@ -1,10 +1,11 @@
 #include "texts/feedback_texts.h"
 
 #include "numbers/numbers.h"
+#include "texts/amounts.h"
 #include "texts/language.h"
 
 std::string PenaltySecondsText(const Store& store, float seconds) {
-  return "+" + FormatNumber(seconds) + std::string(InLanguage(store, " с", " s"));
+  return "+" + SecondsText(store, FormatNumber(seconds));
 }
 
 std::string PointsText(std::int32_t points) {
@@ -15,4 +16,8 @@ std::string PointsText(std::int32_t points) {
 
 std::string TooEarlyText(const Store& store) {
   return std::string(InLanguage(store, "Рано!", "Too early!"));
+}
+
+std::string WrongBallText(const Store& store) {
+  return std::string(InLanguage(store, "Не тот", "Not this one"));
 }

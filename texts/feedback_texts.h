@@ -13,3 +13,5 @@ std::string PenaltySecondsText(const Store& store, float seconds);
 std::string PointsText(std::int32_t points);
 // A press that came before the signal: "Рано!" / "Too early!".
 std::string TooEarlyText(const Store& store);
+// A press on another ball than the one that signals: "Не тот" / "Not this one".
+std::string WrongBallText(const Store& store);

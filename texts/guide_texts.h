@@ -7,9 +7,11 @@
 #include <array>
 #include <string_view>
 
+#include "texts/amounts.h"
 #include "texts/text_component.h"
 
-// One regime's card on the chooser: its name and its rule in one line.
+// One regime's card on the chooser: its name and its rule in one short line, which the card's
+// narrow column holds at a size that a phone shows readably.
 struct RegimeCardText {
   std::string_view screen;
   TextRow name;
@@ -19,69 +21,69 @@ struct RegimeCardText {
 inline constexpr std::array<RegimeCardText, 18> kRegimeCardTexts{{
     {"Reaction_1",
      {"name", "Жёлтый сигнал", "Yellow signal"},
-     {"rule", "Жмите на шар, когда он станет жёлтым", "Press the ball when it turns yellow"}},
+     {"rule", "Жмите, когда шар пожелтеет", "Tap when the ball turns yellow"}},
     {"Reaction_2",
      {"name", "Жёлтый или синий", "Yellow or blue"},
-     {"rule", "Жёлтый — жмите, синий — ждите", "Yellow — press, blue — wait"}},
+     {"rule", "Жёлтый — жмите, синий — нет", "Yellow — tap, blue — wait"}},
     {"Reaction_3",
      {"name", "Прыгающий шар", "Jumping ball"},
-     {"rule", "Шар прыгает и желтеет — найдите его", "The ball jumps and turns yellow: find it"}},
+     {"rule", "Шар прыгает — найдите его", "The ball jumps: find and tap it"}},
     {"Reaction_4",
      {"name", "Один из многих", "One of many"},
-     {"rule", "Жмите на тот шар, что пожелтел", "Press the one ball that turns yellow"}},
+     {"rule", "Жмите на шар, что пожелтел", "Tap the one that turns yellow"}},
     {"Reaction_5",
      {"name", "Три шара", "Three balls"},
-     {"rule", "Жмите на все три жёлтых шара по разу", "Press all three yellow balls, once each"}},
+     {"rule", "Каждый жёлтый — по разу", "Tap each yellow ball once"}},
     {"Reaction_6",
      {"name", "Счёт нажатий", "Count the taps"},
-     {"rule", "Жмите столько раз, сколько написано", "Tap as many times as the ball shows"}},
+     {"rule", "Жмите по числу на шаре", "Tap as many times as shown"}},
     {"Speed_1",
      {"name", "Разминка", "Warm-up"},
-     {"rule", "Ловите синие шары 25 секунд", "Catch the blue balls for 25 seconds"}},
+     {"rule", "Ловите синие шары 25 секунд", "Catch the blue balls for 25\u00A0s"}},
     {"Speed_2",
      {"name", "Два шара", "Two balls"},
-     {"rule", "Ловите синие шары 30 секунд", "Catch the blue balls for 30 seconds"}},
+     {"rule", "Ловите синие шары 30 секунд", "Catch the blue balls for 30\u00A0s"}},
     {"Speed_3",
      {"name", "Быстрые шары", "Quick balls"},
-     {"rule", "Шары исчезают быстрее, 33 секунды", "The balls vanish sooner, 33 seconds"}},
+     {"rule", "Шары исчезают быстрее, 33\u00A0с", "Balls vanish sooner, 33\u00A0s"}},
     {"Speed_4",
      {"name", "Четыре шара", "Four balls"},
      {"rule", "Четыре шара сразу, 30 секунд", "Four balls at once, 30 seconds"}},
     {"Speed_5",
-     {"name", "Мимо красных", "Miss the red ones"},
-     {"rule", "Синие — жмите, красные с крестом — нет", "Blue — press, red with a cross — don't"}},
+     {"name", "Осторожно, красные", "Mind the red"},
+     {"rule", "Синие — да, с крестом — нет", "Blue — tap, crossed red — don't"}},
     {"Speed_6",
      {"name", "Первое движение", "First move"},
-     {"rule", "Жмите на шар, как только он тронется", "Press the ball as soon as it moves"}},
+     {"rule", "Жмите, как только тронется", "Tap the ball as soon as it moves"}},
     {"Attention_1",
      {"name", "30 шаров", "30 balls"},
-     {"rule", "Уберите все шары как можно быстрее", "Clear every ball as fast as you can"}},
+     {"rule", "Уберите все шары на время", "Clear all balls against the clock"}},
     {"Attention_2",
      {"name", "60 шаров", "60 balls"},
-     {"rule", "Уберите все шары как можно быстрее", "Clear every ball as fast as you can"}},
+     {"rule", "Уберите все шары на время", "Clear all balls against the clock"}},
     {"Attention_3",
      {"name", "90 шаров", "90 balls"},
-     {"rule", "Уберите все шары как можно быстрее", "Clear every ball as fast as you can"}},
+     {"rule", "Уберите все шары на время", "Clear all balls against the clock"}},
     {"Attention_4",
      {"name", "32 шара", "32 balls"},
-     {"rule", "Уберите все шары как можно быстрее", "Clear every ball as fast as you can"}},
+     {"rule", "Уберите все шары на время", "Clear all balls against the clock"}},
     {"Attention_5",
      {"name", "20 крупных шаров", "20 big balls"},
-     {"rule", "Уберите все шары как можно быстрее", "Clear every ball as fast as you can"}},
+     {"rule", "Уберите все шары на время", "Clear all balls against the clock"}},
     {"Attention_6",
      {"name", "Белые и красные", "White and red"},
-     {"rule", "Только белые; красный — плюс 4 секунды", "White only; a red one adds 4 seconds"}},
+     {"rule", "Только белые; красный — +4\u00A0с", "White only; a red one adds 4\u00A0s"}},
 }};
 
 // The card's texts of a regime's screen; null for a screen without a card.
 const RegimeCardText* FindRegimeCardText(std::string_view screen);
 
-// What a locked card of a special regime says.
-inline constexpr TextRow kLockedCardText{"locked", "С 15-го уровня или с пропуском",
-                                         "From level 15, or with the pass"};
-
-// A time's unit beside its number.
-inline constexpr TextRow kSecondsUnit{"unit", "с", "s"};
+// What a locked card of a special regime says: the skill's level that opens it, or the booster
+// that opens every regime for a training.
+inline constexpr TextRow kLockedCardText{"locked", "Уровень 15 или открывалка",
+                                         "Level 15 or an open-all pass"};
+// A record's caption before its number, on the chooser's cards and the progress screen.
+inline constexpr TextRow kBestCaption{"best", "Рекорд: ", "Best: "};
 // The record of a regime that has none yet.
 inline constexpr std::string_view kNoRecordText = "—";
 
@@ -109,7 +111,7 @@ class SpeedHintLang : public TextComponent<SpeedHintLang, 1> {
   static constexpr const char* kClassName = "SpeedHintLang";
   static constexpr std::array<TextRow, 1> kRows{{
       {"hint_text", "Жмите на синие шары, пока они не исчезли",
-       "Press the blue balls before they vanish"},
+       "Tap the blue balls before they vanish"},
   }};
   struct Hint {
     std::string_view screen;
@@ -118,7 +120,7 @@ class SpeedHintLang : public TextComponent<SpeedHintLang, 1> {
   static constexpr std::array<Hint, 1> kHints{{
       {"Speed_5",
        {"hint_text", "Жмите на синие шары, красные с крестом не трогайте",
-        "Press the blue balls, leave the red ones with a cross alone"}},
+        "Tap the blue balls; leave the red ones with a cross alone"}},
   }};
 
   void Start() override;
@@ -139,24 +141,21 @@ inline constexpr std::array<TextRow, 5> kAchievementNames{{
     {"name", "Мастер реакции", "Reaction master"},
     {"name", "Мастер скорости", "Speed master"},
     {"name", "Мастер внимания", "Attention master"},
-    {"name", "Копилка бустеров", "Booster hunter"},
+    {"name", "Копилка бустеров", "Booster collector"},
     {"name", "Упорство", "Perseverance"},
 }};
-inline constexpr TextRow kStepsReached{"steps", "Ступеней пройдено: ", "Steps reached: "};
+inline constexpr TextRow kStepsReached{"steps", "Пройдено ступеней: ", "Steps completed: "};
 inline constexpr TextRow kStepsOf{"of", " из ", " of "};
 
 // The boosters panel's lines: what the video button does, or why it waits; and what a
 // watched video earned, told on the chooser that reloads after it.
 inline constexpr TextRow kVideoShowsAnAd{"video", "Покажем короткий рекламный ролик",
-                                         "Shows a short ad"};
-inline constexpr TextRow kNoAdYet{"no_ad", "Реклама пока не загрузилась", "No ad has come yet"};
-// "+N" and the booster's name in the number's form: one, a few (2 to 4), many.
-struct CountedName {
-  std::string_view ru_one, ru_few, ru_many;
-  std::string_view en_one, en_many;
-};
-inline constexpr CountedName kExpBoosterName{"бустер опыта", "бустера опыта", "бустеров опыта",
-                                             "experience booster", "experience boosters"};
+                                         "Plays a short ad"};
+inline constexpr TextRow kNoAdYet{"no_ad", "Реклама пока не загрузилась", "No ad available yet"};
+// The boosters by the names that the panel gives them, counted: "+3 множителя опыта".
+inline constexpr CountedName kExpBoosterName{"множитель опыта", "множителя опыта",
+                                             "множителей опыта", "experience multiplier",
+                                             "experience multipliers"};
 inline constexpr CountedName kAllBoosterName{"открывалка всех режимов", "открывалки всех режимов",
                                              "открывалок всех режимов", "open-all pass",
                                              "open-all passes"};

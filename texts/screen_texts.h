@@ -65,7 +65,7 @@ class ProgressLang : public TextComponent<ProgressLang, 6> {
       {"speed_text", "Скорость", "Speed"},
       {"attent_text", "Внимание", "Attention"},
       {"recent_text", "Последние 30 тренировок, новые справа",
-       "The last 30 trainings, the newest on the right"},
+       "Last 30 trainings, newest on the right"},
       {"back_text", "Назад", "Back"},
   }};
 };
@@ -133,7 +133,7 @@ class Speed6HintLang : public TextComponent<Speed6HintLang, 1> {
   static constexpr const char* kClassName = "Speed6HintLang";
   static constexpr std::array<TextRow, 1> kRows{{
       {"hint_text", "Жмите на шар, когда он начнёт двигаться, не раньше",
-       "Click on the ball once it starts moving, not before"},
+       "Tap the ball once it starts moving, not before"},
   }};
 };
 

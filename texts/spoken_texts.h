@@ -26,25 +26,32 @@ inline constexpr std::array<TextRow, 3> kSkillTitles{{
     {"Attention_", "Внимание ", "Attention "},
 }};
 
-// By button name.
-inline constexpr std::array<TextRow, 14> kButtonNames{{
+// By button name. A name says what the button shows first, where it shows words: the
+// language's code, the file buttons' words, the booster's name beside a use button.
+inline constexpr std::array<TextRow, 9> kButtonNames{{
     {"Quit", "Выйти из игры", "Quit the game"},
     // The main menu's gear.
     {"Settings", "Настройки", "Settings"},
     // The language button shows the code of the other language.
-    {"Language", "Сменить язык на английский", "Switch the language to Russian"},
-    {"ExpUse", "Использовать множитель опыта", "Use an experience multiplier"},
-    {"AllUse", "Использовать открывалку всех режимов", "Use an open-all-trainings pass"},
-    {"ReactionAchievement", "Достижение «Реакция»", "Achievement: reaction"},
-    {"SpeedAchievement", "Достижение «Скорость»", "Achievement: speed"},
-    {"AttentionAchievement", "Достижение «Внимание»", "Achievement: attention"},
-    {"BoostersAchievement", "Достижение «Бустеры»", "Achievement: boosters"},
-    {"TrainingsAchievement", "Достижение «Тренировки»", "Achievement: trainings"},
+    {"Language", "EN: сменить язык на английский", "RU: switch the language to Russian"},
+    {"ExpUse", "Множитель опыта: использовать", "Experience Multiplier: use one"},
+    {"AllUse", "Открывалка всех режимов: использовать", "Open all trainings: use one"},
     {"Skip", "Пропустить рекламу", "Skip the ad"},
-    {"SaveFile", "Сохранить прогресс в файл", "Save the progress to a file"},
-    {"OpenFile", "Загрузить прогресс из файла", "Load the progress from a file"},
+    {"SaveFile", "Экспорт: сохранить прогресс в файл", "Export: save progress to a file"},
+    {"OpenFile", "Импорт: загрузить прогресс из файла", "Import: load progress from a file"},
     // The ad card's cross.
     {"Close", "Закрыть", "Close"},
 }};
+
+// The achievements' medals, by achievement number, are named by the names printed under them
+// (texts/guide_texts.h): "Достижение «Мастер реакции»".
+inline constexpr std::array<std::string_view, 5> kAchievementButtons{
+    "ReactionAchievement", "SpeedAchievement", "AttentionAchievement", "BoostersAchievement",
+    "TrainingsAchievement"};
+inline constexpr TextRow kAchievementBefore{"achievement", "Достижение «", "Achievement: "};
+inline constexpr TextRow kAchievementAfter{"achievement", "»", ""};
+
+// A chooser's card: its screen's title and the card's name, "Реакция 1. Жёлтый сигнал".
+inline constexpr std::string_view kTitleAndName = ". ";
 
 }  // namespace spoken

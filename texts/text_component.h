@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/component.h"
@@ -14,6 +15,11 @@ struct TextRow {
   std::string_view russian;
   std::string_view english;
 };
+
+// The row's text in the player's language.
+inline std::string TextOf(const Store& store, const TextRow& row) {
+  return std::string(InLanguage(store, row.russian, row.english));
+}
 
 // A screen's text component: when it starts, it writes the Russian or the English text of
 // each row into the label that the screen wired to the row's field. `Self::kRows` lists the

@@ -97,15 +97,9 @@ mergeInto(LibraryManager.library, {
     context.stroke();
   },
 
-  sharik_canvas_rect__deps: ['$SharikCanvas', '$sharikFill'],
-  sharik_canvas_rect: function(x, y, w, h, corner, colour) {
-    const context = SharikCanvas.context;
-    sharikFill(colour);
-    if (corner <= 0) {
-      context.fillRect(x, y, w, h);
-      return;
-    }
-    const r = Math.min(corner, w / 2, h / 2);
+  // The path of a rectangle whose corners are rounded by `corner` (0: square).
+  $sharikRoundedPath: function(context, x, y, w, h, corner) {
+    const r = Math.max(0, Math.min(corner, w / 2, h / 2));
     context.beginPath();
     context.moveTo(x + r, y);
     context.arcTo(x + w, y, x + w, y + h, r);
@@ -113,7 +107,29 @@ mergeInto(LibraryManager.library, {
     context.arcTo(x, y + h, x, y, r);
     context.arcTo(x, y, x + w, y, r);
     context.closePath();
+  },
+
+  sharik_canvas_rect__deps: ['$SharikCanvas', '$sharikFill', '$sharikRoundedPath'],
+  sharik_canvas_rect: function(x, y, w, h, corner, colour) {
+    const context = SharikCanvas.context;
+    sharikFill(colour);
+    if (corner <= 0) {
+      context.fillRect(x, y, w, h);
+      return;
+    }
+    sharikRoundedPath(context, x, y, w, h, corner);
     context.fill();
+  },
+
+  // A line `width` wide along the edge of a rectangle, its corners rounded as the edge's.
+  sharik_canvas_rounded_ring__deps: ['$SharikCanvas', '$sharikStyle', '$sharikRoundedPath'],
+  sharik_canvas_rounded_ring: function(x, y, w, h, corner, width, colour) {
+    const context = SharikCanvas.context;
+    context.strokeStyle = sharikStyle(colour);
+    context.lineWidth = width;
+    context.lineJoin = 'miter';
+    sharikRoundedPath(context, x, y, w, h, corner);
+    context.stroke();
   },
 
   sharik_canvas_polygon__deps: ['$SharikCanvas', '$sharikFill'],

@@ -14,6 +14,8 @@ void sharik_canvas_circle(float x, float y, float radius, std::uint32_t colour);
 void sharik_canvas_ring(float x, float y, float radius, float width, std::uint32_t colour);
 void sharik_canvas_rect(float x, float y, float w, float h, float corner_radius,
                         std::uint32_t colour);
+void sharik_canvas_rounded_ring(float x, float y, float w, float h, float corner_radius,
+                                float width, std::uint32_t colour);
 void sharik_canvas_polygon(const PixelPoint* points, int count, std::uint32_t colour);
 void sharik_canvas_text(const char* text, float x, float y, float line_height, int align,
                         std::uint32_t colour);
@@ -49,6 +51,9 @@ void DrawPrimitive(const Primitive& item) {
         } else if constexpr (std::is_same_v<T, Ring>) {
           sharik_canvas_ring(shape.centre.x, shape.centre.y, shape.radius, shape.width,
                              Packed(shape.colour));
+        } else if constexpr (std::is_same_v<T, RoundedRing>) {
+          sharik_canvas_rounded_ring(shape.rect.x, shape.rect.y, shape.rect.w, shape.rect.h,
+                                     shape.corner_radius, shape.width, Packed(shape.colour));
         } else if constexpr (std::is_same_v<T, FilledRect>) {
           sharik_canvas_rect(shape.rect.x, shape.rect.y, shape.rect.w, shape.rect.h,
                              shape.corner_radius, Packed(shape.colour));

@@ -2,15 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input.h"
+
 namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
   Options options;
   std::string error;
-  ASSERT_EQ(ParseCommandLine({"--data-dir", "/tmp/d", "--window", "800x450", "--fullscreen",
-                              "--dev", "--log", "game.log", "--ads-fill", "no", "--ads-delay",
-                              "0.5", "--script", "a.sim"},
-                             &options, &error),
+  ASSERT_EQ(ParseCommandLine(
+                {"--data-dir", "/tmp/d", "--window", "800x450", "--fullscreen", "--dev", "--log",
+                 "game.log", "--ads-fill", "no", "--ads-delay", "0.5", "--script", "a.sim"},
+                &options, &error),
             CommandLineResult::kRun);
   EXPECT_EQ(options.data_dir, "/tmp/d");
   EXPECT_EQ(options.width, 800);
@@ -53,6 +55,19 @@ TEST(CommandLine, SaysWhichArgumentIsWrongAndWhy) {
     std::string error;
     EXPECT_EQ(ParseCommandLine(c.args, &options, &error), CommandLineResult::kBad);
     EXPECT_EQ(error, c.error);
+  }
+}
+
+// The help lists every key that the window answers, each by the name it goes by.
+TEST(CommandLine, HelpListsEveryKey) {
+  const std::string usage = Usage();
+  const std::string keys = usage.substr(usage.find("Keys"));
+  for (const Key key :
+       {kKeyEscape, kKeyTab, kKeyEnter, kKeySpace, kKeyLeft, kKeyRight, kKeyUp, kKeyDown}) {
+    EXPECT_NE(keys.find(KeyName(key)), std::string::npos) << KeyName(key);
+  }
+  for (const char* name : {"Shift+Tab", "F11", "D, R, S"}) {
+    EXPECT_NE(keys.find(name), std::string::npos) << name;
   }
 }
 

@@ -168,6 +168,33 @@ TEST_F(PainterTest, TranslucentDiscsAndRingsBlendEvenlyWithinTheirEdges) {
   }
 }
 
+TEST_F(PainterTest, RoundedRingsFollowTheirCornersAndLeaveTheirInsideAlone) {
+  Open(300, 120);
+  // A line 6 pixels wide along a rectangle's edge with corners of 20 pixels, and the same
+  // with square corners.
+  list_.items.emplace_back(RoundedRing{{20.0f, 20.0f, 100.0f, 80.0f}, 20.0f, 6.0f, kRed});
+  list_.items.emplace_back(RoundedRing{{170.0f, 20.0f, 100.0f, 80.0f}, 0.0f, 6.0f, kBlue});
+  Draw();
+  for (const auto& [left, colour] : {std::pair{20, kRed}, std::pair{170, kBlue}}) {
+    SCOPED_TRACE(left);
+    // The line on the middle of each side; the backdrop inside it and outside it.
+    for (const auto& [x, y] : {std::pair{left + 50, 20}, std::pair{left + 50, 99},
+                               std::pair{left, 60}, std::pair{left + 99, 60}}) {
+      EXPECT_EQ(At(x, y), colour) << x << " " << y;
+    }
+    EXPECT_EQ(At(left + 50, 60), kBackdrop);
+    EXPECT_EQ(At(left + 50, 28), kBackdrop);
+    EXPECT_EQ(At(left + 50, 12), kBackdrop);
+  }
+  // Round corners: the rectangle's own corner stays the backdrop, the arc's middle is the line
+  // (20 - 20 / sqrt(2) = 5.9 pixels in from each side).
+  EXPECT_EQ(At(21, 21), kBackdrop);
+  EXPECT_EQ(At(26, 26), kRed);
+  // Square corners: the corner itself is the line.
+  EXPECT_EQ(At(170, 20), kBlue);
+  EXPECT_EQ(At(176, 26), kBackdrop);
+}
+
 TEST_F(PainterTest, TheAtlasGrowsForALineWiderThanItStartedWithoutSpoilingWhatWasDrawn) {
   // A square and a small line go into the atlas as it starts; then a line wider than that (but
   // not so wide that it gets a texture of its own) makes it grow, between them and a second

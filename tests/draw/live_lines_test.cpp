@@ -30,8 +30,8 @@ class LiveLinesTest : public ::testing::Test {
     world_.engine->LoadNow("S");
   }
 
-  static void Label(Engine& e, Object& parent, const std::string& name, Point2 at,
-                    std::string text, bool live) {
+  static void Label(Engine& e, Object& parent, const std::string& name, Point2 at, std::string text,
+                    bool live) {
     Object& label = e.CreateObject(name, parent);
     label.SetPosition({at.x, at.y, 0.0f});
     label.label() = ::Label{std::move(text), 0.4f};

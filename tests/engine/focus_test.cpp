@@ -186,6 +186,132 @@ TEST_F(FocusTest, ABoundKeyPressesItsObjectWhileAPressWouldReachIt) {
   EXPECT_THAT(Take(), ElementsAre("Other.update"));
 }
 
+TEST_F(FocusTest, TheFirstStepForwardLandsOnTheScreensMainAction) {
+  Services services = engine->services();
+  services.main_action = [](const Engine& e) -> const Object* { return e.FindPath("/B"); };
+  engine = std::make_unique<Engine>(screens, services);
+  screens.Add("S", [this](Engine& e, Object& root) {
+    AddButton(e, root, "A", 0.0f, 1.0f);
+    AddButton(e, root, "B", 0.0f, 0.0f);
+    AddButton(e, root, "C", 0.0f, -1.0f);
+  });
+  engine->LoadNow("S");
+  struct Case {
+    std::vector<Key> keys;
+    const char* focus;
+  };
+  // Back from no focus still goes to the last; once there is a focus, the order is as ever.
+  const Case kCases[] = {{{kKeyTab}, "/B"},           {{kKeyDown}, "/B"},
+                         {{kKeyRight}, "/B"},         {{kKeyTab, kKeyTab}, "/C"},
+                         {{kKeyTab, kKeyLeft}, "/A"}, {{kKeyUp}, "/C"}};
+  for (const Case& c : kCases) {
+    engine->LoadNow("S");
+    for (Key key : c.keys) engine->QueueKey(key);
+    engine->Step(kFrame);
+    EXPECT_EQ(Focus(), c.focus) << KeyName(c.keys.front()) << " and " << c.keys.size() - 1;
+  }
+  // A main action that cannot be reached (hidden, or behind a panel) gives way to the first.
+  engine->LoadNow("S");
+  Find("/B").Hide();
+  Keys({kKeyTab});
+  EXPECT_EQ(Focus(), "/A");
+}
+
+TEST_F(FocusTest, WhenAPanelClosesTheFocusGoesBackToTheButtonThatOpenedIt) {
+  screens.Add("S", [this](Engine& e, Object& root) {
+    Object& open = AddButton(e, root, "Open", -2.0f, -2.0f);
+    AddButton(e, root, "Other", 2.0f, -2.0f);
+    // The panel's shade covers the screen; its own button closes it.
+    Object& panel = e.CreateObject("Panel", root);
+    panel.SetPosition({0.0f, 0.0f, -1.0f});
+    panel.SetSize({20.0f, 20.0f});
+    panel.collider() = Collider{Collider::Shape::kBox, 0};
+    Object& close = AddButton(e, panel, "Close", 0.0f, 0.0f);
+    close.SetPosition({0.0f, 0.0f, -2.0f});
+    open.button()->bound.push_back([&panel] { panel.Show(); });
+    close.button()->bound.push_back([&panel] { panel.Hide(); });
+    panel.Hide();
+  });
+  engine->LoadNow("S");
+  Keys({kKeyTab});
+  ASSERT_EQ(Focus(), "/Open");
+  // Opened by the keyboard: the panel's buttons take the focus from there.
+  Keys({kKeyEnter});
+  EXPECT_EQ(Focus(), "");
+  Keys({kKeyTab});
+  EXPECT_EQ(Focus(), "/Panel/Close");
+  Keys({kKeyEnter});
+  EXPECT_EQ(Focus(), "/Open");
+  // Closed by the pointer, or with no step into the panel, it is the same.
+  Keys({kKeyEnter});
+  engine->Click(Find("/Panel/Close"));
+  engine->Step(kFrame);
+  EXPECT_EQ(Focus(), "/Open");
+  // The screen's other button focused while the panel is closed is where the focus stays.
+  Keys({kKeyTab});
+  EXPECT_EQ(Focus(), "/Other");
+  // An opener hidden meanwhile is forgotten: the focus then starts afresh.
+  engine->Focus(Find("/Open"));
+  Keys({kKeyEnter, kKeyTab});
+  EXPECT_EQ(Focus(), "/Panel/Close");
+  Find("/Open").Hide();
+  Keys({kKeyEnter});
+  EXPECT_EQ(Focus(), "");
+  Find("/Open").Show();
+  engine->Step(kFrame);
+  EXPECT_EQ(Focus(), "");
+  // The pointer alone moves no focus: a panel opened and closed by it leaves none.
+  engine->LoadNow("S");
+  engine->Click(Find("/Open"));
+  engine->Step(kFrame);
+  engine->Click(Find("/Panel/Close"));
+  engine->Step(kFrame);
+  EXPECT_EQ(Focus(), "");
+  // A new screen forgets the buttons set aside.
+  Keys({kKeyTab, kKeyEnter});
+  engine->LoadNow("S");
+  engine->Step(kFrame);
+  EXPECT_EQ(Focus(), "");
+}
+
+TEST_F(FocusTest, AMutedKeyDoesNothingWhileItsObjectIsShown) {
+  screens.Add("S", [this](Engine& e, Object& root) {
+    Probe& ball = ProbeOn(e, root, "Ball");
+    ball.object().SetPosition({2.0f, 1.0f, 0.0f});
+    ball.object().collider() = Collider{};
+    e.BindKeyPress(kKeySpace, ball.object());
+    ball.object().Hide();
+    AddButton(e, root, "Menu", -3.0f, 3.0f);
+    Object& countdown = e.CreateObject("Countdown", root);
+    e.MuteKeyWhileShown(kKeySpace, countdown);
+  });
+  screens.Add("T", [this](Engine& e, Object& root) { AddButton(e, root, "Menu", -3.0f, 3.0f); });
+  engine->LoadNow("S");
+  Keys({kKeyTab});
+  Take();
+  // While the countdown shows, Space neither clicks the focused button nor presses; Enter does.
+  Keys({kKeySpace});
+  EXPECT_THAT(Take(), ElementsAre("Menu.update"));
+  Keys({kKeyEnter});
+  EXPECT_THAT(Take(), ElementsAre("Menu.press", "Menu.click", "Menu.update"));
+  // Once it is over, Space presses the ball, and with no ball clicks the button.
+  Find("/Countdown").Hide();
+  Find("/Ball").Show();
+  engine->Step(kFrame);
+  Take();
+  Keys({kKeySpace});
+  EXPECT_THAT(Take(), ElementsAre("Ball.press", "Ball.update", "Menu.update"));
+  Find("/Ball").Hide();
+  Keys({kKeySpace});
+  EXPECT_THAT(Take(), ElementsAre("Menu.press", "Menu.click", "Menu.update"));
+  // The mute ends with the screen.
+  engine->LoadNow("T");
+  Keys({kKeyTab});
+  Take();
+  Keys({kKeySpace});
+  EXPECT_THAT(Take(), ElementsAre("Menu.press", "Menu.click", "Menu.update"));
+}
+
 }  // namespace
 
 namespace {

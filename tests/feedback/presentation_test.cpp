@@ -103,7 +103,8 @@ const KindCase kKinds[] = {
     {Cue::Kind::kHit, "hit", true, 0.15, "disc", "ring", true, 0},
     {Cue::Kind::kPenalty, "penalty", true, 0.9, "disc ring text", "disc ring text", true, 120},
     {Cue::Kind::kEarly, "early", true, 0.7, "text", "text", true, 0},
-    {Cue::Kind::kMiss, "miss", true, 0.3, "ring", "ring", true, 0},
+    // Its shake is over within a third of its time; its word holds still above the ball.
+    {Cue::Kind::kMiss, "miss", true, 0.9, "ring text", "ring text", false, 0},
     {Cue::Kind::kPoints, "points", false, 0.9, "text", "text", true, 0},
     {Cue::Kind::kRecord, "record", true, 1.6,
      "frame disc disc disc disc disc disc disc disc disc disc", "frame", true, 0},

@@ -1,6 +1,6 @@
 // On a landscape phone of 844 x 390 CSS pixels the 16:9 field is 390 pixels high, 39 pixels
-// a world unit: every button of every screen is at least 44 CSS pixels high there, the
-// smallest target a finger hits surely.
+// a world unit: every button of every screen, and of the ad card above them, is at least 44
+// CSS pixels high there, the smallest target a finger hits surely.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +29,7 @@ TEST(PhoneFit, EveryButtonIsAFingerHigh) {
     ASSERT_TRUE(engine.LoadNow(name));
     std::vector<const Object*> objects;
     CollectObjects(engine.root(), &objects);
+    CollectObjects(engine.overlay(), &objects);
     int buttons = 0;
     for (const Object* object : objects) {
       if (!object->button()) continue;

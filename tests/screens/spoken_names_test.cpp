@@ -1,11 +1,13 @@
 // What a screen reader is told: every screen has a title, and every button a name, in both
-// languages.
+// languages, which holds the words that the player sees on or beside the button.
 
 #include "screens/spoken_names.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "sim/session.h"
 #include "storage/store.h"
@@ -17,6 +19,48 @@ void CollectButtons(const Object& object, std::vector<const Object*>* out) {
     if (child->button()) out->push_back(child);
     CollectButtons(*child, out);
   }
+}
+
+// The words the player sees on a button, or beside one that shows a picture: a screen reader's
+// name for it holds them (a qualifier in parentheses aside), so that what is heard matches what
+// is seen.
+std::string SeenWords(const Object* label) {
+  if (!label || !label->label()) return "";
+  std::string words = label->label()->text;
+  for (char& c : words) {
+    if (c == '\n') c = ' ';
+  }
+  if (const std::size_t open = words.find('('); open != std::string::npos) words.resize(open);
+  while (!words.empty() && words.back() == ' ') words.pop_back();
+  return words;
+}
+
+// Buttons that show a picture, and the label beside them that names what they act on.
+struct Beside {
+  const char* screen;
+  const char* button;
+  const char* label;
+};
+constexpr Beside kBeside[] = {
+    {"ChooseGame", "/BoostersPanel/ExpUse", "/BoostersPanel/ExpName"},
+    {"ChooseGame", "/BoostersPanel/AllUse", "/BoostersPanel/AllName"},
+    {"Achievements", "/ReactionAchievement", "/ReactionAchievementName"},
+    {"Achievements", "/SpeedAchievement", "/SpeedAchievementName"},
+    {"Achievements", "/AttentionAchievement", "/AttentionAchievementName"},
+    {"Achievements", "/BoostersAchievement", "/BoostersAchievementName"},
+    {"Achievements", "/TrainingsAchievement", "/TrainingsAchievementName"},
+};
+
+// What the player sees of a button: its own words, those of the name on it (a chooser's card),
+// or those of the label beside it.
+std::string SeenOf(const Engine& engine, const std::string& screen, const Object& button) {
+  for (const Beside& beside : kBeside) {
+    if (screen == beside.screen && button.Path() == beside.button) {
+      return SeenWords(engine.FindPath(beside.label));
+    }
+  }
+  std::string seen = SeenWords(&button);
+  return seen.empty() ? SeenWords(button.Child("Name")) : seen;
 }
 
 TEST(SpokenNames, EveryScreenHasATitleAndEveryButtonANameInBothLanguages) {
@@ -36,8 +80,23 @@ TEST(SpokenNames, EveryScreenHasATitleAndEveryButtonANameInBothLanguages) {
       std::vector<const Object*> buttons;
       CollectButtons(engine.root(), &buttons);
       CollectButtons(engine.overlay(), &buttons);
+      int seen_words = 0;
       for (const Object* button : buttons) {
-        EXPECT_NE(ButtonName(store, *button), "") << button->Path() << " has no name";
+        const std::string spoken = ButtonName(store, *button);
+        EXPECT_NE(spoken, "") << button->Path() << " has no name";
+        const std::string seen = SeenOf(engine, name, *button);
+        if (seen.empty()) continue;
+        ++seen_words;
+        EXPECT_NE(spoken.find(seen), std::string::npos)
+            << button->Path() << " is named \"" << spoken << "\", without \"" << seen << "\"";
+      }
+      for (const Beside& beside : kBeside) {
+        if (name == beside.screen) {
+          EXPECT_NE(SeenWords(engine.FindPath(beside.label)), "") << beside.label;
+        }
+      }
+      if (name == "ChooseGame") {
+        EXPECT_GT(seen_words, 18);
       }
     }
   }
@@ -53,23 +112,41 @@ TEST(SpokenNames, TitlesAndNamesInThePlayersLanguage) {
     const char* title;
   };
   const Case kCases[] = {
-      {"ru", "MainMenu", "Главное меню"}, {"en", "MainMenu", "Main menu"},
-      {"ru", "Reaction_3", "Реакция 3"},  {"en", "Attention_6", "Attention 6"},
-      {"en", "Speed_1", "Speed 1"},       {"XX", "ChooseGame", "Choose your training"},
-      {"en", "Speed_7", ""},              {"en", "Speed_", ""},
+      {"ru", "MainMenu", "Главное меню"},
+      {"en", "MainMenu", "Main menu"},
+      {"ru", "Reaction_3", "Реакция 3"},
+      {"en", "Attention_6", "Attention 6"},
+      {"en", "Speed_1", "Speed 1"},
+      {"XX", "ChooseGame", "Choose your training"},
+      {"en", "Speed_7", ""},
+      {"en", "Speed_", ""},
       {"en", "Nowhere", ""},
   };
   for (const Case& c : kCases) {
     store.SetString("Lang", c.lang);
     EXPECT_EQ(ScreenTitle(store, c.screen), c.title) << c.lang << " " << c.screen;
   }
-  // A chooser's regime button, which shows only its number, is named by its screen's title; a
-  // button with words is named by them.
+  // A chooser's card is named by its screen's title and the name on the card; a button with
+  // words is named by them; a progress screen's regime button, which shows only its number, by
+  // its screen's title.
+  Engine& engine = session.game().engine();
   store.SetString("Lang", "en");
-  ASSERT_TRUE(session.game().engine().LoadNow("ChooseGame"));
-  session.game().engine().Step(1.0f / 60.0f);
-  EXPECT_EQ(ButtonName(store, *session.game().engine().FindPath("/Speed/Speed_2")), "Speed 2");
-  EXPECT_EQ(ButtonName(store, *session.game().engine().FindPath("/Back")), "Back");
+  ASSERT_TRUE(engine.LoadNow("ChooseGame"));
+  engine.Step(1.0f / 60.0f);
+  EXPECT_EQ(ButtonName(store, *engine.FindPath("/Speed/Speed_2")), "Speed 2. Two balls");
+  EXPECT_EQ(ButtonName(store, *engine.FindPath("/Back")), "Back");
+  store.SetString("Lang", "ru");
+  ASSERT_TRUE(engine.LoadNow("ChooseGame"));
+  engine.Step(1.0f / 60.0f);
+  EXPECT_EQ(ButtonName(store, *engine.FindPath("/Reaction/Reaction_1")),
+            "Реакция 1. Жёлтый сигнал");
+  ASSERT_TRUE(engine.LoadNow("Achievements"));
+  engine.Step(1.0f / 60.0f);
+  EXPECT_EQ(ButtonName(store, *engine.FindPath("/BoostersAchievement")),
+            "Достижение «Копилка бустеров»");
+  ASSERT_TRUE(engine.LoadNow("Progress"));
+  engine.Step(1.0f / 60.0f);
+  EXPECT_EQ(ButtonName(store, *engine.FindPath("/Reaction/Reaction_4")), "Реакция 4");
 }
 
 }  // namespace

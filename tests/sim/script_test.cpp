@@ -5,52 +5,10 @@
 #include <sstream>
 
 #include "sim/session.h"
-#include "tests/support/class_wide_values.h"
-
-namespace {
-
-struct Outcome {
-  int status;
-  std::string out;
-  std::string errors;
-};
-
-Outcome RunScript(const std::string& text) {
-  const KeepClassWideValues kept;
-  std::ostringstream messages;
-  Session session({}, messages);
-  std::ostringstream out;
-  std::ostringstream errors;
-  Script script(session.World(), out, errors);
-  std::istringstream in(text);
-  const int status = script.Run(in);
-  return {status, out.str(), errors.str()};
-}
-
-struct Case {
-  const char* what;
-  const char* script;
-  int status;
-  const char* out;
-  const char* errors;
-};
-
-// Each case's script, run on a fresh game, ends as the case says.
-template <std::size_t N>
-void ExpectOutcomes(const Case (&cases)[N]) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const Outcome outcome = RunScript(c.script);
-    EXPECT_EQ(outcome.status, c.status);
-    EXPECT_EQ(outcome.out, c.out);
-    EXPECT_EQ(outcome.errors, c.errors);
-  }
-}
-
-}  // namespace
+#include "tests/support/script_outcomes.h"
 
 TEST(Script, ErrorsFailuresAndOutput) {
-  const Case cases[] = {
+  const ScriptCase cases[] = {
       {"comments and blank lines", "# note\n\n   \nload MainMenu\n", 0, "", ""},
       {"a comment's quotes are not read", "# a \"quoted word\n  # \"\\q\"\nload MainMenu\n", 0, "",
        ""},
@@ -97,7 +55,7 @@ TEST(Script, ErrorsFailuresAndOutput) {
 }
 
 TEST(Script, NoCommandRunsMoreThanItsFrameLimit) {
-  const Case cases[] = {
+  const ScriptCase cases[] = {
       {"a count above the limit", "frame 99999999999\n", 2, "",
        "line 1: frame takes at most 100000000 frames, not 99999999999\n"},
       {"until's max above the limit", "until screen = X max 9223372036854775807\n", 2, "",

@@ -16,8 +16,9 @@ TEST(FeedbackTexts, PenaltiesInBothLanguages) {
     const char* text;
   };
   const Case kCases[] = {
-      {"ru", 2.0f, "+2 с"},   {"en", 2.0f, "+2 s"}, {"ru", 10.0f, "+10 с"},
-      {"en", 10.0f, "+10 s"}, {"ru", 4.0f, "+4 с"}, {"en", 4.0f, "+4 s"},
+      // The unit stays with its number: a no-break space between them.
+      {"ru", 2.0f, "+2\u00A0с"},   {"en", 2.0f, "+2\u00A0s"}, {"ru", 10.0f, "+10\u00A0с"},
+      {"en", 10.0f, "+10\u00A0s"}, {"ru", 4.0f, "+4\u00A0с"}, {"en", 4.0f, "+4\u00A0s"},
   };
   for (const Case& c : kCases) {
     MemoryStore store;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Every include points down the layers: a folder may include only the folders that the table
-# lists for it, and the table itself may hold no cycle (a folder that could reach itself
-# through the others). Prints each include that breaks the rule, or the cycle; exits 1 if
-# there is one.
+# lists for it, every folder that holds code has its row in the table (a new folder is added
+# to it first), and the table itself may hold no cycle (a folder that could reach itself
+# through the others). Prints each include that breaks the rule, each folder without its row,
+# or the cycle; exits 1 if there is one.
 #   check_layers.sh [TABLE [ROOT]]   (default: layers.table beside this script, the project)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -51,6 +52,14 @@ done
 
 cd "$root"
 broken=0
+# The folder that each file of code stands in, at the top of the tree.
+while IFS= read -r folder; do
+  if [ -z "${allowed[$folder]+listed}" ]; then
+    echo "$folder/ holds code but has no row in the table of layers $table"
+    broken=1
+  fi
+done < <("$here/code_files.sh" . | sed -n 's|/.*||p' | sort -u)
+[ "$broken" -eq 0 ] || exit 1
 for folder in "${!allowed[@]}"; do
   [ -d "$folder" ] || continue
   while IFS= read -r line; do

@@ -15,7 +15,8 @@
 // Each case fills the template's {column} places with the row's cells and runs on its own.
 // A cell is a bare word, a "string" (kept with its quotes, as a script writes it), or
 // 'several words' (put in without the single quotes; \n in them stands for a line break). A script
-// or a case passes when sharik-sim exits 0 and prints nothing.
+// or a case passes when sharik-sim exits 0 and prints nothing. Each runs in the folder of its
+// file, where its `include` lines find their files.
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -29,6 +30,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 extern char** environ;
@@ -154,13 +156,19 @@ int Fail(const std::string& message) {
 
 int main(int argc, char** argv) {
   if (argc != 3) return Fail("usage: sim-table SHARIK_SIM FILE.sim|FILE.table");
-  const std::string sim = argv[1];
+  const std::string sim = std::filesystem::absolute(argv[1]).string();
   const std::string path = argv[2];
   std::ifstream file(path);
   if (!file) return Fail("cannot read " + path);
   std::stringstream whole;
   whole << file.rdbuf();
   const std::string text = whole.str();
+  // The script reaches sharik-sim on its standard input, which finds includes from the
+  // current folder.
+  std::error_code moved;
+  const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
+  std::filesystem::current_path(folder, moved);
+  if (moved) return Fail("cannot go to the folder of " + path + ": " + moved.message());
 
   if (path.size() < 6 || path.substr(path.size() - 6) != ".table") {
     const Run run = RunSim(sim, {}, text);

@@ -1,5 +1,6 @@
-// Serves the page on 127.0.0.1 only: node serve.js PAGE_DIR [PORT] (PORT 0 picks a free one).
-// The files are sent by npm's serve-static (web/server/package-lock.json, installed by run.sh
+// Serves the page: node serve.js PAGE_DIR [PORT] [--lan] (PORT 0 picks a free one). On 127.0.0.1
+// only, or with --lan on every address of the machine, so that a phone on the same network can
+// open it, at the address that it prints. The files are sent by npm's serve-static (web/server/package-lock.json, installed by run.sh
 // into build-web/server-node and found on NODE_PATH): it answers a bad path with 400, keeps
 // requests inside PAGE_DIR, answers a file it cannot open with 404 or 500, closes each file
 // when its response closes, and gives .wasm its MIME type (WebAssembly's streaming compile
@@ -11,6 +12,7 @@
 'use strict';
 const fs = require('fs');
 const http = require('http');
+const os = require('os');
 const path = require('path');
 
 // Throws with what to do when the server's modules are missing.
@@ -73,8 +75,23 @@ function filesAsked(root, request, parseUrl) {
   return [file, ...kIndex.map((name) => path.join(file, name))];
 }
 
-// Resolves to the listening server once it is up.
-function serve(root, port) {
+// The addresses at which other machines of the network reach this one, from the interfaces
+// that os.networkInterfaces() lists: IPv4, neither the loopback nor link-local ones.
+function networkAddresses(interfaces) {
+  const addresses = [];
+  for (const entries of Object.values(interfaces)) {
+    for (const entry of entries || []) {
+      const v4 = entry.family === 'IPv4' || entry.family === 4;
+      if (v4 && !entry.internal && !entry.address.startsWith('169.254.')) {
+        addresses.push(entry.address);
+      }
+    }
+  }
+  return addresses;
+}
+
+// Resolves to the listening server once it is up, on `host` (127.0.0.1 unless told).
+function serve(root, port, host = '127.0.0.1') {
   const {compression, serveStatic, finalhandler, parseUrl} = modules();
   const folder = path.resolve(root);
   const realFolder = fs.realpathSync(folder);
@@ -97,14 +114,14 @@ function serve(root, port) {
   });
   return new Promise((resolve, reject) => {
     server.once('error', reject);
-    server.listen(port, '127.0.0.1', () => {
+    server.listen(port, host, () => {
       server.off('error', reject);
       resolve(server);
     });
   });
 }
 
-module.exports = {serve};
+module.exports = {serve, networkAddresses};
 
 // The port from the command line, or null when it is not one.
 function portFrom(text) {
@@ -113,24 +130,46 @@ function portFrom(text) {
   return port <= 65535 ? port : null;
 }
 
+// What a phone needs to know of a server on the network, one line each.
+function lanLines(port) {
+  const urls = networkAddresses(os.networkInterfaces()).map((ip) => `http://${ip}:${port}/`);
+  const lines = urls.length ?
+      urls.map((url) => `sharik: on a phone on the same network, open ${url}`) :
+      ['sharik: this machine has no network address that a phone could reach'];
+  lines.push(
+      'sharik: playing works over plain HTTP; installing to the home screen and playing ' +
+      'offline need HTTPS (put build-web/page on any static HTTPS host, see the README)');
+  return lines;
+}
+
 async function main() {
-  const [root, portText = '8080'] = process.argv.slice(2);
-  const usage = 'usage: node serve.js PAGE_DIR [PORT]';
+  const usage = 'usage: node serve.js PAGE_DIR [PORT] [--lan]';
+  const args = process.argv.slice(2);
+  const lan = args.includes('--lan');
+  const [root, portText = '8080', ...rest] = args.filter((arg) => arg !== '--lan');
   if (!root || !fs.existsSync(path.join(root, 'index.html'))) {
     console.error(`${usage}: PAGE_DIR must hold index.html (build the page first)`);
     process.exit(2);
   }
   const port = portFrom(portText);
-  if (port === null) {
-    console.error(`${usage}: PORT must be a number from 0 to 65535, not "${portText}"`);
+  if (port === null || rest.length) {
+    const bad = port === null ? portText : rest[0];
+    console.error(`${usage}: PORT must be a number from 0 to 65535, not "${bad}"`);
     process.exit(2);
   }
+  const host = lan ? '0.0.0.0' : '127.0.0.1';
   try {
-    const server = await serve(root, port);
-    const address = `http://127.0.0.1:${server.address().port}/`;
-    console.log(`sharik: serving ${path.resolve(root)} on ${address} (Ctrl+C stops)`);
+    const server = await serve(root, port, host);
+    const listening = server.address().port;
+    const address = `http://127.0.0.1:${listening}/`;
+    const where = lan ? 'every address of this machine' : address;
+    console.log(`sharik: serving ${path.resolve(root)} on ${where} (Ctrl+C stops)`);
+    if (lan) {
+      console.log(`sharik: on this machine, open ${address}`);
+      for (const line of lanLines(listening)) console.log(line);
+    }
   } catch (error) {
-    console.error(`sharik: cannot serve on 127.0.0.1:${port}: ${error.message}`);
+    console.error(`sharik: cannot serve on ${host}:${port}: ${error.message}`);
     process.exit(1);
   }
 }

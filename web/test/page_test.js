@@ -147,7 +147,8 @@ async function main() {
       return lines;
     };
     // The page's buttons are the game's reachable buttons in the order Tab walks them, named
-    // by their words; Tab goes round them all from no focus.
+    // by their words; Tab goes round them all, from no focus starting at the screen's main
+    // action.
     const mirrorMatchesTheGame = async () => {
       const mirrored = await page.$$eval(
           '#controls button', (buttons) => buttons.map((b) => [b.dataset.path, b.textContent]));
@@ -158,8 +159,10 @@ async function main() {
         await framesLater();
         walked.push(await one('focus'));
       }
+      const paths = mirrored.map(([buttonPath]) => buttonPath);
+      const start = Math.max(paths.indexOf(walked[0]), 0);
       assert.deepStrictEqual(
-          walked.slice(0, -1), mirrored.map(([buttonPath]) => buttonPath),
+          walked.slice(0, -1), [...paths.slice(start), ...paths.slice(0, start)],
           'the page\'s buttons against the game\'s');
       assert.strictEqual(walked[walked.length - 1], walked[0], 'the focus goes round');
       for (const [buttonPath, name] of mirrored) {
@@ -194,6 +197,23 @@ async function main() {
             [Math.round(red.x * kPhone.ratio), Math.round(red.y * kPhone.ratio)]),
         [255, 0, 0, 255], 'the red ball in the game\'s red, where the field puts it');
     await page.screenshot({path: path.join(shotsDir, 'main-menu.png')});
+
+    step('the page and its manifest describe the game in Russian, under the Russian language tag');
+    const [htmlLang, htmlDescription, manifestLang, manifestDescription] =
+        await page.evaluate(async () => {
+          const html = new DOMParser().parseFromString(
+              await (await fetch('index.html')).text(), 'text/html');
+          const manifest = await (await fetch('manifest.webmanifest')).json();
+          return [
+            html.documentElement.lang, html.querySelector('meta[name="description"]').content,
+            manifest.lang, manifest.description,
+          ];
+        });
+    assert.strictEqual(htmlLang, 'ru', 'the page\'s language tag');
+    assert.strictEqual(manifestLang, 'ru', 'the manifest\'s language tag');
+    for (const description of [htmlDescription, manifestDescription]) {
+      assert.match(description, /^[^A-Za-z]*\p{Script=Cyrillic}[^A-Za-z]*$/u, 'a Russian description');
+    }
 
     // Every mouse press that reaches the page from here on would be an emulated second press.
     await page.evaluate(() => {
@@ -316,10 +336,13 @@ async function main() {
     assert.deepStrictEqual(await query('history Speed_2'), ['14 13 13', '15 14 14']);
     await page.evaluate((kept) => localStorage.setItem('sharik-history', kept), history);
 
-    step('the keyboard: Tab to Play, Enter opens the chooser; the page\'s buttons mirror the game\'s');
+    step('the keyboard: the first Tab lands on Play, Enter opens the chooser; the page\'s buttons mirror the game\'s');
     await page.reload();
     await opened();
     await page.waitForTimeout(1000);  // the screen's fade-in
+    await page.keyboard.press('Tab');
+    await framesLater();
+    assert.strictEqual(await one('focus'), '/Play', 'the first Tab lands on Play');
     await mirrorMatchesTheGame();
     for (let tabs = 0; tabs < 10 && await one('focus') !== '/Play'; ++tabs) {
       await page.keyboard.press('Tab');

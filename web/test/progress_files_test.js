@@ -68,7 +68,7 @@ async function main() {
 
     await page.goto(url);
     await toSettings();
-    await until('text /Files/Caption', '"Прогресс в файле"');
+    await until('text /Files/Caption', '"Файл прогресса"');
 
     const [download] = await Promise.all([page.waitForEvent('download'), tap('/Files/SaveFile')]);
     assert.strictEqual(download.suggestedFilename(), 'sharik-progress.json');
@@ -81,14 +81,14 @@ async function main() {
     await page.screenshot({path: path.join(shotsDir, 'settings-files-ru.png')});
 
     await choose('{"game": "sharik", "version": 1, "keys": {"Lang": "en"}, "history": [');
-    await until('text /Files/Transfer', '"Файл не подошёл, ничего не изменилось"');
+    await until('text /Files/Transfer', '"Этот файл не подходит. Прогресс не изменился."');
     assert.strictEqual(await one('store Lang'), 'string "ru"', 'a refused file changed nothing');
 
     // Nested far deeper than a progress document goes: no progress file at all.
     await choose(
         '{"game": "sharik", "version": 1, "keys": {"Lang": ' +
         '['.repeat(200000) + ']'.repeat(200000) + '}, "history": []}');
-    await until('text /Files/Transfer', '"Это не файл прогресса, ничего не изменилось"');
+    await until('text /Files/Transfer', '"Это не файл прогресса. Прогресс не изменился."');
     assert.strictEqual(await one('store Lang'), 'string "ru"', 'a nested file changed nothing');
     await page.screenshot({path: path.join(shotsDir, 'settings-files-not-progress-ru.png')});
 
@@ -124,7 +124,7 @@ async function main() {
       }
     }
     await choose(JSON.stringify(large));
-    await until('text /Files/Transfer', '"Прогресс не удалось сохранить, ничего не изменилось"');
+    await until('text /Files/Transfer', '"Игре не удалось сохранить этот файл. Прогресс не изменился."');
     await page.screenshot({path: path.join(shotsDir, 'settings-files-unsaved-ru.png')});
     assert.strictEqual(await one('store Lang'), 'string "ru"', 'a file not kept changed the game');
     await page.reload();
@@ -142,12 +142,12 @@ async function main() {
     saved.history.push(
         {screen: 'Speed_2', time: 1766530000, result: 14, points: 13, experience: 13});
     await choose(JSON.stringify(saved));
-    await until('text /Files/Transfer', '"Progress loaded from the file"');
+    await until('text /Files/Transfer', '"Progress loaded from file"');
     await until('history Speed_2', '14 13 13');
     // The screen opened again speaks the imported language.
     await until('screen', 'Settings');
     await until('text /Title', '"Settings"');
-    await until('text /Files/Caption', '"Progress as a file"');
+    await until('text /Files/Caption', '"Progress file"');
     await until('shown /EntryOverlay', 'false');  // the screen opened again has faded in
     await page.screenshot({path: path.join(shotsDir, 'settings-files-en.png')});
 

@@ -15,7 +15,7 @@ const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
 const {after, afterEach, before, beforeEach, describe, test} = require('node:test');
-const {serve} = require('../server/serve.js');
+const {serve, networkAddresses} = require('../server/serve.js');
 
 const kServerDir = path.join(__dirname, '..', 'server');
 const kWasmBytes = 16 * 1024 * 1024;  // far more than a socket's buffers hold
@@ -275,6 +275,9 @@ describe('the server\'s command line', () => {
       [[fixture.page, 'eighty'], /PORT must be a number from 0 to 65535, not "eighty"/],
       [[fixture.page, '70000'], /PORT must be a number from 0 to 65535, not "70000"/],
       [[fixture.page, '-1'], /PORT must be a number/],
+      [[fixture.page, '8080', '9090'], /PORT must be a number from 0 to 65535, not "9090"/],
+      [[fixture.page, '--lon'], /PORT must be a number from 0 to 65535, not "--lon"/],
+      [[fixture.page, '--lan', 'x'], /PORT must be a number from 0 to 65535, not "x"/],
     ];
     try {
       for (const [args, message] of cases) {
@@ -300,5 +303,52 @@ describe('the server\'s command line', () => {
       await new Promise((resolve) => listening.close(resolve));
       fs.rmSync(fixture.scratch, {recursive: true, force: true});
     }
+  });
+
+  // Only 127.0.0.1 is asked: the test sends nothing to the machine's network addresses.
+  test('with --lan listens on every address and prints where a phone opens the page', async () => {
+    const fixture = makePage();
+    const child = spawnServer(fixture, [fixture.page, '0', '--lan']);
+    try {
+      let stdout = '';
+      child.stdout.on('data', (chunk) => stdout += chunk);
+      const exited = new Promise((resolve, reject) => child.once('exit', (code) => reject(
+          new Error(`the server exited (${code})`))));
+      const port = await Promise.race([exited, eventually(
+          () => /need HTTPS/.test(stdout), () => `the server said: ${stdout}`, 20000).then(() => {
+        const found = stdout.match(/on this machine, open http:\/\/127\.0\.0\.1:(\d+)\//);
+        assert.ok(found, stdout);
+        return Number(found[1]);
+      })]);
+      assert.match(stdout, /on every address of this machine/);
+      const addresses = networkAddresses(os.networkInterfaces());
+      for (const address of addresses) {
+        assert.ok(stdout.includes(`on a phone on the same network, open http://${address}:${port}/`),
+                  `${address} in ${stdout}`);
+      }
+      if (!addresses.length) assert.match(stdout, /no network address that a phone could reach/);
+      assert.match(stdout, /static HTTPS host/);
+      assert.strictEqual((await request(port, 'GET', '/')).status, 200);
+      const listening = await serve(fixture.page, 0, '0.0.0.0');
+      assert.strictEqual(listening.address().address, '0.0.0.0');
+      await new Promise((resolve) => listening.close(resolve));
+    } finally {
+      child.kill();
+      fs.rmSync(fixture.scratch, {recursive: true, force: true});
+    }
+  });
+
+  test('names the addresses that a phone on the network can reach', () => {
+    const interfaces = {
+      lo: [{address: '127.0.0.1', family: 'IPv4', internal: true},
+           {address: '::1', family: 'IPv6', internal: true}],
+      eth0: [{address: '192.168.1.20', family: 'IPv4', internal: false},
+             {address: 'fe80::1', family: 'IPv6', internal: false}],
+      wlan0: [{address: '10.0.0.7', family: 4, internal: false},
+              {address: '169.254.3.4', family: 'IPv4', internal: false}],
+      down: undefined,
+    };
+    assert.deepStrictEqual(networkAddresses(interfaces), ['192.168.1.20', '10.0.0.7']);
+    assert.deepStrictEqual(networkAddresses({lo: interfaces.lo}), []);
   });
 });

@@ -1,0 +1,38 @@
+#include "ads/interstitial_pacing.h"
+
+#include "ads/show_interstitial.h"
+#include "engine/engine.h"
+
+std::int32_t InterstitialPacing::completed_trainings = 0;
+float InterstitialPacing::last_interstitial_time = -1.0f;
+
+bool InterstitialDue(std::int32_t completed_trainings, double now, double last) {
+  if (completed_trainings < InterstitialPacing::kTrainingsFirst) return false;
+  return last < 0.0 || now - last >= InterstitialPacing::kSpacingSeconds;
+}
+
+void InterstitialPacing::DeclareShared(Fields& fields) {
+  fields.Shared("completed_trainings", completed_trainings)
+      .Shared("last_interstitial_time", last_interstitial_time);
+}
+
+void InterstitialPacing::Declare(Fields& fields) {
+  fields.Add("interstitial", interstitial);
+  DeclareShared(fields);
+  fields.Op("CountTraining", [this] { CountTraining(); });
+  fields.Op("AskForInterstitial", [this] { AskForInterstitial(); });
+}
+
+void InterstitialPacing::CountTraining() {
+  if (completed_trainings < INT32_MAX) ++completed_trainings;
+}
+
+void InterstitialPacing::AskForInterstitial() {
+  ShowInterstitial* shows = interstitial ? interstitial->Get<ShowInterstitial>() : nullptr;
+  const double now = engine().real_time();
+  if (!shows || !InterstitialDue(completed_trainings, now, last_interstitial_time)) return;
+  // Only one that the network is asked to show starts the spacing: before it has loaded,
+  // ShowAd shows nothing.
+  if (shows->ad_loaded) last_interstitial_time = static_cast<float>(now);
+  shows->ShowAd();
+}

@@ -1,0 +1,7 @@
+#include "texts/ad_texts.h"
+
+#include "texts/language.h"
+
+std::string AdCardWord(const Store& store) {
+  return std::string(InLanguage(store, "Реклама", "Ad"));
+}

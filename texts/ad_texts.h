@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+class Store;
+
+// The word that marks the full-screen ad card as an ad: "Реклама" / "Ad".
+std::string AdCardWord(const Store& store);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "progress/progress_chart.h"
+#include "texts/amounts.h"
+
+class Store;
+
+// The progress screen's lines about one regime, in the player's language.
+
+// The speed trainings' unit, counted: "на 7.4 очка больше".
+inline constexpr CountedName kPointsName{"очко", "очка", "очков", "point", "points"};
+
+// A value of the chart as the board prints it: times to the millisecond, points to a tenth.
+std::string ChartNumberText(float value, bool time);
+// "Реакция · 3" / "Reaction · 3".
+std::string RegimeTitleText(const Store& store, std::string_view screen);
+// Which way is better: "Lower is better" / "Higher is better".
+std::string BetterText(const Store& store, bool lower_is_better);
+// "Тренировок: 25" / "Trainings: 25".
+std::string CountText(const Store& store, std::size_t count);
+// Two lines, for a regime without trainings.
+std::string EmptyText(const Store& store);
+// The best with its unit: "Рекорд: 10.016 с" / "Best: 36".
+std::string BestText(const Store& store, const ProgressSummary& summary);
+// The last 10 against the 10 before, or how many trainings the trend still waits for.
+std::string TrendText(const Store& store, const ProgressSummary& summary);
