@@ -25,9 +25,10 @@ function modules() {
       parseUrl: require('parseurl'),
     };
   } catch (error) {
+    const missing = /'([^']+)'/.exec(error.message);
     throw new Error(
-        'serve-static is missing: ./run.sh web installs it ' +
-        '(npm ci from web/server/package-lock.json into build-web/server-node)');
+        `${missing ? missing[1] : 'a module of the server'} is missing: ./run.sh web installs ` +
+        'it (npm ci from web/server/package-lock.json into build-web/server-node)');
   }
 }
 
