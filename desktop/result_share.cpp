@@ -1,7 +1,10 @@
 #include "desktop/result_share.h"
 
-#include <filesystem>
-#include <system_error>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include "desktop/game_window.h"
@@ -11,15 +14,37 @@
 
 namespace {
 
-// The file's name, or "NAME-2.png" and on where a file has it already.
-std::string FreePath(const std::string& folder, const std::string& name) {
-  const std::string stem = name.substr(0, name.rfind('.'));
-  const std::string extension = name.substr(stem.size());
-  std::string path = folder + "/" + name;
-  std::error_code failure;
-  for (int i = 2; std::filesystem::exists(path, failure) && i < 1000; ++i) {
-    path = folder + "/" + stem + "-" + std::to_string(i) + extension;
+// Puts the encoded picture at `name` in `folder`, or at "NAME-2.png" and on where a file has
+// that name already: the file is written beside its place and then linked there, which fails
+// rather than replace a file that appeared meanwhile. The path, or empty with the reason.
+std::string SaveUnderFreeName(const std::string& folder, const std::string& name,
+                              const std::vector<std::uint8_t>& png, std::string* error) {
+  const std::string partial = folder + "/." + name + ".partial-" + std::to_string(getpid());
+  const int fd = open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  bool written = fd >= 0;
+  for (std::size_t done = 0; written && done < png.size();) {
+    const ssize_t n = write(fd, png.data() + done, png.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    written = n > 0;
+    if (written) done += static_cast<std::size_t>(n);
   }
+  if (fd >= 0 && close(fd) != 0) written = false;
+  std::string path;
+  if (written) {
+    const std::string stem = name.substr(0, name.rfind('.'));
+    const std::string extension = name.substr(stem.size());
+    for (int i = 1; i < 1000; ++i) {
+      const std::string candidate =
+          folder + "/" + (i == 1 ? name : stem + "-" + std::to_string(i) + extension);
+      if (link(partial.c_str(), candidate.c_str()) == 0) {
+        path = candidate;
+        break;
+      }
+      if (errno != EEXIST) break;
+    }
+  }
+  if (path.empty()) *error = "cannot write a picture in " + folder + ": " + std::strerror(errno);
+  unlink(partial.c_str());
   return path;
 }
 
@@ -32,11 +57,14 @@ ShareOutcome WindowSharer::ShareResult(const ResultPicture& picture) {
   if (!window_) return {};
   std::vector<std::uint8_t> rgba;
   std::string error;
-  const std::string path = FreePath(folder_, picture.file_name);
   if (!window_->Render(SharePicture(picture), kSharePictureWidth, kSharePictureHeight, &rgba,
-                       &error) ||
-      !WritePng(path, kSharePictureWidth, kSharePictureHeight, rgba, &error)) {
+                       &error)) {
     return {ShareOutcome::Kind::kFailed, error};
   }
+  const std::vector<std::uint8_t> png =
+      EncodePng(kSharePictureWidth, kSharePictureHeight, rgba, &error);
+  const std::string path =
+      png.empty() ? std::string() : SaveUnderFreeName(folder_, picture.file_name, png, &error);
+  if (path.empty()) return {ShareOutcome::Kind::kFailed, error};
   return {ShareOutcome::Kind::kSaved, ShownPath(path, home_.c_str())};
 }
