@@ -6,14 +6,6 @@
 #include "texts/guide_texts.h"
 #include "texts/progress_texts.h"
 
-namespace {
-
-Object* At(const std::vector<Object*>& objects, std::size_t i) {
-  return i < objects.size() ? objects[i] : nullptr;
-}
-
-}  // namespace
-
 void RegimeCards::Declare(Fields& fields) {
   fields.Add("screens", screens)
       .Add("names", names)
@@ -44,22 +36,22 @@ std::string CardRecordText(const Store& store, const std::string& screen) {
 void RegimeCards::Start() {
   for (std::size_t i = 0; i < screens.size(); ++i) {
     if (const RegimeCardText* card = FindRegimeCardText(screens[i])) {
-      SetText(At(names, i), TextOf(store(), card->name));
-      SetText(At(rules, i), TextOf(store(), card->rule));
+      SetText(ObjectAt(names, i), TextOf(store(), card->name));
+      SetText(ObjectAt(rules, i), TextOf(store(), card->rule));
     }
-    SetText(At(bests, i), CardRecordText(store(), screens[i]));
+    SetText(ObjectAt(bests, i), CardRecordText(store(), screens[i]));
     // The rule's line shows the record once there is one: the player has met the rule then.
     const bool recorded = CardRecord(store(), screens[i]).has_value();
-    if (Object* best = At(bests, i)) best->SetShown(recorded);
-    if (Object* rule = At(rules, i)) rule->SetShown(!recorded);
+    if (Object* best = ObjectAt(bests, i)) best->SetShown(recorded);
+    if (Object* rule = ObjectAt(rules, i)) rule->SetShown(!recorded);
   }
   for (std::size_t i = 0; i < locks.size(); ++i) {
-    const Object* special = At(specials, i);
+    const Object* special = ObjectAt(specials, i);
     if (locks[i]) locks[i]->SetShown(special && !special->shown_self());
     // A locked card names the regime of the card it stands in for.
     const Object* card = special && !special->children().empty() ? special->children()[0] : nullptr;
     const Object* name = card ? card->Child("Name") : nullptr;
-    if (name && name->label()) SetText(At(lock_names, i), name->label()->text);
+    if (name && name->label()) SetText(ObjectAt(lock_names, i), name->label()->text);
   }
   for (Object* text : lock_texts) {
     SetText(text, TextOf(store(), kLockedCardText));

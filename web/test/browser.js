@@ -55,15 +55,47 @@ function launchPhone(profileDir) {
       profileDir, {executablePath: findChromium(), headless: true, args: kArgs, ...phoneContext});
 }
 
-// A browser whose every new phone-like context starts from nothing, as a first visit does.
+// A browser whose every new phone-like context starts from nothing, as a first visit does;
+// newPhone takes more of a context's options (a time zone, say).
 async function launchFreshPhones() {
   const browser =
       await chromium().launch({executablePath: findChromium(), headless: true, args: kArgs});
-  return {browser, newPhone: () => browser.newContext(phoneContext)};
+  return {browser, newPhone: (more = {}) => browser.newContext({...phoneContext, ...more})};
+}
+
+// Where a world point lands on the phone's page, in CSS pixels: the 16:9 field, fitted and
+// centred, shows y from -5 to 5.
+function toPage(x, y) {
+  const fieldHeight = Math.min(kPhone.height, kPhone.width * 9 / 16);
+  const scale = fieldHeight / 10;
+  return {x: kPhone.width / 2 + x * scale, y: kPhone.height / 2 - y * scale};
+}
+
+// The game's state through the page's read-only query window, and taps on its objects:
+// query(text) gives a query's lines, one(text) its first, until(text, value) waits for its
+// lines joined by '|' to be `value`, tap(target) taps the target's place.
+function queryWindow(page) {
+  const query = (text) => page.evaluate((asked) => window.sharik.query(asked), text);
+  const one = async (text) => (await query(text))[0];
+  const until = (text, value, timeout = 10000) =>
+      page.waitForFunction(
+              ([asked, wanted]) => window.sharik.query(asked).join('|') === wanted,
+              [text, value], {polling: 'raf', timeout})
+          .catch(async () => {
+            throw new Error(`"${text}" did not become ${value} (it is ${await query(text)})`);
+          });
+  const tap = async (target) => {
+    const [x, y] = (await one(`position ${target}`)).split(' ').map(Number);
+    const at = toPage(x, y);
+    await page.touchscreen.tap(at.x, at.y);
+  };
+  return {query, one, until, tap};
 }
 
 module.exports = {
   kPhone,
   launchPhone,
-  launchFreshPhones
+  launchFreshPhones,
+  queryWindow,
+  toPage
 };
