@@ -37,7 +37,7 @@ void RegimeCards::Start() {
   for (std::size_t i = 0; i < screens.size(); ++i) {
     if (const RegimeCardText* card = FindRegimeCardText(screens[i])) {
       SetText(ObjectAt(names, i), TextOf(store(), card->name));
-      SetText(ObjectAt(rules, i), TextOf(store(), card->rule));
+      SetText(ObjectAt(rules, i), TextOf(store(), card->rule, engine().pointing()));
     }
     SetText(ObjectAt(bests, i), CardRecordText(store(), screens[i]));
     // The rule's line shows the record once there is one: the player has met the rule then.

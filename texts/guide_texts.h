@@ -21,22 +21,24 @@ struct RegimeCardText {
 inline constexpr std::array<RegimeCardText, 18> kRegimeCardTexts{{
     {"Reaction_1",
      {"name", "Жёлтый сигнал", "Yellow signal"},
-     {"rule", "Жмите, когда шар жёлтый", "Tap when it turns yellow"}},
+     {"rule", "Жмите, когда шар жёлтый", "Tap when it turns yellow", "Click when it turns yellow"}},
     {"Reaction_2",
      {"name", "Жёлтый или синий", "Yellow or blue"},
-     {"rule", "Жёлтый — да, синий — нет", "Yellow — tap, blue — wait"}},
+     {"rule", "Жёлтый — да, синий — нет", "Yellow — tap, blue — wait",
+      "Yellow — click, blue — wait"}},
     {"Reaction_3",
      {"name", "Прыгающий шар", "Jumping ball"},
      {"rule", "Ловите прыгающий шар", "Catch the jumping ball"}},
     {"Reaction_4",
      {"name", "Один из многих", "One of many"},
-     {"rule", "Жмите на жёлтый шар", "Tap the one turning yellow"}},
+     {"rule", "Жмите на жёлтый шар", "Tap the one turning yellow", "Click the one turning yellow"}},
     {"Reaction_5",
      {"name", "Три шара", "Three balls"},
-     {"rule", "Каждый жёлтый — по разу", "Tap each yellow ball once"}},
+     {"rule", "Каждый жёлтый — по разу", "Tap each yellow ball once",
+      "Click each yellow ball once"}},
     {"Reaction_6",
      {"name", "Счёт нажатий", "Count the taps"},
-     {"rule", "Жмите по числу на шаре", "Tap as many times as shown"}},
+     {"rule", "Жмите по числу на шаре", "Tap as many times as shown", "Click as often as shown"}},
     {"Speed_1",
      {"name", "Разминка", "Warm-up"},
      {"rule", "Ловите синие шары, 25\u00A0с", "Catch the blue balls for 25\u00A0s"}},
@@ -51,10 +53,10 @@ inline constexpr std::array<RegimeCardText, 18> kRegimeCardTexts{{
      {"rule", "Четыре шара сразу, 30\u00A0с", "Four balls at once, 30\u00A0s"}},
     {"Speed_5",
      {"name", "Осторожно, красные", "Mind the red"},
-     {"rule", "Синие — да, красные — нет", "Blue — tap, red — don't"}},
+     {"rule", "Синие — да, красные — нет", "Blue — tap, red — don't", "Blue — click, red — don't"}},
     {"Speed_6",
      {"name", "Первое движение", "First move"},
-     {"rule", "Жмите, когда тронется", "Tap as soon as it moves"}},
+     {"rule", "Жмите, когда тронется", "Tap as soon as it moves", "Click as soon as it moves"}},
     {"Attention_1",
      {"name", "30 шаров", "30 balls"},
      {"rule", "Уберите все шары быстро", "Clear all balls quickly"}},
@@ -111,7 +113,7 @@ class SpeedHintLang : public TextComponent<SpeedHintLang, 1> {
   static constexpr const char* kClassName = "SpeedHintLang";
   static constexpr std::array<TextRow, 1> kRows{{
       {"hint_text", "Жмите на синие шары, пока они не исчезли",
-       "Tap the blue balls before they vanish"},
+       "Tap the blue balls before they vanish", "Click the blue balls before they vanish"},
   }};
   struct Hint {
     std::string_view screen;
@@ -120,7 +122,8 @@ class SpeedHintLang : public TextComponent<SpeedHintLang, 1> {
   static constexpr std::array<Hint, 1> kHints{{
       {"Speed_5",
        {"hint_text", "Жмите на синие шары, красные с крестом не трогайте",
-        "Tap the blue balls; leave the red ones with a cross alone"}},
+        "Tap the blue balls; leave the red ones with a cross alone",
+        "Click the blue balls; leave the red ones with a cross alone"}},
   }};
 
   void Start() override;

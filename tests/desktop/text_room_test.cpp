@@ -244,7 +244,11 @@ std::vector<Room> Rooms() {
                    "/BoostersPanel/VideoLine",
                    "/BoostersPanel",
                    {},
-                   Rows({kVideoShowsAnAd, kNoAdYet})});
+                   Rows({kVideoShowsAnAd, kNoAdYet, kNoAdNow})});
+  rooms.push_back({"ChooseGame", Nothing, "/BoostersPanel/Title", "/BoostersPanel", {}, {}});
+  for (const char* use : {"/BoostersPanel/ExpUse", "/BoostersPanel/AllUse"}) {
+    rooms.push_back({"ChooseGame", Nothing, use, use, {}, {}});
+  }
 
   // The achievements: each medal's name under it, clear of its neighbours'; the hint panel's
   // title, and its steps beside the reward.
@@ -361,13 +365,18 @@ TEST(TextRoom, EveryTextOfOursFitsTheRoomItIsDrawnIn) {
   FontMeasure font;
   ASSERT_TRUE(font.ok()) << "DejaVu Sans cannot be opened";
   int measured = 0;
-  for (const char* language : {"ru", "en"}) {
+  // English hints say "Tap" to a finger and "Click" to a mouse.
+  const std::pair<const char*, Pointing> kReaders[] = {
+      {"ru", Pointing::kTouch}, {"en", Pointing::kTouch}, {"en", Pointing::kMouse}};
+  for (const auto& [language, pointing] : kReaders) {
     for (const Room& room : Rooms()) {
-      SCOPED_TRACE(std::string(language) + " " + room.screen + " " + room.label);
+      SCOPED_TRACE(std::string(language) + (pointing == Pointing::kMouse ? " with a mouse " : " ") +
+                   room.screen + " " + room.label);
       std::ostringstream messages;
       Session session({}, messages);
       Engine& engine = session.game().engine();
       engine.store().SetString(keys::kLang, language);
+      engine.SetPointing(pointing);
       // A regime with a long history, for the progress screen.
       for (int i = 0; i < 30; ++i) {
         engine.history().Append("Attention_3", 100.0f + static_cast<float>(i), 1, 1);

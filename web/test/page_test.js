@@ -183,6 +183,7 @@ async function main() {
     await page.goto(url);
     await opened();
     assert.strictEqual(await one('screen'), 'MainMenu');
+    assert.strictEqual(await one('input'), 'touch', 'a phone is pressed with a finger');
     assert.deepStrictEqual(
         await page.evaluate(
             () =>
@@ -270,6 +271,7 @@ async function main() {
     const statistics = await positionOf('/Statistics');
     await page.mouse.click(statistics.x, statistics.y);
     await until('screen', 'Statistics');
+    assert.strictEqual(await one('input'), 'mouse', 'a mouse\'s click tells the game');
     await until('text StatsTextController.react_completed_text', '"1"');
 
     step('the page is installable, and a new build replaces the cache');
