@@ -7,15 +7,6 @@
 #include "texts/guide_texts.h"
 #include "texts/language.h"
 
-namespace {
-
-// A use button with none left: disabled, which the drawing fades and a screen reader is told.
-void Disable(Object* button, bool disabled) {
-  if (button && button->button()) button->button()->enabled = !disabled;
-}
-
-}  // namespace
-
 void BoostersLooks::Declare(Fields& fields) {
   fields.Add("title", title)
       .Add("video_line", video_line)
@@ -35,8 +26,8 @@ void BoostersLooks::Update() {
                         : video == WathVideo::Video::kSpent ? kNoAdNow
                                                             : kVideoShowsAnAd;
   SetText(video_line, TextOf(store(), line));
-  Disable(exp_use, ReadCount(store(), keys::kExpBoost) < 1 &&
-                       !BoosterUsable(store(), keys::kExpBoost, keys::kExpBoostAct));
-  Disable(all_use, ReadCount(store(), keys::kAllBoost) < 1 &&
-                       !BoosterUsable(store(), keys::kAllBoost, keys::kAllBoostAct));
+  // Disabled (which the drawing fades and a screen reader is told) while none is left: a use
+  // spends nothing then (BoosterUsable), so the press the button no longer takes did nothing.
+  SetEnabled(exp_use, ReadCount(store(), keys::kExpBoost) >= 1);
+  SetEnabled(all_use, ReadCount(store(), keys::kAllBoost) >= 1);
 }

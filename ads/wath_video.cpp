@@ -13,10 +13,6 @@ namespace {
 // From this many boosters received on, each watched video grants three.
 constexpr std::int32_t kBoostersForTripleGrant = 75;
 
-void SetEnabled(Object* button, bool enabled) {
-  if (button && button->button()) button->button()->enabled = enabled;
-}
-
 }  // namespace
 
 bool BoosterUsable(const Store& store, std::string_view count_key, std::string_view running_key) {
