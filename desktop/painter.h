@@ -12,14 +12,14 @@
 
 // Draws display lists with an SDL renderer, in the ways a software rasteriser does cheaply:
 // it pays far more for a triangle than for the few pixels a small one fills. The backdrop is
-// the colour the output is cleared to, and the bars are opaque rectangles drawn last over
-// whatever strays off the field. Lines of text, small discs and small rings are quads of the
-// atlas, two triangles each, tinted by their colour, its alpha too. Other shapes are untextured
-// triangles: their opaque insides without blending, their rims feathered one pixel wide and
-// blended, so that the rims are smooth while the insides keep the exact colour, as the discs'
-// masks do. Triangles of each kind are batched; a shape or a line joins a batch drawn before
-// others only when it overlaps nothing of theirs that it would have to stand in front of, so a
-// frame looks as if it were drawn in the list's order.
+// the colour the output is cleared to; what the game places is clipped to the field, what the
+// view places is not (each run of the list under its own clip rectangle). Lines of text, small
+// discs and small rings are quads of the atlas, two triangles each, tinted by their colour, its
+// alpha too. Other shapes are untextured triangles: their opaque insides without blending, their
+// rims feathered one pixel wide and blended, so that the rims are smooth while the insides keep the
+// exact colour, as the discs' masks do. Triangles of each kind are batched; a shape or a line joins
+// a batch drawn before others only when it overlaps nothing of theirs that it would have to stand
+// in front of, so a frame looks as if it were drawn in the list's order.
 class Painter {
  public:
   Painter(SDL_Renderer* renderer, std::string font_file);
@@ -56,7 +56,8 @@ class Painter {
   void Text(const TextRun& run);
   // A picture of the atlas tinted with `colour`, at whole pixels.
   void AtlasQuad(const SDL_Rect& source, const SDL_Rect& place, Rgba8 colour);
-  void Bars(const DisplayList& list);
+  // One primitive, into the batches.
+  void Paint(const Primitive& item);
   // Makes room for a shape in `batch`: what stands after it and overlaps is drawn first.
   Batch& BatchFor(Batch& batch, const Box& box, Rgba8 colour);
   void Flush();

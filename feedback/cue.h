@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/colour.h"
+#include "engine/field.h"
 #include "engine/geometry.h"
 
 // What a moment of the game meant to the player: a press that hit, was punished, came too
@@ -25,11 +26,17 @@ struct Cue {
     kClick
   };
   Kind kind = Kind::kHit;
-  // Where it happened, in world units: the centre and size of the object it concerns, and
-  // that object's sprite colour (white without one).
+  // Where it happened, in world units: the centre (and depth) and size of the object it
+  // concerns, and that object's sprite colour (white without one); whether the object is in
+  // the overlay.
   Vec3 at;
   Point2 size;
   Colour colour{255.0f, 255.0f, 255.0f, 1.0f};
+  bool overlay = false;
+  // The box of what the object stands on, an effect's room: the nearest object that holds it
+  // and is drawn (a panel, a card), else the field.
+  Point2 room_centre;
+  Point2 room_size{2.0f * kFieldHalfWidth, 2.0f * kFieldHalfHeight};
   // What a floater says ("+2 s"), in the player's language; empty for none.
   std::string text;
   // Stamped when told, from the engine: its real time, and which screen was up (a count of

@@ -21,6 +21,10 @@ struct EffectView {
   Align align = Align::kCentre;
   std::string text;
   Colour colour;
+  // Where it stands among the objects: as deep as the object it belongs to (its z), on the
+  // screen or in the overlay; whatever is laid over that object covers the effect too.
+  float z = 0.0f;
+  bool overlay = false;
 };
 
 // An effect at one moment: the cue that began it, the seconds since then, how far through its
