@@ -44,5 +44,8 @@ void PenaltyViews(const EffectMoment& moment, std::vector<EffectView>* views);
 void PointsViews(const EffectMoment& moment, std::vector<EffectView>* views);
 void EarlyViews(const EffectMoment& moment, std::vector<EffectView>* views);
 void ShakeViews(const EffectMoment& moment, std::vector<EffectView>* views);
+// A record's and a new level's frames span the row of the line they concern on what it stands
+// on (a panel), their sparkles inside it.
 void RecordViews(const EffectMoment& moment, std::vector<EffectView>* views);
+void LevelUpViews(const EffectMoment& moment, std::vector<EffectView>* views);
 void AnticipationViews(const EffectMoment& moment, std::vector<EffectView>* views);

@@ -108,6 +108,8 @@ const KindCase kKinds[] = {
     {Cue::Kind::kPoints, "points", false, 0.9, "text", "text", true, 0},
     {Cue::Kind::kRecord, "record", true, 1.6,
      "frame disc disc disc disc disc disc disc disc disc disc", "frame", true, 0},
+    {Cue::Kind::kLevelUp, "levelup", true, 1.6,
+     "frame disc disc disc disc disc disc disc disc disc disc", "frame", true, 0},
     {Cue::Kind::kAnticipation, "anticipation", false, kInfinity, "text", "text", false, 0},
     {Cue::Kind::kTick, "tick", true, 0.0, "", "", false, 0},
     {Cue::Kind::kGo, "go", true, 0.0, "", "", false, 0},
