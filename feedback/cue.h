@@ -9,8 +9,9 @@
 
 // What a moment of the game meant to the player: a press that hit, was punished, came too
 // early or missed, points won, a record, a new level that the experience reaches, a probable
-// anticipation, a countdown second, the countdown's end, a button's click. The game tells these as they happen; presentation
-// (effects, sounds, vibration) answers them and never changes what the game computes.
+// anticipation, a countdown second, the countdown's end, a button's click. The game tells these as
+// they happen; presentation (effects, sounds, vibration) answers them and never changes what the
+// game computes.
 struct Cue {
   // Each kind is one row of the cue kinds' table (feedback/cue_kinds.h), in this order.
   enum class Kind {

@@ -57,8 +57,9 @@ void ExperienceBar::Update() {
   // What the main menu's next start will make of it.
   const std::int32_t leads_to = LevelsPaid(now).level;
   const bool rises = leads_to > level;
-  std::string line = std::string(InLanguage(store(), kLevelCaption.russian, kLevelCaption.english)) +
-                     FormatNumber(level);
+  std::string line =
+      std::string(InLanguage(store(), kLevelCaption.russian, kLevelCaption.english)) +
+      FormatNumber(level);
   if (rises) line += std::string(kLevelLeadsTo) + FormatNumber(leads_to);
   SetText(level_text, std::move(line));
   const std::int32_t held = std::min(now.experience, needed);
