@@ -41,12 +41,16 @@ function findChromium() {
   throw new Error('chromium is not on PATH: ./run.sh test installs it');
 }
 
-const phoneContext = {
-  viewport: {width: kPhone.width, height: kPhone.height},
-  deviceScaleFactor: kPhone.ratio,
-  isMobile: true,
-  hasTouch: true,
-};
+// A phone-like context of `width` by `height` CSS pixels, at the phone's device pixel ratio.
+function phoneOfSize(width, height) {
+  return {
+    viewport: {width, height},
+    deviceScaleFactor: kPhone.ratio,
+    isMobile: true,
+    hasTouch: true,
+  };
+}
+const phoneContext = phoneOfSize(kPhone.width, kPhone.height);
 
 // A phone-like context on a profile of its own in `profileDir`, as a player's browser keeps
 // one (a service worker and an install need that).
@@ -55,11 +59,16 @@ function launchPhone(profileDir) {
       profileDir, {executablePath: findChromium(), headless: true, args: kArgs, ...phoneContext});
 }
 
-// A browser whose every new phone-like context starts from nothing, as a first visit does.
+// A browser whose every new phone-like context starts from nothing, as a first visit does;
+// newPhone(width, height) makes one of another size.
 async function launchFreshPhones() {
   const browser =
       await chromium().launch({executablePath: findChromium(), headless: true, args: kArgs});
-  return {browser, newPhone: () => browser.newContext(phoneContext)};
+  return {
+    browser,
+    newPhone: (width, height) =>
+        browser.newContext(width ? phoneOfSize(width, height) : phoneContext),
+  };
 }
 
 module.exports = {

@@ -1,0 +1,210 @@
+// The page edge to edge: node shapes_test.js PAGE_DIR SCREENSHOT_DIR
+// On phones of 844 x 390, 932 x 430 and 1024 x 768 CSS pixels (three device pixels each), in
+// both languages: the backdrop and a panel's shade reach every edge of the canvas, the corner
+// buttons (the language, the chooser's Back and Boosters, a training's Menu) stand in the
+// page's corners as far in as they stand in the field's and answer a tap where they are drawn,
+// and a notch's safe area (env(safe-area-inset-*), here set by the test) moves them inside it.
+// The ad card's cover reaches every edge too. The game's state is read only through the page's
+// read-only query window. Screenshots go to SCREENSHOT_DIR.
+'use strict';
+const assert = require('assert');
+const fs = require('fs');
+const path = require('path');
+const {serve} = require('../server/serve.js');
+const {kPhone, launchFreshPhones} = require('./browser.js');
+
+function fail(message) {
+  console.error(`shapes test: ${message}`);
+  process.exit(1);
+}
+
+const [pageDir, shotsDir] = process.argv.slice(2);
+if (!pageDir || !shotsDir) fail('usage: node shapes_test.js PAGE_DIR SCREENSHOT_DIR');
+
+const kSizes = [{width: 844, height: 390}, {width: 932, height: 430}, {width: 1024, height: 768}];
+const kFieldHalfWidth = 5 * 16 / 9;
+const kBackground = [28, 36, 58];
+const kShaded = [15, 20, 34];  // a panel's shade over the background
+// The corner buttons' outer edges in the field's own view, in world units from the field's
+// edges: each keeps as far from the page's corner.
+const kLanguageIn = {left: kFieldHalfWidth - 8.25, top: 5 - 4.2 - 1.13 / 2};
+const kBoostersIn = {right: kFieldHalfWidth - 8.5, bottom: 5 - 4.35 - 1.13 / 2};
+const kMenuIn = {left: kFieldHalfWidth - 8.85, top: 5 - 4.3 - 1.13 / 2};
+
+async function main() {
+  const server = await serve(pageDir, 0);
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const {browser, newPhone} = await launchFreshPhones();
+  const errors = [];
+  fs.mkdirSync(shotsDir, {recursive: true});
+  const started = Date.now();
+  const step = (text) =>
+      console.log(`shapes test: ${((Date.now() - started) / 1000).toFixed(1)} s: ${text}`);
+  try {
+    // One phone of a size, its notch given as CSS pixels on each side (none by default).
+    const open = async (size, notch) => {
+      const context = await newPhone(size.width, size.height);
+      const page = await context.newPage();
+      page.on('pageerror', (error) => errors.push(error.message));
+      page.on('console', (message) => {
+        if (message.type() === 'error') errors.push(message.text());
+      });
+      if (notch) {
+        await page.addInitScript((sides) => {
+          document.addEventListener('DOMContentLoaded', () => {
+            const style = document.createElement('style');
+            style.textContent = `#safe-area { padding: ${sides} !important; }`;
+            document.head.appendChild(style);
+          });
+        }, notch);
+      }
+      const query = (text) => page.evaluate((asked) => window.sharik.query(asked), text);
+      const one = async (text) => (await query(text))[0];
+      const until = (text, value, timeout = 10000) =>
+          page.waitForFunction(
+                  ([asked, wanted]) => window.sharik.query(asked)[0] === wanted, [text, value],
+                  {polling: 'raf', timeout})
+              .catch(async () => {
+                throw new Error(`"${text}" did not become ${value} (it is ${await one(text)})`);
+              });
+      // The field fitted and centred, worked out here on its own.
+      const scale = Math.min(size.height, size.width * 9 / 16) / 10;
+      const toPage = (x, y) => ({x: size.width / 2 + x * scale, y: size.height / 2 - y * scale});
+      const placeOf = async (target) => {
+        const [x, y] = (await one(`position ${target}`)).split(' ').map(Number);
+        return {x, y};
+      };
+      const tap = async (target) => {
+        const at = await placeOf(target);
+        const onPage = toPage(at.x, at.y);
+        await page.touchscreen.tap(onPage.x, onPage.y);
+      };
+      // A button's box on the page, in CSS pixels, from its place and its size in units.
+      const boxOf = async (target, w, h) => {
+        const at = await placeOf(target);
+        const topLeft = toPage(at.x - w / 2, at.y + h / 2);
+        return {
+          left: topLeft.x,
+          top: topLeft.y,
+          right: size.width - (topLeft.x + w * scale),
+          bottom: size.height - (topLeft.y + h * scale),
+        };
+      };
+      const pixel = (x, y) => page.evaluate(
+          ([px, py]) => Array.from(
+              document.getElementById('canvas').getContext('2d').getImageData(px, py, 1, 1).data)
+              .slice(0, 3),
+          [x, y]);
+      const near = (got, wanted, what) => assert.ok(
+          got.every((channel, i) => Math.abs(channel - wanted[i]) <= 2),
+          `${what}: ${got} is not ${wanted}`);
+      // The canvas's four corner pixels.
+      const corners = async (wanted, what) => {
+        const w = size.width * kPhone.ratio;
+        const h = size.height * kPhone.ratio;
+        for (const [x, y] of [[1, 1], [w - 2, 1], [1, h - 2], [w - 2, h - 2]]) {
+          near(await pixel(x, y), wanted, `${what} at (${x}, ${y})`);
+        }
+      };
+      const shot = (name) =>
+          page.screenshot({path: path.join(shotsDir, `shapes-${size.width}x${size.height}-${name}.png`)});
+      const faded = () => until('shown /EntryOverlay', 'false');
+      await page.goto(url);
+      await page.waitForFunction(
+          () => window.sharik && window.sharik.frames > 0, null, {timeout: 15000});
+      await until('screen', 'MainMenu');
+      await faded();
+      return {page, context, one, until, tap, boxOf, corners, shot, faded, scale, placeOf};
+    };
+    const closeTo = (got, wanted, what) =>
+        assert.ok(Math.abs(got - wanted) < 1.5, `${what}: ${got.toFixed(1)} px, not ${wanted.toFixed(1)}`);
+
+    for (const size of kSizes) {
+      step(`${size.width} x ${size.height}: the menus and the chooser in both languages`);
+      const phone = await open(size);
+      const {one, until, tap, boxOf, corners, shot, faded, scale} = phone;
+      for (const lang of ['ru', 'en']) {
+        assert.strictEqual(await one('store Lang'), `string "${lang}"`);
+        await corners(kBackground, 'the main menu\'s backdrop');
+        const language = await boxOf('/Language', 1.5, 1.13);
+        closeTo(language.left, kLanguageIn.left * scale, 'the language button from the left');
+        closeTo(language.top, kLanguageIn.top * scale, 'the language button from the top');
+        await shot(`menu-${lang}`);
+        await tap('/Play');
+        await until('screen', 'ChooseGame');
+        await faded();
+        const boosters = await boxOf('/Boosters', 2.6, 1.13);
+        closeTo(boosters.right, kBoostersIn.right * scale, 'the boosters button from the right');
+        closeTo(boosters.bottom, kBoostersIn.bottom * scale, 'the boosters button from the bottom');
+        await shot(`chooser-${lang}`);
+        await tap('/Boosters');
+        await until('shown /BoostersPanel', 'true');
+        await corners(kShaded, 'the boosters panel\'s shade');
+        await shot(`boosters-${lang}`);
+        await tap('/BoostersPanel/Close');
+        await until('shown /BoostersPanel', 'false');
+        if (lang === 'ru') {
+          await tap('/Reaction/Reaction_1');
+          await until('screen', 'Reaction_1');
+          await faded();
+          const menu = await boxOf('/Menu', 1.6, 1.13);
+          closeTo(menu.left, kMenuIn.left * scale, 'the training\'s Menu from the left');
+          closeTo(menu.top, kMenuIn.top * scale, 'the training\'s Menu from the top');
+          await until('value StartTextController.start_game', 'true', 8000);
+          await shot('training-ru');
+          await tap('/Menu');
+          await until('screen', 'ChooseGame');
+          await faded();
+        }
+        await tap('/Back');
+        await until('screen', 'MainMenu');
+        await faded();
+        if (lang === 'ru') {
+          await tap('/Language');
+          await until('store Lang', 'string "en"');
+          await faded();
+        }
+      }
+      await phone.context.close();
+    }
+
+    step('844 x 390 with a notch of 47 CSS pixels on the left and a bar of 21 below');
+    const notched = await open({width: 844, height: 390}, '0px 0px 21px 47px');
+    {
+      const {until, tap, boxOf, corners, shot, faded, scale} = notched;
+      const language = await boxOf('/Language', 1.5, 1.13);
+      closeTo(language.left, 47 + kLanguageIn.left * scale, 'the language button past the notch');
+      await corners(kBackground, 'the backdrop under the notch');
+      await shot('notch-menu-ru');
+      await tap('/Play');
+      await until('screen', 'ChooseGame');
+      await faded();
+      const back = await boxOf('/Back', 2.6, 1.13);
+      closeTo(back.left, 47 + kBoostersIn.right * scale, 'the chooser\'s Back past the notch');
+      closeTo(back.bottom, 21 + kBoostersIn.bottom * scale, 'the chooser\'s Back over the bar');
+      await shot('notch-chooser-ru');
+
+      step('the ad card\'s cover reaches every edge; its Skip answers a tap');
+      await tap('/Boosters');
+      await until('shown /BoostersPanel', 'true');
+      await until('enabled /BoostersPanel/Video', 'true', 15000);
+      await tap('/BoostersPanel/Video');
+      await until('shown AdCard.cover', 'true', 10000);
+      // The cover (8, 10, 16 at 0.94) over the panel's shade.
+      await corners([8, 11, 17], 'the ad card\'s cover');
+      await shot('notch-ad-card');
+      await tap('AdCard.skip');
+      await until('shown AdCard.cover', 'false');
+      await notched.context.close();
+    }
+
+    assert.deepStrictEqual(errors, [], 'errors on the page');
+    console.log(`shapes test: passed (screenshots in ${shotsDir})`);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+const guard = setTimeout(() => fail('gave up after three minutes'), 180000);
+main().then(() => clearTimeout(guard), (error) => fail(error.stack || error.message));
