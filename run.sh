@@ -61,13 +61,17 @@ build_web() {  # the page in build-web/page; emscripten's tools find their modul
 }
 
 # npm modules from a folder's committed lock file into a folder of the build:
-# install_modules SOURCE_DIR DIR (npm ci again only when the lock file changed).
+# install_modules SOURCE_DIR DIR (npm ci again only when the lock file changed). The copy of
+# the lock that says "installed" is written only after npm ci succeeded, so that a run stopped
+# half-way through an install installs again next time.
 install_modules() {
   local source=$1 dir=$2
-  if ! cmp -s "$source/package-lock.json" "$dir/package-lock.json" || [ ! -d "$dir/node_modules" ]; then
+  if ! cmp -s "$source/package-lock.json" "$dir/installed-lock.json" || [ ! -d "$dir/node_modules" ]; then
     mkdir -p "$dir"
+    rm -f "$dir/installed-lock.json"
     cp "$source/package.json" "$source/package-lock.json" "$dir/"
     (cd "$dir" && npm ci --no-audit --no-fund)
+    cp "$source/package-lock.json" "$dir/installed-lock.json"
   fi
 }
 

@@ -1,10 +1,14 @@
-// The page's accessibility audit: Lighthouse (from bench/lighthouse's lock file) with the
-// system's Chromium, headless, on our own server on 127.0.0.1, as a phone (Lighthouse's own
-// mobile settings). Prints the accessibility score out of 100 (goal: 95 at least) and each
-// audit that failed. node page_audit.mjs BUILD_WEB_DIR (Lighthouse in BUILD_WEB_DIR/lighthouse)
+// The page's audits: Lighthouse (from bench/lighthouse's lock file) with the system's
+// Chromium, headless, on our own server on 127.0.0.1, as a phone (Lighthouse's own mobile
+// settings: a slow 4G network and a CPU four times slower, simulated). Prints the accessibility
+// score out of 100 (goal: 95 at least) with each audit that failed, and, over five first visits,
+// the time until the page is interactive (goal: 2.5 s at most) and its first paint, with the
+// long tasks (over 50 ms) of the median visit. node page_audit.mjs BUILD_WEB_DIR (Lighthouse in
+// BUILD_WEB_DIR/lighthouse)
 import {createRequire} from 'module';
 import path from 'path';
 
+const kVisits = 5;
 const [webDir] = process.argv.slice(2);
 if (!webDir) {
   console.error('usage: node page_audit.mjs BUILD_WEB_DIR');
@@ -39,15 +43,30 @@ const chrome = await chromeLauncher.launch({
 });
 try {
   const url = `http://127.0.0.1:${server.address().port}/`;
-  const result = await lighthouse(
-      url, {port: chrome.port, onlyCategories: ['accessibility'], logLevel: 'error'});
+  const audit = (category) =>
+      lighthouse(url, {port: chrome.port, onlyCategories: [category], logLevel: 'error'});
+  const result = await audit('accessibility');
   const category = result.lhr.categories.accessibility;
   console.log(`accessibility: ${Math.round(category.score * 100)} of 100 (goal: 95 at least)`);
   for (const ref of category.auditRefs) {
-    const audit = result.lhr.audits[ref.id];
-    if (ref.weight > 0 && audit.score !== null && audit.score < 1) {
-      console.log(`  failed: ${audit.id}: ${audit.title}`);
+    const failed = result.lhr.audits[ref.id];
+    if (ref.weight > 0 && failed.score !== null && failed.score < 1) {
+      console.log(`  failed: ${failed.id}: ${failed.title}`);
     }
+  }
+  const visits = [];
+  for (let i = 0; i < kVisits; ++i) visits.push((await audit('performance')).lhr.audits);
+  visits.sort((a, b) => a.interactive.numericValue - b.interactive.numericValue);
+  const median = visits[Math.floor(kVisits / 2)];
+  const seconds = (audits, id) => (audits[id].numericValue / 1000).toFixed(2);
+  console.log(
+      `interactive: ${seconds(median, 'interactive')} s median of ${kVisits} first visits ` +
+      `(${seconds(visits[0], 'interactive')} to ${seconds(visits[kVisits - 1], 'interactive')} s; ` +
+      `goal: 2.5 s at most), first paint ${seconds(median, 'first-contentful-paint')} s, ` +
+      `total blocking time ${median['total-blocking-time'].numericValue.toFixed(0)} ms`);
+  for (const task of median['long-tasks'].details.items) {
+    console.log(`  long task: ${task.url.replace(url, '')}, at ${task.startTime.toFixed(0)} ms, ` +
+                `${task.duration.toFixed(0)} ms`);
   }
 } finally {
   await chrome.kill();

@@ -40,8 +40,10 @@ fi
 if [ -n "$web" ]; then
   echo "== the browser page (headless Chromium, phone-like, 127.0.0.1)"
   NODE_PATH="$web/node/node_modules:$web/server-node/node_modules" node "$here/web_page_bench.js" "$web"
+  echo "== what each part of the page weighs (its functions and data, each gzipped alone)"
+  node "$here/page_weight.js" "$web"
   if [ -d "$web/lighthouse/node_modules" ]; then
-    echo "== the page's accessibility (Lighthouse, headless Chromium as a phone)"
+    echo "== the page's accessibility and time to interactive (Lighthouse, headless Chromium as a phone)"
     NODE_PATH="$web/server-node/node_modules" node "$here/page_audit.mjs" "$web"
   fi
 fi

@@ -1,6 +1,7 @@
 // The page's benchmark, in headless Chromium on 127.0.0.1 with the phone-like context of the
 // browser test: node web_page_bench.js BUILD_WEB_DIR
-// - size: the gzip-compressed .wasm plus .js of the page (goal: 300 KB at most);
+// - size: the gzip-compressed .wasm plus .js of the page, as the page's server sends them
+//   (goal: 200 KB at most; bench/page_weight.js says what each part weighs);
 // - first frame: from navigation to the first frame drawn, on a first visit, median of 10
 //   (goal: 500 ms at most);
 // - frame: the work of one frame in the page (input, the engine's step, the display list and
@@ -11,14 +12,18 @@
 //   moments on a place where no ball can be, from each touchstart's or mousedown's own
 //   `timeStamp` to the start of the animation frame that handles it (the frame's callbacks, the
 //   game's among them, run after every event that came before), median and 99th percentile of
-//   300 presses each, and the intervals between those frames.
+//   300 presses each, and the intervals between those frames;
+// - press timing: for every one of those presses, how far the game's time of the press (the sum
+//   of the frame times it was given, to the step that takes the press, as the trainings count
+//   their times) lies from the event's own time stamp, both from the first step's start.
 'use strict';
 const fs = require('fs');
+const http = require('http');
 const path = require('path');
-const zlib = require('zlib');
 const {serve} = require('../web/server/serve.js');
 const {kPhone, launchFreshPhones} = require('../web/test/browser.js');
 
+const kMostKilobytes = 200;
 const kLoads = 10;
 const kFrames = 600;
 const kTaps = 300;
@@ -32,8 +37,16 @@ function mean(values) {
   return values.reduce((sum, value) => sum + value, 0) / values.length;
 }
 
-function gzipped(dir, file) {
-  return zlib.gzipSync(fs.readFileSync(path.join(dir, file)), {level: 9}).length;
+// The bytes of a file as the page's server at `port` sends it to a browser that takes gzip.
+function sentBytes(port, file) {
+  return new Promise((resolve, reject) => {
+    const options = {host: '127.0.0.1', port, path: `/${file}`, headers: {'Accept-Encoding': 'gzip'}};
+    http.get(options, (response) => {
+      let bytes = 0;
+      response.on('data', (chunk) => bytes += chunk.length);
+      response.on('end', () => resolve(bytes));
+    }).on('error', reject);
+  });
 }
 
 async function firstFrame(newPhone, url) {
@@ -84,10 +97,13 @@ async function inputTiming(newPhone, url, settle, by, at) {
   await page.waitForFunction(() => window.sharik && window.sharik.frames > 0);
   await page.waitForTimeout(settle);
   await page.evaluate((type) => {
-    const timing = {pending: [], waits: [], frames: []};
+    const timing = {pending: [], waits: [], frames: [], presses: []};
     window.inputTiming = timing;
-    addEventListener(type, (event) => timing.pending.push(event.timeStamp),
-                     {capture: true, passive: true});
+    addEventListener(type, (event) => {
+      timing.pending.push(event.timeStamp);
+      // The game's step that takes this press is the next one it reports.
+      timing.presses.push({stamp: event.timeStamp, step: window.sharik.steps.length});
+    }, {capture: true, passive: true});
     const frame = (now) => {
       const started = performance.now();
       timing.frames.push(now);
@@ -112,12 +128,22 @@ async function inputTiming(newPhone, url, settle, by, at) {
     await (by === 'touch' ? page.touchscreen.tap(x, y) : page.mouse.click(x, y));
   }
   await page.waitForFunction((count) => window.inputTiming.waits.length >= count, kTaps);
-  const {waits, frames} = await page.evaluate(() => window.inputTiming);
+  await page.waitForFunction(() => {
+    const {presses} = window.inputTiming;
+    return window.sharik.steps.length > presses[presses.length - 1].step;
+  });
+  const {waits, frames, presses} = await page.evaluate(() => window.inputTiming);
+  const steps = await page.evaluate(() => window.sharik.steps);
   const after = await screen();
   await context.close();
   if (before !== after) throw new Error(`the taps changed the screen: ${before}, then ${after}`);
   const intervals = frames.slice(1).map((time, i) => time - frames[i]);
-  return {waits, intervals};
+  // The game's time of each press, the sum of the frame times up to the step that takes it,
+  // against the press's own time stamp, both counted from the first step's start.
+  const [first] = steps;
+  const lies = presses.map(({stamp, step}) =>
+      (steps[step].game - first.game) - (stamp - first.now));
+  return {waits, intervals, lies};
 }
 
 async function main() {
@@ -129,14 +155,16 @@ async function main() {
     throw new Error(
         'usage: node web_page_bench.js BUILD_WEB_DIR (with page/ and bench-page/ built)');
   }
-  const wasm = gzipped(pageDir, 'sharik.wasm');
-  const js = gzipped(pageDir, 'sharik.js');
-  console.log(
-      `size: ${((wasm + js) / 1024).toFixed(1)} KB gzipped ` +
-      `(.wasm ${(wasm / 1024).toFixed(1)} KB, .js ${(js / 1024).toFixed(1)} KB; goal 300 KB)`);
-
   const pageServer = await serve(pageDir, 0);
   const benchServer = await serve(benchDir, 0);
+  const wasm = await sentBytes(pageServer.address().port, 'sharik.wasm');
+  const js = await sentBytes(pageServer.address().port, 'sharik.js');
+  const total = (wasm + js) / 1024;
+  console.log(
+      `size: ${total.toFixed(1)} KB gzipped as the server sends them ` +
+      `(.wasm ${(wasm / 1024).toFixed(1)} KB, .js ${(js / 1024).toFixed(1)} KB; ` +
+      `goal ${kMostKilobytes} KB at most: ${total <= kMostKilobytes ? 'met' : 'NOT MET'})`);
+
   const {browser, newPhone} = await launchFreshPhones();
   try {
     const url = `http://127.0.0.1:${pageServer.address().port}/`;
@@ -162,7 +190,7 @@ async function main() {
       report(`Attention_3 with ${attention.counted} balls`, attention);
       for (const [by, presses] of [['touch', 'taps'], ['mouse', 'clicks']]) {
         // The top band, between the title and the count: no ball comes there.
-        const {waits, intervals} =
+        const {waits, intervals, lies} =
             await inputTiming(newPhone, training, 4500, by, {x: 0.8, y: 0.08});
         console.log(
             `input timing on Attention_3, ${by}: the event's timeStamp to its animation frame ` +
@@ -170,6 +198,13 @@ async function main() {
             `${percentile(waits, 0.99).toFixed(1)} ms 99th percentile of ${waits.length} ` +
             `${presses}; frame to frame ${percentile(intervals, 0.5).toFixed(2)} ms median, ` +
             `${percentile(intervals, 0.99).toFixed(2)} ms 99th percentile`);
+        const far = lies.map(Math.abs);
+        console.log(
+            `press timing on Attention_3, ${by}: the game's frame-summed time of a press lies ` +
+            `${percentile(far, 0.5).toFixed(1)} ms (median), ${percentile(far, 0.99).toFixed(1)} ms ` +
+            `(99th percentile) from the event's own time stamp, ` +
+            `${Math.min(...lies).toFixed(1)} to ${Math.max(...lies).toFixed(1)} ms ` +
+            `over ${lies.length} ${presses}`);
       }
     } else {
       console.log('frame of Attention_3: its training is not in this build');

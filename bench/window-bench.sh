@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The window build's figures, on an X server of its own: the start to the first presented
 # main-menu frame and the peak memory, side by side with a minimal SDL2 program that opens the
-# same window and presents one cleared frame; the stripped binary's size; drawing a frame of
-# 90 balls with their labels; a presented frame of "Attention_3" beside a minimal SDL2 program that
+# same window and presents one cleared frame (and the same with one textured quad drawn); the
+# stripped binary's size; drawing a frame of 90 balls with their labels; a presented frame of "Attention_3" beside a minimal SDL2 program that
 # clears and draws as many circles (the floor). Usage: bench/window-bench.sh BUILD_DIR
 set -euo pipefail
 build=${1:-build-bench}
@@ -25,23 +25,30 @@ measure() {  # measure COMMAND...: prints "WALL_MS PEAK_KB"
   echo "$(awk -v a="$start" -v b="$end" 'BEGIN {printf "%.1f", (b - a) * 1000}') $peak"
 }
 
-echo "== the window's start, to its first presented main-menu frame (median of 20 runs each)"
+echo "== the window's start, to its first presented main-menu frame (median of 20 runs, side by side)"
 game=(--window 1280x720 --data-dir "$data" --script "$here/first_frame.sim")
-"$sharik" "${game[@]}" >/dev/null  # the store's first run, and warm caches for both
+"$sharik" "${game[@]}" >/dev/null  # the store's first run, and warm caches for all three
 "$empty"
-sharik_walls=() sharik_peaks=() empty_walls=() empty_peaks=()
+"$empty" quad
+sharik_walls=() sharik_peaks=() empty_walls=() empty_peaks=() quad_walls=() quad_peaks=()
 for _ in $(seq 20); do
   read -r wall peak < <(measure "$sharik" "${game[@]}")
   sharik_walls+=("$wall") sharik_peaks+=("$peak")
   read -r wall peak < <(measure "$empty")
   empty_walls+=("$wall") empty_peaks+=("$peak")
+  read -r wall peak < <(measure "$empty" quad)
+  quad_walls+=("$wall") quad_peaks+=("$peak")
 done
 sw=$(median "${sharik_walls[@]}") sp=$(median "${sharik_peaks[@]}")
 ew=$(median "${empty_walls[@]}") ep=$(median "${empty_peaks[@]}")
+qw=$(median "${quad_walls[@]}") qp=$(median "${quad_peaks[@]}")
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
-echo "sharik:        $sw ms   peak memory $sp KB"
-echo "empty window:  $ew ms   peak memory $ep KB"
-echo "ratios:        start $(ratio "$sw" "$ew")   memory $(ratio "$sp" "$ep")   (goal: at most 1.3 each)"
+echo "sharik:                    $sw ms   peak memory $sp KB"
+echo "empty window:              $ew ms   peak memory $ep KB"
+echo "empty window with a quad:  $qw ms   peak memory $qp KB   (the least that shows anything)"
+echo "ratios to the empty window: start $(ratio "$sw" "$ew") (goal: at most 1.1)   memory" \
+  "$(ratio "$sp" "$ep") (goal: at most 1.15); the quad alone: start $(ratio "$qw" "$ew")   memory" \
+  "$(ratio "$qp" "$ep")"
 
 echo "== the stripped binary"
 strip -o "$data/sharik" "$sharik"

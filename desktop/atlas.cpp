@@ -13,26 +13,34 @@ Atlas::~Atlas() {
 }
 
 bool Atlas::Create(std::string* error) {
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSize,
-                               kSize);
-  if (!texture_) {
+  if (!MakeTexture(kFirstSize, error)) return false;
+  StartAfresh();
+  return true;
+}
+
+bool Atlas::MakeTexture(int size, std::string* error) {
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
+  if (!texture) {
     *error = std::string("cannot make the atlas: ") + SDL_GetError();
     return false;
   }
-  SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);  // pictures are drawn at their size
-  Reset();
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);  // pictures are drawn at their size
+  if (texture_) SDL_DestroyTexture(texture_);
+  texture_ = texture;
+  size_ = size;
   return true;
 }
 
 bool Atlas::Put(int width, int height, const void* pixels, int pitch, SDL_Rect* place) {
-  if (width > kSize) return false;
-  if (shelf_x_ + width > kSize) {  // the next row
+  if (width > size_) return false;
+  if (shelf_x_ + width > size_) {  // the next row
     shelf_y_ += shelf_height_ + kGap;
     shelf_x_ = 0;
     shelf_height_ = 0;
   }
-  if (shelf_y_ + height > kSize) return false;
+  if (shelf_y_ + height > size_) return false;
   *place = {shelf_x_, shelf_y_, width, height};
   shelf_x_ += width + kGap;
   shelf_height_ = std::max(shelf_height_, height);
@@ -40,10 +48,22 @@ bool Atlas::Put(int width, int height, const void* pixels, int pitch, SDL_Rect* 
   return true;
 }
 
-void Atlas::Reset() {
+bool Atlas::MakeRoom() {
+  std::string error;
+  const bool grew = size_ < kLargestSize && MakeTexture(size_ * 2, &error);
+  StartAfresh();
+  return grew;
+}
+
+void Atlas::StartAfresh() {
   // Only the pictures are ever sampled, each within its own place: the rest needs no clearing.
   ++generation_;
   shelf_x_ = 0;
   shelf_y_ = 0;
   shelf_height_ = 0;
+  constexpr Uint32 kWhite = 0xffffffffu;
+  SDL_Rect place;
+  Put(1, 1, &kWhite, 4, &place);
+  white_u_ = (static_cast<float>(place.x) + 0.5f) / static_cast<float>(size_);
+  white_v_ = (static_cast<float>(place.y) + 0.5f) / static_cast<float>(size_);
 }

@@ -29,8 +29,8 @@ class DiscMasks {
   static bool Fits(float radius);
 
   // The mask of the disc, or of the ring `ring_width` pixels wide around the circle of `radius`
-  // when that is above zero. When the atlas is full it starts afresh: `before_reset` runs
-  // first, so that what was batched with the old atlas is drawn before it changes.
+  // when that is above zero. When the atlas is full it grows or starts afresh: `before_reset`
+  // runs first, so that what was batched with the old atlas is drawn before it changes.
   template <class BeforeReset>
   Mask Get(PixelPoint centre, float radius, float ring_width, BeforeReset before_reset);
   // Forgets the masks that the atlas no longer holds.
@@ -84,8 +84,7 @@ DiscMasks::Mask DiscMasks::Get(PixelPoint centre, float radius, float ring_width
     Entry entry;
     if (!Render(key, &entry)) {
       before_reset();
-      atlas_->Reset();
-      Render(key, &entry);
+      atlas_->RenderAfresh([&] { return Render(key, &entry); });
     }
     found = masks_.insert_or_assign(key.Packed(), entry).first;
   }

@@ -59,46 +59,6 @@ Painter::Painter(SDL_Renderer* renderer, std::string font_file)
       text_(renderer, &atlas_, std::move(font_file)),
       discs_(&atlas_) {}
 
-void Painter::Batch::Add(const Box& box, Rgba8 colour) {
-  if (boxes.empty()) {
-    bounds = box;
-  } else {
-    bounds = {std::min(bounds.left, box.left), std::min(bounds.top, box.top),
-              std::max(bounds.right, box.right), std::max(bounds.bottom, box.bottom)};
-  }
-  boxes.push_back(box);
-  colours.push_back(colour);
-}
-
-namespace {
-
-bool Meet(const auto& a, const auto& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-}  // namespace
-
-bool Painter::Batch::Overlaps(const Box& box) const {
-  if (boxes.empty() || !Meet(bounds, box)) return false;
-  return std::any_of(boxes.begin(), boxes.end(),
-                     [&box](const Box& other) { return Meet(other, box); });
-}
-
-bool Painter::Batch::OverlapsOtherColour(const Box& box, Rgba8 colour) const {
-  if (boxes.empty() || !Meet(bounds, box)) return false;
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    if (colours[i] != colour && Meet(boxes[i], box)) return true;
-  }
-  return false;
-}
-
-void Painter::Batch::Clear() {
-  vertices.clear();
-  indices.clear();
-  boxes.clear();
-  colours.clear();
-}
-
 void Painter::Draw(const DisplayList& list) {
   const Backdrop backdrop = BackdropOf(list);
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -151,21 +111,10 @@ void Painter::Paint(const Primitive& item) {
       item);
 }
 
-Painter::Batch& Painter::BatchFor(Batch& batch, const Box& box, Rgba8 colour) {
-  // Opaque shapes are drawn before the blended ones, and both before the lines of text: a
-  // shape that would go under something drawn after it in the list waits for a new batch.
-  // A rim blended over an inside of its own colour changes nothing there.
-  const bool behind = &batch == &opaque_
-                          ? blended_.OverlapsOtherColour(box, colour) || atlas_quads_.Overlaps(box)
-                          : &batch == &blended_ && atlas_quads_.Overlaps(box);
-  if (behind) Flush();
-  batch.Add(box, colour);
-  return batch;
-}
-
-int Painter::Vertex(Batch& batch, PixelPoint at, Rgba8 colour, std::uint8_t alpha) {
-  batch.vertices.push_back({{at.x, at.y}, {colour.r, colour.g, colour.b, alpha}, {0.0f, 0.0f}});
-  return static_cast<int>(batch.vertices.size()) - 1;
+int Painter::Vertex(PixelPoint at, Rgba8 colour, std::uint8_t alpha) {
+  vertices_.push_back(
+      {{at.x, at.y}, {colour.r, colour.g, colour.b, alpha}, {atlas_.white_u(), atlas_.white_v()}});
+  return static_cast<int>(vertices_.size()) - 1;
 }
 
 void Painter::Fill(const std::vector<PixelPoint>& outline, bool convex, Rgba8 colour) {
@@ -173,34 +122,27 @@ void Painter::Fill(const std::vector<PixelPoint>& outline, bool convex, Rgba8 co
   if (n < 3 || colour.a == 0) return;
   Offset(outline, -kFeather, &inner_);
   Offset(outline, kFeather, &outer_);
-  Box box{outer_[0].x, outer_[0].y, outer_[0].x, outer_[0].y};
-  for (const PixelPoint point : outer_) {
-    box = {std::min(box.left, point.x), std::min(box.top, point.y), std::max(box.right, point.x),
-           std::max(box.bottom, point.y)};
-  }
-  // The inside: opaque where the colour is, in the batch without blending.
-  Batch& inside = BatchFor(colour.a == 255 ? opaque_ : blended_, box, colour);
-  const int first = static_cast<int>(inside.vertices.size());
-  for (const PixelPoint point : inner_) Vertex(inside, point, colour, colour.a);
+  // The inside, in the colour.
+  const int first = static_cast<int>(vertices_.size());
+  for (const PixelPoint point : inner_) Vertex(point, colour, colour.a);
   if (convex) {
     for (std::size_t i = 1; i + 1 < n; ++i) {
-      inside.indices.insert(inside.indices.end(),
-                            {first, first + static_cast<int>(i), first + static_cast<int>(i + 1)});
+      indices_.insert(indices_.end(),
+                      {first, first + static_cast<int>(i), first + static_cast<int>(i + 1)});
     }
   } else {
     Triangulate(outline, &triangles_);
-    for (const int corner : triangles_) inside.indices.push_back(first + corner);
+    for (const int corner : triangles_) indices_.push_back(first + corner);
   }
-  // The rim: from the colour inside to nothing outside, blended.
-  Batch& rim = &inside == &blended_ ? blended_ : BatchFor(blended_, box, colour);
-  const int in = static_cast<int>(rim.vertices.size());
-  for (const PixelPoint point : inner_) Vertex(rim, point, colour, colour.a);
-  const int out = static_cast<int>(rim.vertices.size());
-  for (const PixelPoint point : outer_) Vertex(rim, point, colour, 0);
+  // The rim: from the colour inside to nothing outside.
+  const int in = static_cast<int>(vertices_.size());
+  for (const PixelPoint point : inner_) Vertex(point, colour, colour.a);
+  const int out = static_cast<int>(vertices_.size());
+  for (const PixelPoint point : outer_) Vertex(point, colour, 0);
   for (std::size_t i = 0; i < n; ++i) {
     const int a = static_cast<int>(i);
     const int b = static_cast<int>((i + 1) % n);
-    rim.indices.insert(rim.indices.end(), {in + a, out + a, out + b, in + a, out + b, in + b});
+    indices_.insert(indices_.end(), {in + a, out + a, out + b, in + a, out + b, in + b});
   }
 }
 
@@ -257,16 +199,10 @@ void Painter::FillBand(const std::vector<PixelPoint> (&outlines)[4], Rgba8 colou
   const std::vector<PixelPoint>& outermost = outlines[3];
   const std::size_t n = outermost.size();
   if (n < 3) return;
-  Box box{outermost[0].x, outermost[0].y, outermost[0].x, outermost[0].y};
-  for (const PixelPoint point : outermost) {
-    box = {std::min(box.left, point.x), std::min(box.top, point.y), std::max(box.right, point.x),
-           std::max(box.bottom, point.y)};
-  }
-  Batch& batch = BatchFor(blended_, box, colour);
   const std::uint8_t alphas[4] = {0, colour.a, colour.a, 0};
-  const int first = static_cast<int>(batch.vertices.size());
+  const int first = static_cast<int>(vertices_.size());
   for (int outline = 0; outline < 4; ++outline) {
-    for (const PixelPoint point : outlines[outline]) Vertex(batch, point, colour, alphas[outline]);
+    for (const PixelPoint point : outlines[outline]) Vertex(point, colour, alphas[outline]);
   }
   const int sides = static_cast<int>(n);
   for (int band = 0; band < 3; ++band) {
@@ -274,8 +210,7 @@ void Painter::FillBand(const std::vector<PixelPoint> (&outlines)[4], Rgba8 colou
     const int out = in + sides;
     for (int i = 0; i < sides; ++i) {
       const int j = (i + 1) % sides;
-      batch.indices.insert(batch.indices.end(),
-                           {in + i, out + i, out + j, in + i, out + j, in + j});
+      indices_.insert(indices_.end(), {in + i, out + i, out + j, in + i, out + j, in + j});
     }
   }
 }
@@ -323,42 +258,30 @@ void Painter::RingFromMask(const Ring& ring) {
 
 void Painter::AtlasQuad(const SDL_Rect& source, const SDL_Rect& place, Rgba8 colour) {
   // Tinted by its vertices' colour: the white pictures take it whole.
-  const float size = static_cast<float>(Atlas::size());
+  const auto size = static_cast<float>(atlas_.size());
   const float u0 = static_cast<float>(source.x) / size;
   const float v0 = static_cast<float>(source.y) / size;
   const float u1 = static_cast<float>(source.x + source.w) / size;
   const float v1 = static_cast<float>(source.y + source.h) / size;
-  const float left = static_cast<float>(place.x);
-  const float top = static_cast<float>(place.y);
-  const float right = static_cast<float>(place.x + place.w);
-  const float bottom = static_cast<float>(place.y + place.h);
+  const auto left = static_cast<float>(place.x);
+  const auto top = static_cast<float>(place.y);
+  const auto right = static_cast<float>(place.x + place.w);
+  const auto bottom = static_cast<float>(place.y + place.h);
   const SDL_Color tint{colour.r, colour.g, colour.b, colour.a};
-  Batch& quads = BatchFor(atlas_quads_, {left, top, right, bottom}, colour);
-  const int first = static_cast<int>(quads.vertices.size());
-  quads.vertices.push_back({{left, top}, tint, {u0, v0}});
-  quads.vertices.push_back({{right, top}, tint, {u1, v0}});
-  quads.vertices.push_back({{right, bottom}, tint, {u1, v1}});
-  quads.vertices.push_back({{left, bottom}, tint, {u0, v1}});
-  quads.indices.insert(quads.indices.end(),
-                       {first, first + 1, first + 2, first, first + 2, first + 3});
+  const int first = static_cast<int>(vertices_.size());
+  vertices_.push_back({{left, top}, tint, {u0, v0}});
+  vertices_.push_back({{right, top}, tint, {u1, v0}});
+  vertices_.push_back({{right, bottom}, tint, {u1, v1}});
+  vertices_.push_back({{left, bottom}, tint, {u0, v1}});
+  indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
 void Painter::Flush() {
-  const struct {
-    Batch* batch;
-    SDL_BlendMode blend;
-    SDL_Texture* texture;
-  } passes[] = {{&opaque_, SDL_BLENDMODE_NONE, nullptr},
-                {&blended_, SDL_BLENDMODE_BLEND, nullptr},
-                {&atlas_quads_, SDL_BLENDMODE_BLEND, atlas_.texture()}};
-  for (const auto& pass : passes) {
-    Batch& batch = *pass.batch;
-    if (!batch.indices.empty()) {
-      SDL_SetRenderDrawBlendMode(renderer_, pass.blend);
-      SDL_RenderGeometry(renderer_, pass.texture, batch.vertices.data(),
-                         static_cast<int>(batch.vertices.size()), batch.indices.data(),
-                         static_cast<int>(batch.indices.size()));
-    }
-    batch.Clear();
+  if (!indices_.empty()) {
+    SDL_RenderGeometry(renderer_, atlas_.texture(), vertices_.data(),
+                       static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
   }
+  vertices_.clear();
+  indices_.clear();
 }

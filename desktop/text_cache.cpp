@@ -84,7 +84,7 @@ bool TextCache::Render(const std::string& text, int points, Entry* entry) {
   if (!surface) return true;
   bool placed = true;
   SDL_Rect place;
-  if (surface->w > Atlas::size() / 2 || surface->h > Atlas::size() / 4) {
+  if (surface->w > Atlas::largest_size() / 2 || surface->h > Atlas::largest_size() / 4) {
     // Too large to share the atlas: a texture of its own.
     SDL_Texture* own = SDL_CreateTextureFromSurface(renderer_, surface);
     if (own) {

@@ -35,8 +35,8 @@ class TextCache {
   bool Load(std::string* error);
 
   // The line at a line height in pixels; a null texture when it cannot be made. When the atlas
-  // is full it starts afresh: `before_reset` runs first, so that what was batched with the old
-  // atlas is drawn before it changes.
+  // is full it grows or starts afresh: `before_reset` runs first, so that what was batched with
+  // the old atlas is drawn before it changes.
   template <class BeforeReset>
   Line Get(const std::string& text, float line_height, BeforeReset before_reset);
   // Forgets the lines that have not been drawn for a while.
@@ -78,8 +78,7 @@ TextCache::Line TextCache::Get(const std::string& text, float line_height,
     Entry entry;
     if (!Render(text, points, &entry)) {
       before_reset();
-      atlas_->Reset();
-      Render(text, points, &entry);
+      atlas_->RenderAfresh([&] { return Render(text, points, &entry); });
     }
     found = lines_.insert_or_assign(std::move(key), entry).first;
   }

@@ -15,11 +15,22 @@ namespace {
 constexpr const char* kCanvas = "#canvas";
 
 // Counts the frame drawn, with the time its work took (input to drawing), for the page's
-// watchers: the first one marks "sharik-first-frame" on the page's timeline.
+// watchers: the first one marks "sharik-first-frame" on the page's timeline and tells the page
+// (which then sets up what can wait for the game to show).
 EM_JS(void, ReportFrame, (double work_ms), {
   const page = globalThis.sharik;
-  if (page.frames++ == 0) performance.mark("sharik-first-frame");
+  if (page.frames++ == 0) {
+    performance.mark("sharik-first-frame");
+    document.dispatchEvent(new Event("sharik-first-frame"));
+  }
   if (page.frameTimes) page.frameTimes.push(work_ms);
+});
+
+// For the benchmark's watchers only: the frame's start on the page's clock and the game's
+// time after its step, both in milliseconds.
+EM_JS(void, ReportStep, (double now_ms, double game_ms), {
+  const steps = globalThis.sharik.steps;
+  if (steps) steps.push({now : now_ms, game : game_ms});
 });
 
 EM_JS(void, ShowClosed, (), { document.dispatchEvent(new Event("sharik-closed")); });
@@ -73,6 +84,7 @@ bool PageLoop::Frame(double now_ms) {
   input_.QueueTouches();
   Engine& engine = game_.engine();
   engine.Step(frame_time);
+  ReportStep(now_ms, engine.real_time() * 1000.0);
   if (game_.quit_requested()) {
     ShowClosed();
     return false;

@@ -1,6 +1,7 @@
 #include "web/page_sound.h"
 
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 
 #include <vector>
 
@@ -12,40 +13,42 @@ namespace {
 constexpr int kRate = 44100;
 
 // The page keeps each sound's samples until its audio opens; the first tap, click or key opens
-// it and makes the buffers.
-EM_JS(void, KeepSamples, (int index, const float* samples, int count, int rate), {
-  const sound =
-      globalThis.sharikSound ||
-      (globalThis.sharikSound = {rate : rate, samples : [], buffers : [], context : null});
-  sound.samples[index] = HEAPF32.slice(samples >> 2, (samples >> 2) + count);
-});
-
-EM_JS(void, OpenAudioAtFirstTap, (), {
-  const sound = globalThis.sharikSound;
+// it and makes the buffers of the samples made by then, and a sample made later gets its
+// buffer at once.
+EM_JS(void, OpenAudioAtFirstTap, (int rate), {
+  const sound = globalThis.sharikSound =
+      {rate : rate, samples : [], buffers : [], context : null, bufferOf : null};
+  sound.bufferOf = function(samples) {
+    const buffer = sound.context.createBuffer(1, samples.length, sound.rate);
+    buffer.getChannelData(0).set(samples);
+    return buffer;
+  };
   const kinds = [ 'pointerdown', 'touchend', 'keydown' ];
   const open = function() {
     for (const kind of kinds) removeEventListener(kind, open, true);
     try {
       const Context = globalThis.AudioContext || globalThis.webkitAudioContext;
       if (!Context) throw new Error('this browser has no Web Audio');
-      const context = new Context();
-      sound.buffers = sound.samples.map(function(samples) {
-        const buffer = context.createBuffer(1, samples.length, sound.rate);
-        buffer.getChannelData(0).set(samples);
-        return buffer;
-      });
-      context.resume();
-      sound.context = context;
+      sound.context = new Context();
+      sound.buffers = sound.samples.map(sound.bufferOf);
+      sound.context.resume();
     } catch (error) {
+      sound.context = null;
       console.warn('sharik: no sound: ' + error.message);
     }
   };
   for (const kind of kinds) addEventListener(kind, open, true);
 });
 
+EM_JS(void, KeepSamples, (int index, const float* samples, int count), {
+  const sound = globalThis.sharikSound;
+  sound.samples[index] = HEAPF32.slice(samples >> 2, (samples >> 2) + count);
+  if (sound.context) sound.buffers[index] = sound.bufferOf(sound.samples[index]);
+});
+
 EM_JS(void, PlaySample, (int index), {
   const sound = globalThis.sharikSound;
-  if (!sound || !sound.context) return;
+  if (!sound || !sound.context || !sound.buffers[index]) return;
   const source = sound.context.createBufferSource();
   source.buffer = sound.buffers[index];
   source.connect(sound.context.destination);
@@ -62,16 +65,22 @@ EM_JS(int, ReducedMotionAsked, (), {
              : 0;
 });
 
-}  // namespace
-
-PageSound::PageSound() {
+// The samples of every sound the game makes.
+void MakeSamples(void*) {
   for (const CueKindRow& row : CueKinds()) {
     if (row.sound.empty()) continue;
     const std::vector<float> samples = SynthesiseSound(row.kind, kRate);
-    KeepSamples(static_cast<int>(row.kind), samples.data(), static_cast<int>(samples.size()),
-                kRate);
+    KeepSamples(static_cast<int>(row.kind), samples.data(), static_cast<int>(samples.size()));
   }
-  OpenAudioAtFirstTap();
+}
+
+}  // namespace
+
+PageSound::PageSound() {
+  OpenAudioAtFirstTap(kRate);
+  // Making the samples takes a while on a slow phone: in a task of its own, off the page's start
+  // (the audio opens at the first tap, long after).
+  emscripten_set_timeout(MakeSamples, 0.0, nullptr);
 }
 
 void PageSound::Play(Cue::Kind kind) { PlaySample(static_cast<int>(kind)); }

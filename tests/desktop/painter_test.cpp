@@ -195,6 +195,47 @@ TEST_F(PainterTest, RoundedRingsFollowTheirCornersAndLeaveTheirInsideAlone) {
   EXPECT_EQ(At(176, 26), kBackdrop);
 }
 
+TEST_F(PainterTest, TheAtlasGrowsForALineWiderThanItStartedWithoutSpoilingWhatWasDrawn) {
+  // A square and a small line go into the atlas as it starts; then a line wider than that (but
+  // not so wide that it gets a texture of its own) makes it grow, between them and a second
+  // copy of the small line.
+  Open(1200, 300);
+  list_.items.emplace_back(FilledRect{{10.0f, 10.0f, 40.0f, 40.0f}, 0.0f, kRed});
+  const TextRun small{"Play", {100.0f, 30.0f}, 30.0f, Align::kCentre, {240, 244, 250, 255}};
+  list_.items.emplace_back(small);
+  list_.items.emplace_back(TextRun{"Click on the balls as fast as you can",
+                                   {600.0f, 150.0f},
+                                   20.0f,
+                                   Align::kCentre,
+                                   {240, 244, 250, 255}});
+  TextRun again = small;
+  again.anchor.y += 200.0f;
+  list_.items.emplace_back(again);
+  Draw();
+  EXPECT_EQ(At(30, 30), kRed);
+  int inked = 0;
+  for (int y = 10; y < 50; ++y) {
+    for (int x = 60; x < 140; ++x) {
+      ASSERT_EQ(At(x, y), At(x, y + 200)) << x << " " << y;
+      if (At(x, y) != kBackdrop) ++inked;
+    }
+  }
+  EXPECT_GT(inked, 50);
+  // The wide line is there whole: wider than the atlas as it starts, within half its largest.
+  int left = 1200;
+  int right = -1;
+  for (int y = 130; y < 170; ++y) {
+    for (int x = 0; x < 1200; ++x) {
+      if (At(x, y) == kBackdrop) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  EXPECT_GT(right - left, 260);
+  EXPECT_LT(right - left, 500);
+  EXPECT_NEAR((left + right) / 2, 600, 4);
+}
+
 TEST_F(PainterTest, AFullAtlasStartsAfreshWithoutSpoilingWhatWasDrawn) {
   // More masks than the atlas holds, between two copies of a line: the discs drawn before the
   // atlas started afresh, and the line drawn again after it, look as they should.

@@ -1,7 +1,8 @@
 // Starts the game on the page: checks that the browser runs WebAssembly, hands the address's
 // parameters to the game, loads it, registers the service worker that keeps the page for
-// offline play and takes in a new build, asks for full screen and landscape on the first tap,
-// and shows the closed state when the game quits.
+// offline play and takes in a new build once the game shows (its downloads would slow the
+// game's own on a slow network), asks for full screen and landscape on the first tap, and
+// shows the closed state when the game quits.
 'use strict';
 function startPage() {
   const notice = document.getElementById('notice');
@@ -44,13 +45,15 @@ function startPage() {
     return;
   }
 
-  // The page's watchers: frames drawn; with ?bench, every frame's work time in milliseconds.
+  // The page's watchers: frames drawn; with ?bench, every frame's work time in milliseconds,
+  // and every frame's start with the game's time then (the sum of the frame times it was given).
   const params = new URLSearchParams(location.search);
-  window.sharik = {frames: 0, frameTimes: params.has('bench') ? [] : null};
+  const bench = params.has('bench');
+  window.sharik = {frames: 0, frameTimes: bench ? [] : null, steps: bench ? [] : null};
 
   // Only for measuring: ?bench&screen=NAME opens that screen at once.
   const args = [];
-  if (params.has('bench') && params.get('screen')) args.push('--screen', params.get('screen'));
+  if (bench && params.get('screen')) args.push('--screen', params.get('screen'));
   window.Module = {canvas: canvas, arguments: args};
 
   document.addEventListener('sharik-closed', () => {
@@ -73,7 +76,11 @@ function startPage() {
   }
   canvas.addEventListener('touchend', goFullScreen, {once: true});
 
-  if ('serviceWorker' in navigator && window.isSecureContext) keepForOffline();
+  // After the first frame, in a task of its own.
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    document.addEventListener(
+        'sharik-first-frame', () => setTimeout(keepForOffline, 0), {once: true});
+  }
 
   const game = document.createElement('script');
   game.src = 'sharik.js';

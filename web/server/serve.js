@@ -6,7 +6,9 @@
 // when its response closes, and gives .wasm its MIME type (WebAssembly's streaming compile
 // needs it). A path whose real path leaves PAGE_DIR (through a link in it) answers 404 before
 // serve-static sees it. Every file asks the browser to check back each time, so that a new build
-// is seen at once; the service worker keeps the page for offline play.
+// is seen at once; the service worker keeps the page for offline play. What compresses well (the
+// .wasm, the scripts, the page) goes out gzipped to a browser that accepts it (npm's
+// compression): a phone on a slow network downloads the game in a third of the time.
 'use strict';
 const fs = require('fs');
 const http = require('http');
@@ -17,14 +19,16 @@ const path = require('path');
 function modules() {
   try {
     return {
+      compression: require('compression'),
       serveStatic: require('serve-static'),
       finalhandler: require('finalhandler'),
       parseUrl: require('parseurl'),
     };
   } catch (error) {
+    const missing = /'([^']+)'/.exec(error.message);
     throw new Error(
-        'serve-static is missing: ./run.sh web installs it ' +
-        '(npm ci from web/server/package-lock.json into build-web/server-node)');
+        `${missing ? missing[1] : 'a module of the server'} is missing: ./run.sh web installs ` +
+        'it (npm ci from web/server/package-lock.json into build-web/server-node)');
   }
 }
 
@@ -89,7 +93,7 @@ function networkAddresses(interfaces) {
 
 // Resolves to the listening server once it is up, on `host` (127.0.0.1 unless told).
 function serve(root, port, host = '127.0.0.1') {
-  const {serveStatic, finalhandler, parseUrl} = modules();
+  const {compression, serveStatic, finalhandler, parseUrl} = modules();
   const folder = path.resolve(root);
   const realFolder = fs.realpathSync(folder);
   const files = serveStatic(folder, {
@@ -98,15 +102,16 @@ function serve(root, port, host = '127.0.0.1') {
     cacheControl: false,
     setHeaders,
   });
+  const compress = compression();
   const server = http.createServer(async (request, response) => {
     const answerError = finalhandler(request, response, {env: 'production', onerror: logError});
     const inside = await Promise.all(
         filesAsked(folder, request, parseUrl).map((file) => staysInside(realFolder, file)));
     if (!inside.every(Boolean)) return answerError(Object.assign(new Error(), {status: 404}));
-    files(request, response, (error) => {
+    compress(request, response, () => files(request, response, (error) => {
       if (!response.headersSent) kFileHeaders.forEach((name) => response.removeHeader(name));
       answerError(error);
-    });
+    }));
   });
   return new Promise((resolve, reject) => {
     server.once('error', reject);

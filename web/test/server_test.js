@@ -13,6 +13,7 @@ const http = require('http');
 const net = require('net');
 const os = require('os');
 const path = require('path');
+const zlib = require('zlib');
 const {after, afterEach, before, beforeEach, describe, test} = require('node:test');
 const {serve, networkAddresses} = require('../server/serve.js');
 
@@ -85,26 +86,33 @@ function startServer(fixture) {
   return {child, ready, stderr: () => stderr};
 }
 
-// One request with a path sent as it is (no normalising by a URL parser).
-function request(port, method, rawPath) {
+// One request with a path sent as it is (no normalising by a URL parser); the body as text,
+// and as it came in `bytes`.
+function request(port, method, rawPath, headers = {}) {
   return new Promise((resolve, reject) => {
-    const asked = http.request({host: '127.0.0.1', port, method, path: rawPath}, (response) => {
-      let body = '';
-      response.setEncoding('utf8');
-      response.on('data', (chunk) => body += chunk);
-      response.on(
-          'end', () => resolve({status: response.statusCode, headers: response.headers, body}));
+    const options = {host: '127.0.0.1', port, method, path: rawPath, headers};
+    const asked = http.request(options, (response) => {
+      const chunks = [];
+      response.on('data', (chunk) => chunks.push(chunk));
+      response.on('end', () => {
+        const bytes = Buffer.concat(chunks);
+        resolve({status: response.statusCode, headers: response.headers, body: bytes.toString(),
+                 bytes});
+      });
     });
     asked.on('error', reject);
     asked.end();
   });
 }
 
-// Starts a download of `rawPath` and drops the connection on its first bytes.
-function dropDownload(port, rawPath) {
+// Starts a download of `rawPath` and drops the connection on its first bytes; `gzip` asks for
+// it compressed.
+function dropDownload(port, rawPath, gzip = false) {
   return new Promise((resolve, reject) => {
     const socket = net.connect({host: '127.0.0.1', port});
-    socket.on('connect', () => socket.write(`GET ${rawPath} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n`));
+    const accept = gzip ? 'Accept-Encoding: gzip\r\n' : '';
+    socket.on('connect',
+              () => socket.write(`GET ${rawPath} HTTP/1.1\r\nHost: 127.0.0.1\r\n${accept}\r\n`));
     socket.once('data', () => socket.destroy());
     socket.on('error', reject);
     socket.on('close', resolve);
@@ -184,6 +192,21 @@ describe('the page\'s server', () => {
         kWasmBytes);
   });
 
+  test('sends the game gzipped to a browser that accepts it, and whole to one that does not',
+       async () => {
+         const gzipped = await request(port, 'GET', '/sharik.wasm', {'Accept-Encoding': 'gzip'});
+         assert.strictEqual(gzipped.status, 200);
+         assert.strictEqual(gzipped.headers['content-encoding'], 'gzip');
+         assert.strictEqual(gzipped.headers['content-type'], 'application/wasm');
+         assert.ok(gzipped.bytes.length < kWasmBytes / 100, `${gzipped.bytes.length} bytes`);
+         const unpacked = zlib.gunzipSync(gzipped.bytes);
+         assert.strictEqual(unpacked.length, kWasmBytes);
+         assert.ok(unpacked.every((byte) => byte === 0), 'the file as it is on the disk');
+         const whole = await request(port, 'GET', '/sharik.wasm', {'Accept-Encoding': 'identity'});
+         assert.strictEqual(whole.headers['content-encoding'], undefined);
+         assert.strictEqual(whole.bytes.length, kWasmBytes);
+       });
+
   test('answers a bad path or a link out with an error, and nothing from outside', async () => {
     const cases = [
       ['GET', '/%00', [400]],
@@ -229,8 +252,8 @@ describe('the page\'s server', () => {
     let started = 0;
     const dropper = async () => {
       while (started < kDrops) {
-        ++started;
-        await dropDownload(port, '/sharik.wasm');
+        // Half of them compressed: the compressing stream lets go of the file too.
+        await dropDownload(port, '/sharik.wasm', ++started % 2 === 0);
       }
     };
     await Promise.all(Array.from({length: kDropsAtOnce}, dropper));
