@@ -4,7 +4,7 @@
 // buttons (the language, the chooser's Back and Boosters, a training's Menu) stand in the
 // page's corners as far in as they stand in the field's and answer a tap where they are drawn,
 // and a notch's safe area (env(safe-area-inset-*), here set by the test) moves them inside it.
-// The ad card's cover reaches every edge too. The game's state is read only through the page's
+// A result panel's shade and the ad card's cover reach every edge too. The game's state is read only through the page's
 // read-only query window. Screenshots go to SCREENSHOT_DIR.
 'use strict';
 const assert = require('assert');
@@ -119,8 +119,9 @@ async function main() {
     const closeTo = (got, wanted, what) =>
         assert.ok(Math.abs(got - wanted) < 1.5, `${what}: ${got.toFixed(1)} px, not ${wanted.toFixed(1)}`);
 
-    for (const size of kSizes) {
-      step(`${size.width} x ${size.height}: the menus and the chooser in both languages`);
+    // Each size on a phone of its own, side by side: the trainings' waits overlap.
+    const throughSize = async (size) => {
+      step(`${size.width} x ${size.height}: the menus, the chooser and a training in both languages`);
       const phone = await open(size);
       const {one, until, tap, boxOf, corners, shot, faded, scale} = phone;
       for (const lang of ['ru', 'en']) {
@@ -152,7 +153,17 @@ async function main() {
           closeTo(menu.top, kMenuIn.top * scale, 'the training\'s Menu from the top');
           await until('value StartTextController.start_game', 'true', 8000);
           await shot('training-ru');
-          await tap('/Menu');
+          // A whole training, the first: its records are new, and the level waits.
+          for (let attempt = 1; attempt <= 10; ++attempt) {
+            await until('colour /Ball', 'yellow', 8000);
+            await tap('/Ball');
+            await until('value ReactionGame_1.counter', String(attempt), 2000);
+          }
+          await until('shown /ResultPanel', 'true', 3000);
+          await until('shown /ResultPanel/NewRecordMark', 'true', 3000);
+          await corners(kShaded, 'the result panel\'s shade');
+          await shot('result-ru');
+          await tap('/ResultPanel/Menu');
           await until('screen', 'ChooseGame');
           await faded();
         }
@@ -166,11 +177,12 @@ async function main() {
         }
       }
       await phone.context.close();
-    }
+      step(`${size.width} x ${size.height}: done`);
+    };
 
-    step('844 x 390 with a notch of 47 CSS pixels on the left and a bar of 21 below');
-    const notched = await open({width: 844, height: 390}, '0px 0px 21px 47px');
-    {
+    const throughNotch = async () => {
+      step('844 x 390 with a notch of 47 CSS pixels on the left and a bar of 21 below');
+      const notched = await open({width: 844, height: 390}, '0px 0px 21px 47px');
       const {until, tap, boxOf, corners, shot, faded, scale} = notched;
       const language = await boxOf('/Language', 1.5, 1.13);
       closeTo(language.left, 47 + kLanguageIn.left * scale, 'the language button past the notch');
@@ -196,7 +208,8 @@ async function main() {
       await tap('AdCard.skip');
       await until('shown AdCard.cover', 'false');
       await notched.context.close();
-    }
+    };
+    await Promise.all([...kSizes.map(throughSize), throughNotch()]);
 
     assert.deepStrictEqual(errors, [], 'errors on the page');
     console.log(`shapes test: passed (screenshots in ${shotsDir})`);
