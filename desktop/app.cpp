@@ -12,8 +12,10 @@
 #include "desktop/font_finder.h"
 #include "desktop/game_window.h"
 #include "desktop/input_router.h"
+#include "desktop/pictures_dir.h"
 #include "desktop/png_writer.h"
 #include "desktop/progress_transfer.h"
+#include "desktop/result_share.h"
 #include "desktop/sdl_sound.h"
 #include "desktop/stop_signals.h"
 #include "desktop/url_opener.h"
@@ -189,9 +191,13 @@ int RunApp(const Options& options) {
   if (!window) return Fail(error);
 
   UrlOpener opener;
+  WindowSharer sharer(PicturesDir(std::getenv("XDG_PICTURES_DIR"), std::getenv("XDG_CONFIG_HOME"),
+                                  std::getenv("HOME"), data_dir),
+                      std::getenv("HOME"));
+  sharer.SetWindow(window.get());
   Recorder recorder;  // for a script only
-  const std::unique_ptr<Game> game =
-      MakeWindowGame(options, data_dir, options.log_file.empty() ? nullptr : &log, &opener);
+  const std::unique_ptr<Game> game = MakeWindowGame(
+      options, data_dir, options.log_file.empty() ? nullptr : &log, &opener, &sharer);
 
   // A script runs as fast as it can and is not listened to: it opens no audio device (which
   // could only talk on standard error where there is none), and its sounds are recorded.

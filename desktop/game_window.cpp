@@ -131,21 +131,26 @@ void GameWindow::Present() { SDL_RenderPresent(renderer_); }
 bool GameWindow::Capture(const DisplayList& list, int* width, int* height,
                          std::vector<std::uint8_t>* rgba, std::string* error) {
   OutputSize(width, height);
-  if (!capture_ || capture_width_ != *width || capture_height_ != *height) {
+  return Render(list, *width, *height, rgba, error);
+}
+
+bool GameWindow::Render(const DisplayList& list, int width, int height,
+                        std::vector<std::uint8_t>* rgba, std::string* error) {
+  if (!capture_ || capture_width_ != width || capture_height_ != height) {
     if (capture_) SDL_DestroyTexture(capture_);
-    capture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                 *width, *height);
-    capture_width_ = *width;
-    capture_height_ = *height;
+    capture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width,
+                                 height);
+    capture_width_ = width;
+    capture_height_ = height;
   }
   if (!capture_ || SDL_SetRenderTarget(renderer_, capture_) != 0) {
     *error = std::string("cannot draw off the screen: ") + SDL_GetError();
     return false;
   }
   painter_->Draw(list);
-  rgba->resize(static_cast<std::size_t>(*width) * static_cast<std::size_t>(*height) * 4);
+  rgba->resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
   const int failed =
-      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba->data(), *width * 4);
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba->data(), width * 4);
   SDL_SetRenderTarget(renderer_, nullptr);
   if (failed != 0) {
     *error = std::string("cannot read the frame back: ") + SDL_GetError();

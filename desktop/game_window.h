@@ -46,6 +46,9 @@ class GameWindow {
   // that is the presented frame, pixel for pixel.
   bool Capture(const DisplayList& list, int* width, int* height, std::vector<std::uint8_t>* rgba,
                std::string* error);
+  // The pixels of a list drawn off the screen at a size of its own (a shared result's picture).
+  bool Render(const DisplayList& list, int width, int height, std::vector<std::uint8_t>* rgba,
+              std::string* error);
   // Whether presenting waits for the screen's refresh.
   bool vsync() const { return vsync_; }
 

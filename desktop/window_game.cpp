@@ -6,7 +6,7 @@
 #include "game/file_stores.h"
 
 std::unique_ptr<Game> MakeWindowGame(const Options& options, const std::string& data_dir,
-                                     LogSink* log, Host* opener) {
+                                     LogSink* log, Host* opener, Host* sharer) {
   Game::Options game;
   // A script sees the same random draws as in the runner; a person gets new ones each time.
   game.seed = options.script_file.empty() ? std::random_device{}() : 1;
@@ -14,6 +14,7 @@ std::unique_ptr<Game> MakeWindowGame(const Options& options, const std::string& 
   game.ads = options.ads;
   game.log = log;
   game.opener = opener;
+  game.sharer = sharer;
   GameStores stores = OpenFileStores(StorePath(data_dir), std::cerr);
   return std::make_unique<Game>(std::move(stores.saved), game, std::move(stores.settings),
                                 std::move(stores.history));

@@ -223,6 +223,11 @@ class Object {
   std::vector<std::unique_ptr<Component>> components_;
 };
 
+// The i-th of a list of objects that a screen wired, or null past its end (for SetText and the
+// like, which do nothing for null).
+inline Object* ObjectAt(const std::vector<Object*>& objects, std::size_t i) {
+  return i < objects.size() ? objects[i] : nullptr;
+}
 // Sets the text of a label object; nothing happens for a null object or one without a label.
 void SetText(Object* label, std::string text);
 // Sets the picture of an image object; nothing happens for a null object or one without an

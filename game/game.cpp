@@ -19,6 +19,7 @@ Game::Game(std::unique_ptr<Store> store, const Options& options, std::unique_ptr
   outlet_.log = options.log;
   outlet_.opener = options.opener;
   outlet_.files = options.files;
+  outlet_.sharer = options.sharer;
   Services services;
   services.store = store_.get();
   services.history = history_.get();
@@ -68,4 +69,12 @@ void Game::Outlet::SaveProgressFile() {
 
 void Game::Outlet::OpenProgressFile() {
   if (files) files->OpenProgressFile();
+}
+
+ShareOutcome Game::Outlet::ShareResult(const ResultPicture& picture) {
+  if (recorder) recorder->Shared(picture);
+  if (sharer && sharer->OffersSharing()) return sharer->ShareResult(picture);
+  // A runner keeps the lines instead of a file: the panel says it saved it by its name.
+  if (recorder) return {ShareOutcome::Kind::kSaved, picture.file_name};
+  return {};
 }

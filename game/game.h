@@ -35,6 +35,9 @@ class Game {
     Host* opener = nullptr;
     // What saves and opens the player's progress files (the page's); null: none offered.
     Host* files = nullptr;
+    // What draws and saves or shares a result's picture (the window's, the page's); null: a
+    // runner's recorder keeps its lines, and without one no sharing is offered.
+    Host* sharer = nullptr;
   };
 
   // The settings live in `settings`, a store of their own, and the training history in
@@ -71,10 +74,15 @@ class Game {
     bool OffersProgressFiles() const override { return files != nullptr; }
     void SaveProgressFile() override;
     void OpenProgressFile() override;
+    bool OffersSharing() const override {
+      return (sharer && sharer->OffersSharing()) || recorder != nullptr;
+    }
+    ShareOutcome ShareResult(const ResultPicture& picture) override;
 
     LogSink* log = nullptr;
     Host* opener = nullptr;
     Host* files = nullptr;
+    Host* sharer = nullptr;
     Recorder* recorder = nullptr;
     bool quit_requested = false;
   };

@@ -4,13 +4,9 @@
 
 #include "engine/object.h"
 #include "progress/saved_keys.h"
-#include "progress/stored_values.h"
-#include "storage/store.h"
+#include "progress/special_regimes.h"
 
 namespace {
-
-// The last level at which a skill's special regimes stay closed without a pass.
-constexpr std::int32_t kLastClosedLevel = 14;
 
 void SetShown(Object* object, bool shown) {
   if (object) object->SetShown(shown);
@@ -39,9 +35,7 @@ void AdsRegimesOpener::Start() {
   for (const Skill& skill : {Skill{keys::kReactLevel, spec_react, spec_react2},
                              Skill{keys::kSpeedLevel, spec_speed, spec_speed2},
                              Skill{keys::kAttentionLevel, spec_att, spec_att2}}) {
-    // The pass is read only when the level alone does not open the regimes.
-    if (ReadLevel(store(), skill.level_key) > kLastClosedLevel ||
-        store().GetString(keys::kAllBoostAct) == "yes") {
+    if (SpecialRegimesOffered(store(), skill.level_key)) {
       SetShown(skill.first, true);
       SetShown(skill.second, true);
     }

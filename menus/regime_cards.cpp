@@ -4,14 +4,6 @@
 #include "progress/records.h"
 #include "texts/guide_texts.h"
 
-namespace {
-
-Object* At(const std::vector<Object*>& objects, std::size_t i) {
-  return i < objects.size() ? objects[i] : nullptr;
-}
-
-}  // namespace
-
 void RegimeCards::Declare(Fields& fields) {
   fields.Add("screens", screens)
       .Add("names", names)
@@ -36,18 +28,18 @@ std::string CardRecordText(const Store& store, const std::string& screen) {
 void RegimeCards::Start() {
   for (std::size_t i = 0; i < screens.size(); ++i) {
     if (const RegimeCardText* card = FindRegimeCardText(screens[i])) {
-      SetText(At(names, i), TextOf(store(), card->name));
-      SetText(At(rules, i), TextOf(store(), card->rule));
+      SetText(ObjectAt(names, i), TextOf(store(), card->name));
+      SetText(ObjectAt(rules, i), TextOf(store(), card->rule));
     }
-    SetText(At(bests, i), CardRecordText(store(), screens[i]));
+    SetText(ObjectAt(bests, i), CardRecordText(store(), screens[i]));
   }
   for (std::size_t i = 0; i < locks.size(); ++i) {
-    const Object* special = At(specials, i);
+    const Object* special = ObjectAt(specials, i);
     if (locks[i]) locks[i]->SetShown(special && !special->shown_self());
     // A locked card names the regime of the card it stands in for.
     const Object* card = special && !special->children().empty() ? special->children()[0] : nullptr;
     const Object* name = card ? card->Child("Name") : nullptr;
-    if (name && name->label()) SetText(At(lock_names, i), name->label()->text);
+    if (name && name->label()) SetText(ObjectAt(lock_names, i), name->label()->text);
   }
   for (Object* text : lock_texts) {
     SetText(text, TextOf(store(), kLockedCardText));

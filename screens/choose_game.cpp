@@ -10,6 +10,7 @@
 #include "menus/choose_regime.h"
 #include "menus/regime_cards.h"
 #include "menus/scene_url_controller.h"
+#include "progress/special_regimes.h"
 #include "screens/builders.h"
 #include "screens/icons.h"
 #include "screens/layout.h"
@@ -62,7 +63,6 @@ constexpr float kCardName = 0.3f;
 // The record shares the name's line, so it stays smaller: at the rule's size it would run into
 // the longer names.
 constexpr float kCardRecord = 0.21f;
-constexpr Colour kRecordText{255.0f, 220.0f, 120.0f, 1.0f};
 constexpr Colour kLockedCard{52.0f, 62.0f, 90.0f, 1.0f};
 
 struct CardLabels {
@@ -213,14 +213,16 @@ void BuildChooseGame(Object& root) {
   for (const Skill& skill : kSkills) {
     Object& column = Holder(root, skill.name);
     Bind(texts, skill.heading, Text(column, "Heading", {skill.x, 4.0f}, kChooserHeading));
-    // Regimes 5 and 6 are the special ones: each stands in an object of its own, which the
-    // chooser shows or hides.
+    // The special regimes (5 and 6) each stand in an object of their own, which the chooser
+    // shows or hides.
     Object& first = Holder(column, std::string(skill.special) + "1");
     Object& second = Holder(column, std::string(skill.special) + "2");
     Bind(specials, skill.first, first);
     Bind(specials, skill.second, second);
     for (int regime = 1; regime <= 6; ++regime) {
-      Object& parent = regime <= 4 ? column : regime == 5 ? first : second;
+      Object& parent = regime < kFirstSpecialRegime    ? column
+                       : regime == kFirstSpecialRegime ? first
+                                                       : second;
       const Point2 at{skill.x, kFirstCardY - kCardStep * static_cast<float>(regime - 1)};
       const std::string screen = std::string(skill.name) + "_" + std::to_string(regime);
       Object& button = ButtonBox(parent, screen, at, kCardSize);
@@ -231,7 +233,7 @@ void BuildChooseGame(Object& root) {
       rules.push_back(labels.rule);
       bests.push_back(labels.best);
       cards.screens.push_back(screen);
-      if (regime > 4) {
+      if (regime >= kFirstSpecialRegime) {
         special_objects.push_back(&parent);
         locks.push_back(&AddLockedCard(column, screen + "Locked", at, lock_names, lock_texts));
       }

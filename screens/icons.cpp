@@ -43,6 +43,52 @@ const Picture* GearIcon() {
   return &icon;
 }
 
+namespace {
+
+using Kind = PictureShape::Kind;
+
+// A bar of `width` from a to b.
+PictureShape Bar(Point2 a, Point2 b, float width, const Colour& colour) {
+  const float dx = b.x - a.x;
+  const float dy = b.y - a.y;
+  const float length = std::hypot(dx, dy);
+  const Point2 normal{-dy / length * width * 0.5f, dx / length * width * 0.5f};
+  return {Kind::kPolygon,
+          colour,
+          {{a.x - normal.x, a.y - normal.y},
+           {a.x + normal.x, a.y + normal.y},
+           {b.x + normal.x, b.y + normal.y},
+           {b.x - normal.x, b.y - normal.y}}};
+}
+
+constexpr Colour kTickGreen{30.0f, 130.0f, 70.0f, 1.0f};
+
+}  // namespace
+
+const Picture* ShareIcon() {
+  static const Picture icon{"icon-share",
+                            {Bar({-0.2f, 0.0f}, {0.2f, 0.22f}, 0.06f, layout::kText),
+                             Bar({-0.2f, 0.0f}, {0.2f, -0.22f}, 0.06f, layout::kText),
+                             {Kind::kCircle, layout::kText, {{-0.2f, 0.0f}}, 0.1f},
+                             {Kind::kCircle, layout::kText, {{0.2f, 0.22f}}, 0.1f},
+                             {Kind::kCircle, layout::kText, {{0.2f, -0.22f}}, 0.1f}}};
+  return &icon;
+}
+
+const Picture* OpenMark() {
+  static const Picture mark{"mark-open",
+                            {{Kind::kRing, layout::kText, {{0.0f, 0.0f}}, 0.4f, 0.08f}}};
+  return &mark;
+}
+
+const Picture* DoneMark() {
+  static const Picture mark{"mark-done",
+                            {{Kind::kCircle, layout::kText, {{0.0f, 0.0f}}, 0.46f},
+                             Bar({-0.24f, 0.02f}, {-0.07f, -0.16f}, 0.11f, kTickGreen),
+                             Bar({-0.1f, -0.16f}, {0.26f, 0.2f}, 0.11f, kTickGreen)}};
+  return &mark;
+}
+
 namespace layout {
 
 Object& IconButton(Object& parent, std::string name, Point2 at, float side, const Picture* icon) {

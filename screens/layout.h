@@ -17,6 +17,8 @@ inline constexpr Colour kShade{10.0f, 14.0f, 24.0f, 0.72f};
 inline constexpr Colour kButton{72.0f, 116.0f, 186.0f, 1.0f};
 inline constexpr Colour kText{240.0f, 244.0f, 250.0f, 1.0f};
 inline constexpr Colour kMutedText{176.0f, 188.0f, 210.0f, 1.0f};
+// Records and what marks them.
+inline constexpr Colour kRecordText{255.0f, 220.0f, 120.0f, 1.0f};
 
 // Collider layers: the balls of the trainings, and the interface (buttons, panels, overlays).
 inline constexpr int kBallLayer = 0;

@@ -1,6 +1,13 @@
+#include <array>
+#include <string>
+#include <vector>
+
 #include "ads/ads_initializer.h"
 #include "feedback/ball_colours.h"
+#include "menus/choose_regime.h"
 #include "menus/scene_url_controller.h"
+#include "menus/today_card.h"
+#include "progress/regimes.h"
 #include "progress/stats_controller.h"
 #include "progress/stats_increaser.h"
 #include "screens/builders.h"
@@ -11,6 +18,45 @@
 
 using namespace layout;
 
+namespace {
+
+// Two columns: at the left the title and the menu's buttons, at the right the day's card, its
+// entries on the rows of the buttons beside them.
+constexpr float kMenuX = -3.0f;
+constexpr float kCardX = 2.9f;
+constexpr Point2 kEntrySize{5.0f, kFingerHigh};
+constexpr std::array<float, 3> kRowY{0.6f, -0.85f, -2.2f};
+
+void AddTodayCard(Object& root) {
+  Object& panel = Panel(root, "Today", {kCardX, 0.3f}, {5.4f, 6.5f});
+  ChooseRegime& chooser = Holder(root, "Chooser").Add<ChooseRegime>();
+  TodayCard& card = Holder(root, "TodayCard").Add<TodayCard>();
+  Bind(card, "chooser", chooser.object());
+  Bind(card, "heading_text", Text(panel, "Heading", {kCardX, 3.0f}, kHeading));
+  Bind(card, "streak_text", Text(panel, "Streak", {kCardX, 1.95f}, kSmall));
+  Bind(card, "mark_pictures", std::vector<const Picture*>{OpenMark(), DoneMark()});
+  std::vector<Object*> entries, names, skills, marks;
+  const float left = kCardX - kEntrySize.x * 0.5f;
+  for (std::size_t skill = 0; skill < kSkillNames.size(); ++skill) {
+    const float y = kRowY[skill];
+    Object& entry = ButtonBox(panel, std::string(kSkillNames[skill]), {kCardX, y}, kEntrySize);
+    OnClick(entry, card, "PlayToday", Arg::String(std::string(kSkillNames[skill])));
+    Object& mark = Holder(entry, "Mark", {left + 0.5f, y});
+    mark.SetSize({0.62f, 0.62f});
+    mark.image() = Image{OpenMark()};
+    entries.push_back(&entry);
+    marks.push_back(&mark);
+    names.push_back(&Text(entry, "Name", {left + 1.0f, y + 0.2f}, 0.38f, "", Align::kLeft));
+    skills.push_back(&Text(entry, "Skill", {left + 1.0f, y - 0.23f}, 0.32f, "", Align::kLeft));
+  }
+  Bind(card, "entries", entries);
+  Bind(card, "names", names);
+  Bind(card, "skills", skills);
+  Bind(card, "marks", marks);
+}
+
+}  // namespace
+
 void BuildMainMenu(Object& root) {
   Backdrop(root);
   // First, so that the first-run defaults exist before the texts read the language.
@@ -19,15 +65,15 @@ void BuildMainMenu(Object& root) {
   progress.Add<IncreaseExpBoost>();
   Holder(root, "Ads").Add<AdsInitializer>();
 
-  Text(root, "Title", {0.0f, 3.3f}, kTitle * 1.3f, "sharik");
-  Disc(root, "RedBall", {-1.2f, 2.1f}, 0.5f, kRed);
-  Disc(root, "YellowBall", {0.0f, 2.1f}, 0.5f, kYellow);
-  Disc(root, "BlueBall", {1.2f, 2.1f}, 0.5f, kBlue);
+  Text(root, "Title", {kMenuX, 3.3f}, kTitle * 1.3f, "sharik");
+  Disc(root, "RedBall", {kMenuX - 1.2f, 2.1f}, 0.5f, kRed);
+  Disc(root, "YellowBall", {kMenuX, 2.1f}, 0.5f, kYellow);
+  Disc(root, "BlueBall", {kMenuX + 1.2f, 2.1f}, 0.5f, kBlue);
 
   SceneUrlController& navigation = Navigation(root);
-  Object& play = ButtonBox(root, "Play", {0.0f, 0.6f}, {5.2f, 1.15f}, "", kHeading);
-  Object& achievements = ButtonBox(root, "Achievements", {0.0f, -0.85f}, {5.2f, kFingerHigh});
-  Object& statistics = ButtonBox(root, "Statistics", {0.0f, -2.2f}, {5.2f, kFingerHigh});
+  Object& play = ButtonBox(root, "Play", {kMenuX, kRowY[0]}, {5.2f, 1.15f}, "", kHeading);
+  Object& achievements = ButtonBox(root, "Achievements", {kMenuX, kRowY[1]}, {5.2f, kFingerHigh});
+  Object& statistics = ButtonBox(root, "Statistics", {kMenuX, kRowY[2]}, {5.2f, kFingerHigh});
   // The language, settings and quit buttons keep to the screen's top corners.
   Object& language =
       PlacedButton(root, "Language", Place{{-7.5f, 4.2f}, {1.5f, kFingerHigh}, Anchor::kTopLeft});
@@ -47,4 +93,6 @@ void BuildMainMenu(Object& root) {
   Bind(texts, "bon_text", achievements);
   Bind(texts, "lev_text", statistics);
   Bind(texts, "lang_text", language);
+
+  AddTodayCard(root);
 }

@@ -107,4 +107,9 @@ void BuildProgress(Object& root) {
        Text(board, "Count", on_board(-5.8f, -2.85f), kBody, "", Align::kLeft));
   Bind(progress, "trend_text",
        Text(board, "Trend", on_board(-5.8f, -3.4f), kBody, "", Align::kLeft));
+  Bind(progress, "form_text",
+       Text(board, "Form", on_board(5.8f, -2.85f), kBody, "", Align::kRight));
+  // Every skill's form, under the board.
+  Bind(progress, "skill_forms_text",
+       Text(root, "SkillForms", {kBoard.x, -4.3f}, kBody, "", Align::kCentre, kMutedText));
 }

@@ -47,10 +47,10 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
   built.average = &Text(attempts, "Average", {0.0f, -4.25f}, kBody);
 
   // The result panel starts hidden: it is first shown when a training is complete.
-  Object& panel = ModalPanel(root, "ResultPanel", {0.0f, 0.0f}, {11.0f, 8.6f});
+  Object& panel = ModalPanel(root, "ResultPanel", {0.0f, 0.0f}, {11.0f, 9.4f});
   built.panel = &panel;
   ReactionResultPanelLang& captions = Holder(root, "PanelTexts").Add<ReactionResultPanelLang>();
-  Bind(captions, "res_text", Live(Text(panel, "Title", {0.0f, 3.6f}, kHeading)));
+  Bind(captions, "res_text", Live(Text(panel, "Title", {0.0f, 3.9f}, kHeading)));
   constexpr std::array<const char*, 5> kCaptions{"mid_time_text", "best_time_text",
                                                  "exp_received_text", "best_mid_time_text",
                                                  "best_best_time_text"};

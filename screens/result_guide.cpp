@@ -11,7 +11,6 @@ using namespace layout;
 
 namespace {
 
-constexpr Colour kMark{255.0f, 220.0f, 120.0f, 1.0f};
 constexpr Colour kBarBack{28.0f, 36.0f, 58.0f, 1.0f};
 constexpr Colour kBarFill{110.0f, 200.0f, 120.0f, 1.0f};
 
@@ -34,7 +33,7 @@ SkillKeys KeysOf(TrainedSkill skill) {
 
 Object& Mark(Object& panel, std::string name, float y) {
   return Text(panel, std::move(name), {panel.position().x + 1.3f, y}, kSmall, "", Align::kCentre,
-              kMark);
+              kRecordText);
 }
 
 }  // namespace
@@ -92,5 +91,5 @@ void AddResultGuide(Object& root, Object& panel, TrainedSkill skill, const Resul
   Bind(level, "fill", fill);
   Bind(level, "level_waits_text",
        Text(panel, "LevelWaits", {panel.position().x, at.level_y - 0.55f}, kSmall, "",
-            Align::kCentre, kMark));
+            Align::kCentre, kRecordText));
 }

@@ -12,9 +12,9 @@ ResultsPanel BuildResultsPanel(Object& root, SceneUrlController& navigation,
                                std::string_view screen, TrainedSkill skill, Component& captions,
                                const std::array<std::string_view, 3>& rows) {
   ResultsPanel built;
-  Object& panel = ModalPanel(root, "ResultPanel", {0.0f, 0.0f}, {10.0f, 7.6f});
+  Object& panel = ModalPanel(root, "ResultPanel", {0.0f, 0.0f}, {10.0f, 8.4f});
   built.panel = &panel;
-  Bind(captions, "res_text", Live(Text(panel, "Title", {0.0f, 3.1f}, kHeading)));
+  Bind(captions, "res_text", Live(Text(panel, "Title", {0.0f, 3.4f}, kHeading)));
   // This training's line, the record's line, then the experience and the level.
   constexpr std::array<float, 3> kRowY{1.9f, 0.7f, -0.2f};
   for (std::size_t row = 0; row < rows.size(); ++row) {

@@ -29,6 +29,17 @@ std::string Words(const Object* label) {
   return words;
 }
 
+// The words a button shows: its label's, or without one those of the labels on it, in order.
+std::string ShownWords(const Object& button) {
+  std::string words = Words(&button);
+  if (!words.empty()) return words;
+  for (const Object* part : button.children()) {
+    const std::string more = part->shown_self() ? Words(part) : "";
+    if (!more.empty()) words += (words.empty() ? "" : ", ") + more;
+  }
+  return words;
+}
+
 }  // namespace
 
 std::string_view SpokenLanguage(const Store& store) { return IsRussian(store) ? "ru" : "en"; }
@@ -57,5 +68,5 @@ std::string ButtonName(const Store& store, const Object& button) {
     const std::string name = Words(button.Child("Name"));
     return name.empty() ? title : title + std::string(spoken::kTitleAndName) + name;
   }
-  return Words(&button);
+  return ShownWords(button);
 }

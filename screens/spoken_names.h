@@ -15,6 +15,7 @@ std::string ScreenTitle(const Store& store, std::string_view screen);
 // A button's name: its name from the table where it has one; a medal's, by the achievement's
 // name printed under it; else the title of the screen it opens where its name is a screen's,
 // with the name that the button shows where it shows one (a chooser's card: "Reaction 1. Yellow
-// signal"); else the words it shows. Every name holds the words that the player sees on or
-// beside the button.
+// signal"); else the words it shows, on its label or, without one, on the labels it holds (the
+// day's card's entries). Every name holds the words that the player sees on or beside the
+// button.
 std::string ButtonName(const Store& store, const Object& button);

@@ -51,12 +51,17 @@ void BuildStatistics(Object& root) {
 
   // The counters, one a row: the caption on the left, its number on the right. Caption and
   // number share a field name on the two components.
-  constexpr std::array<const char*, 6> kCounters{
-      "react_completed_text", "speed_completed_text",        "att_completed_text",
-      "all_completed_text",   "achievements_completed_text", "boosters_completed_text"};
-  Object& counters = Panel(root, "Counters", {0.0f, -0.9f}, {13.6f, 5.0f});
+  constexpr std::array<const char*, 8> kCounters{"react_completed_text",
+                                                 "speed_completed_text",
+                                                 "att_completed_text",
+                                                 "all_completed_text",
+                                                 "achievements_completed_text",
+                                                 "boosters_completed_text",
+                                                 "streak_text",
+                                                 "best_streak_text"};
+  Object& counters = Panel(root, "Counters", {0.0f, -1.0f}, {13.6f, 5.3f});
   for (std::size_t row = 0; row < kCounters.size(); ++row) {
-    const float y = 0.85f - 0.7f * static_cast<float>(row);
+    const float y = 1.25f - 0.62f * static_cast<float>(row);
     const std::string number = std::to_string(row + 1);
     Bind(captions, kCounters[row],
          Text(counters, "Caption" + number, {-6.2f, y}, kBody, "", Align::kLeft));

@@ -6,9 +6,11 @@
 #include "ads/show_interstitial.h"
 #include "attention/multitouch.h"
 #include "engine/on_shown.h"
+#include "menus/result_sharer.h"
 #include "menus/scene_url_controller.h"
 #include "progress/stats_increaser.h"
 #include "reaction/countdown.h"
+#include "screens/icons.h"
 #include "screens/layout.h"
 #include "screens/navigation.h"
 
@@ -32,13 +34,22 @@ TrainingScreen BeginTrainingScreen(Object& root) {
 ResultButtons AddResultButtons(Object& panel, SceneUrlController& navigation,
                                std::string_view screen) {
   ResultButtons buttons;
-  const float bottom = panel.position().y - panel.size().y * 0.5f + 0.9f;
-  buttons.menu =
-      &ButtonBox(panel, "Menu", {panel.position().x - 2.5f, bottom}, {3.8f, kFingerHigh});
-  buttons.restart =
-      &ButtonBox(panel, "Restart", {panel.position().x + 2.5f, bottom}, {3.8f, kFingerHigh});
+  const float x = panel.position().x;
+  const float edge = panel.position().y - panel.size().y * 0.5f;
+  const float bottom = edge + 1.3f;
+  buttons.menu = &ButtonBox(panel, "Menu", {x - 3.0f, bottom}, {3.4f, kFingerHigh});
+  buttons.restart = &ButtonBox(panel, "Restart", {x + 1.0f, bottom}, {3.4f, kFingerHigh});
   OnClick(*buttons.menu, navigation, "OpenScene", Arg::String("ChooseGame"));
   OnClick(*buttons.restart, navigation, "OpenScene", Arg::String(std::string(screen)));
+
+  // The share button, last in the row, and under the row the line that says where the
+  // picture went.
+  Object& share = IconButton(panel, "Share", {x + 3.9f, bottom}, kFingerHigh, ShareIcon());
+  ResultSharer& sharer = Holder(panel, "Sharer").Add<ResultSharer>();
+  Bind(sharer, "share_button", share);
+  Bind(sharer, "share_text",
+       Live(Text(panel, "ShareLine", {x, edge + 0.4f}, kSmall, "", Align::kCentre, kMutedText)));
+  OnClick(share, sharer, "Share");
 
   // Between trainings, an interstitial when this start drew one, it has loaded and the pacing
   // lets one come. It lives outside the panel, which starts hidden, so that it draws and loads

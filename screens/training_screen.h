@@ -23,7 +23,8 @@ struct ResultButtons {
 
 // The result panel's Menu (to the chooser) and Restart (the same screen again) buttons, each
 // also showing an interstitial when the screen's start drew one, it has loaded and the pacing
-// lets one come.
+// lets one come; the share button beside them and its line under them. They take the panel's
+// lowest 1.9 units.
 ResultButtons AddResultButtons(Object& panel, SceneUrlController& navigation,
                                std::string_view screen);
 

@@ -11,6 +11,10 @@
 #include "game/game.h"
 #include "game/recorder.h"
 #include "numbers/numbers.h"
+#include "progress/daily_card.h"
+#include "progress/form.h"
+#include "progress/local_days.h"
+#include "progress/regimes.h"
 #include "script/conditions.h"
 #include "script/script.h"
 #include "script/targets.h"
@@ -227,6 +231,49 @@ bool HistoryQuery(const Query& q) {
   return true;
 }
 
+// Today's card, a line an entry, reaction first: "SCREEN done" or "SCREEN open".
+bool TodayQuery(const Query& q) {
+  LocalDays days;
+  const DailyCard card = TodaysCard(q.engine.history(), q.engine.store(), days);
+  for (const DailyCard::Entry& entry : card.entries) {
+    q.lines->push_back((entry.screen.empty() ? "none" : entry.screen) +
+                       (entry.done ? " done" : " open"));
+  }
+  return true;
+}
+
+// "CURRENT BEST".
+bool StreakQuery(const Query& q) {
+  LocalDays days;
+  const DailyCard card = TodaysCard(q.engine.history(), q.engine.store(), days);
+  q.lines->push_back(FormatNumber(card.current_streak) + " " + FormatNumber(card.best_streak));
+  return true;
+}
+
+// A regime's form, or a skill's ("Speed"), as a whole percentage; "none" without one.
+bool FormQuery(const Query& q) {
+  std::string name;
+  if (!q.Argument(&name)) return false;
+  const History& history = q.engine.history();
+  std::optional<double> form;
+  const auto skill = std::find(kSkillNames.begin(), kSkillNames.end(), name);
+  if (skill != kSkillNames.end()) {
+    form = SkillForm(history, static_cast<std::size_t>(skill - kSkillNames.begin()));
+  } else if (ParseRegime(name)) {
+    form = RegimeForm(name, history.Of(name));
+  } else {
+    *q.error = "no regime or skill " + name;
+    return false;
+  }
+  q.lines->push_back(form ? FormatNumber(FormPercent(*form)) : "none");
+  return true;
+}
+
+bool SharedQuery(const Query& q) {
+  *q.lines = q.world.recorder->shared();
+  return true;
+}
+
 bool LogQuery(const Query& q) {
   *q.lines = q.world.recorder->log();
   return true;
@@ -292,6 +339,10 @@ constexpr QueryRow kQueries[] = {
     {"store", "store KEY | store", StoreQuery},
     {"keys", "keys", KeysQuery},
     {"history", "history SCREEN", HistoryQuery},
+    {"today", "today", TodayQuery},
+    {"streak", "streak", StreakQuery},
+    {"form", "form SCREEN | form SKILL", FormQuery},
+    {"shared", "shared", SharedQuery},
     {"count", "count Component | count log|ads|messages|opened|effects|sounds \"LINE\"",
      CountQuery},
     {"text", "text TARGET", TextQuery},

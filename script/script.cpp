@@ -11,6 +11,7 @@
 #include "feedback/settings.h"
 #include "game/game.h"
 #include "game/recorder.h"
+#include "progress/local_days.h"
 #include "script/conditions.h"
 #include "script/queries.h"
 #include "script/targets.h"
@@ -20,6 +21,19 @@
 namespace {
 
 const std::string kMostFrames = std::to_string(kMostFramesOfACommand);
+constexpr std::int32_t kNoon = 12 * 3600;
+
+// "HH:MM" from 00:00 to 23:59, as seconds into the day.
+std::optional<std::int32_t> ParseClock(const std::string& text) {
+  const auto digit = [&text](std::size_t i) { return text[i] >= '0' && text[i] <= '9'; };
+  if (text.size() != 5 || text[2] != ':' || !digit(0) || !digit(1) || !digit(3) || !digit(4)) {
+    return std::nullopt;
+  }
+  const int hours = (text[0] - '0') * 10 + (text[1] - '0');
+  const int minutes = (text[3] - '0') * 10 + (text[4] - '0');
+  if (hours > 23 || minutes > 59) return std::nullopt;
+  return (hours * 60 + minutes) * 60;
+}
 
 }  // namespace
 
@@ -42,7 +56,8 @@ const Script::Row Script::kRows[] = {
      &Script::Ads},
     {"store", "store clear | store set KEY int|float|string VALUE | store del KEY",
      &Script::StoreCommand},
-    {"history", "history clear", &Script::HistoryCommand},
+    {"history", "history clear | history add SCREEN RESULT [COUNT]", &Script::HistoryCommand},
+    {"today", "today YYYY-MM-DD [HH:MM]", &Script::TodayCommand},
     {"setting", "setting NAME on|off | setting reset", &Script::SettingCommand},
     {"mark", "mark", &Script::Mark},
     {"print", "print QUERY", &Script::Print},
@@ -325,8 +340,56 @@ bool Script::Point(const std::vector<Token>& words, std::size_t* at, float* x, f
 
 bool Script::HistoryCommand(const std::vector<Token>& words, const std::string&,
                             std::string* error) {
-  if (words.size() != 2 || words[1].text != "clear") return UsageError(error);
-  world_.game->engine().history().Clear();
+  History& history = world_.game->engine().history();
+  if (words.size() == 2 && words[1].text == "clear") {
+    history.Clear();
+    return true;
+  }
+  if (words.size() < 4 || words.size() > 5 || words[1].text != "add") return UsageError(error);
+  const std::string& screen = words[2].text;
+  if (!world_.game->engine().screens().Has(screen)) {
+    *error = "no screen " + screen;
+    return false;
+  }
+  const auto result = ParseFloat(words[3].text);
+  if (!result) {
+    *error = "a result is a number, not " + words[3].text;
+    return false;
+  }
+  long long count = 1;
+  if (words.size() == 5) {
+    const auto parsed = ParseInteger(words[4].text);
+    if (!parsed || *parsed < 1 || *parsed > static_cast<long long>(History::kMostRowsPerScreen)) {
+      *error = "history add takes 1 to " + std::to_string(History::kMostRowsPerScreen) +
+               " rows, not " + words[4].text;
+      return false;
+    }
+    count = *parsed;
+  }
+  for (long long i = 0; i < count; ++i) history.Append(screen, *result, 0, 0);
+  return true;
+}
+
+bool Script::TodayCommand(const std::vector<Token>& words, const std::string&, std::string* error) {
+  if (words.size() != 2 && words.size() != 3) return UsageError(error);
+  const std::optional<std::int64_t> day = ParseDate(words[1].text);
+  if (!day) {
+    *error = "today takes a date that exists, written YYYY-MM-DD, not " + words[1].text;
+    return false;
+  }
+  const std::optional<std::int32_t> clock =
+      words.size() == 3 ? ParseClock(words[2].text) : std::optional<std::int32_t>(kNoon);
+  if (!clock) {
+    *error = "today takes a time of day from 00:00 to 23:59, written HH:MM, not " + words[2].text;
+    return false;
+  }
+  // From that moment on, the runner's clock goes on with the time that the frames take.
+  Engine& engine = world_.game->engine();
+  const std::int64_t start = LocalDays().MomentAt(*day, *clock);
+  const double from = engine.real_time();
+  engine.history().SetClock([&engine, start, from] {
+    return start + static_cast<std::int64_t>(std::floor(engine.real_time() - from));
+  });
   return true;
 }
 

@@ -125,6 +125,7 @@ class Script {
   bool Ads(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool StoreCommand(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool HistoryCommand(const std::vector<Token>& words, const std::string& line, std::string* error);
+  bool TodayCommand(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool Mark(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool SettingCommand(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool Print(const std::vector<Token>& words, const std::string& line, std::string* error);

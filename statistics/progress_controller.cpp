@@ -1,9 +1,13 @@
 #include "statistics/progress_controller.h"
 
+#include <array>
+#include <optional>
 #include <string_view>
 
 #include "engine/engine.h"
+#include "progress/form.h"
 #include "progress/progress_chart.h"
+#include "progress/regimes.h"
 #include "storage/history.h"
 #include "texts/progress_texts.h"
 
@@ -29,12 +33,19 @@ void ProgressController::Declare(Fields& fields) {
       .Add("count_text", count_text)
       .Add("trend_text", trend_text)
       .Add("recent_text", recent_text)
+      .Add("form_text", form_text)
+      .Add("skill_forms_text", skill_forms_text)
       .Add("skill_tabs", skill_tabs)
       .Add("regime_buttons", regime_buttons);
   fields.Op("ShowRegime", [this](const std::string& screen) { ShowRegime(screen); });
 }
 
 void ProgressController::Start() {
+  std::array<std::optional<double>, kSkillNames.size()> forms;
+  for (std::size_t skill = 0; skill < forms.size(); ++skill) {
+    forms[skill] = SkillForm(engine().history(), skill);
+  }
+  SetText(skill_forms_text, SkillFormsText(store(), forms));
   // The regime played last, else the first.
   const std::string& newest = engine().history().newest_screen();
   if (!newest.empty()) {
@@ -64,7 +75,7 @@ void ProgressController::ShowRegime(const std::string& screen) {
   SetText(count_text, CountText(texts, summary.count));
   const bool empty = summary.count == 0;
   for (Object* part :
-       {chart, high_text, low_text, best_text, recent_text, count_text, trend_text}) {
+       {chart, high_text, low_text, best_text, recent_text, count_text, trend_text, form_text}) {
     if (part) part->SetShown(!empty);
   }
   if (empty_text) empty_text->SetShown(empty);
@@ -77,6 +88,9 @@ void ProgressController::ShowRegime(const std::string& screen) {
   SetText(low_text, ChartNumberText(range.low, time));
   SetText(trend_text, TrendText(texts, summary));
   SetText(best_text, BestText(texts, summary));
+  const std::optional<double> form = RegimeForm(screen, engine().history().Of(screen));
+  if (form_text) form_text->SetShown(form.has_value());
+  if (form) SetText(form_text, RegimeFormText(texts, *form, TrendDirection(summary)));
   if (chart) {
     chart_picture_ = ChartPicture(summary, range, chart->size());
     if (chart->image()) chart->image()->picture = &chart_picture_;

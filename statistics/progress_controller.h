@@ -9,8 +9,10 @@
 // On the progress screen: one regime's history at a time, chosen by a skill's tab (named by the
 // skill, it shows the skill's first regime) and the regime buttons (each named by its screen;
 // only the chosen skill's show): the chart of its last results, the best, which way is better, how
-// many trainings, and the trend of the last 10 against the 10 before. Without rows, a line
-// saying what to do instead of an empty chart. It opens on the regime played last.
+// many trainings, the trend of the last 10 against the 10 before, and the player's form (the
+// median of the last 10 as a share of the best) with the trend's arrow. Without rows, a line
+// saying what to do instead of an empty chart. Under the board, each skill's form. It opens on
+// the regime played last.
 class ProgressController : public Behaviour<ProgressController> {
  public:
   static constexpr const char* kClassName = "ProgressController";
@@ -31,6 +33,8 @@ class ProgressController : public Behaviour<ProgressController> {
   Object* count_text = nullptr;
   Object* trend_text = nullptr;
   Object* recent_text = nullptr;  // the caption under the chart, hidden with it
+  Object* form_text = nullptr;
+  Object* skill_forms_text = nullptr;
   std::vector<Object*> skill_tabs;
   std::vector<Object*> regime_buttons;
 

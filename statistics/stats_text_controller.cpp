@@ -3,10 +3,13 @@
 #include <array>
 #include <string>
 
+#include "engine/engine.h"
 #include "engine/object.h"
 #include "numbers/numbers.h"
 #include "progress/achievement_steps.h"
+#include "progress/daily_card.h"
 #include "progress/levels.h"
+#include "progress/local_days.h"
 #include "progress/saved_keys.h"
 #include "progress/skills.h"
 #include "progress/stored_values.h"
@@ -37,7 +40,9 @@ void StatsTextController::Declare(Fields& fields) {
       .Add("att_completed_text", att_completed_text)
       .Add("all_completed_text", all_completed_text)
       .Add("achievements_completed_text", achievements_completed_text)
-      .Add("boosters_completed_text", boosters_completed_text);
+      .Add("boosters_completed_text", boosters_completed_text)
+      .Add("streak_text", streak_text)
+      .Add("best_streak_text", best_streak_text);
 }
 
 void StatsTextController::Start() {
@@ -66,4 +71,8 @@ void StatsTextController::Start() {
   SetText(all_completed_text, FormatNumber(all_completed));
   SetText(achievements_completed_text, FormatNumber(UpdateAchievementsUnlocked(store())));
   SetText(boosters_completed_text, FormatNumber(ReadCount(store(), keys::kBoostsReceived)));
+  LocalDays days;
+  const DailyCard card = TodaysCard(engine().history(), store(), days);
+  SetText(streak_text, FormatNumber(card.current_streak));
+  SetText(best_streak_text, FormatNumber(card.best_streak));
 }

@@ -60,8 +60,10 @@ class History {
   // order given.
   static std::vector<HistoryRow> Capped(std::vector<HistoryRow> rows);
 
-  // The clock that stamps new rows (by default the system's).
+  // The clock that stamps new rows (by default the system's), and its time now: the game's
+  // calendar day is read from it, so that a row written now falls on the day the game sees.
   void SetClock(Clock clock) { clock_ = std::move(clock); }
+  std::int64_t Now() const { return clock_(); }
 
  protected:
   // How a backend took a change: written; not now (kept, to be handed again); or refused for

@@ -4,6 +4,9 @@
 #include <cstdint>
 
 #include "numbers/numbers.h"
+#include "progress/form.h"
+#include "progress/regimes.h"
+#include "texts/daily_texts.h"
 #include "texts/guide_texts.h"
 #include "texts/language.h"
 
@@ -17,10 +20,12 @@ std::string Say(const Store& store, std::string_view russian, std::string_view e
 }
 
 std::string SkillName(const Store& store, std::string_view screen) {
-  if (screen.starts_with("Reaction")) return Say(store, "Реакция", "Reaction");
-  if (screen.starts_with("Speed")) return Say(store, "Скорость", "Speed");
-  return Say(store, "Внимание", "Attention");
+  const std::optional<RegimeName> regime = ParseRegime(screen);
+  return TextOf(store, kSkillCaptions[regime ? regime->skill : kSkillCaptions.size() - 1]);
 }
+
+// Better, the same, worse.
+std::string_view Arrow(int trend) { return trend > 0 ? "↑" : trend < 0 ? "↓" : "→"; }
 
 // Times to the millisecond, points to a tenth.
 float Rounded(float value, bool time) { return RoundToPlaces(value, time ? 3 : 1); }
@@ -66,7 +71,7 @@ std::string TrendText(const Store& store, const ProgressSummary& summary) {
   // The noun follows the amount as printed: "1 point", "7.4 очка".
   const float printed = Rounded(std::fabs(change), time);
   const std::string amount = FormatNumber(printed);
-  if (printed == 0.0f) {
+  if (TrendDirection(summary) == 0) {
     return Say(store, "Последние 10 в среднем не отличаются от прежних",
                "Last 10: the same on average as the 10 before");
   }
@@ -83,4 +88,30 @@ std::string TrendText(const Store& store, const ProgressSummary& summary) {
   }
   return "Last 10: " + amount + (lower ? " fewer " : " more ") +
          std::string(CountedNoun(store, printed, kPointsName)) + " on average than the 10 before";
+}
+
+std::optional<int> TrendDirection(const ProgressSummary& summary) {
+  if (!summary.trend) return std::nullopt;
+  if (Rounded(std::fabs(*summary.trend), summary.lower_is_better) == 0.0f) return 0;
+  return (*summary.trend < 0.0f) == summary.lower_is_better ? 1 : -1;
+}
+
+std::string FormPercentText(std::optional<double> form) {
+  return form ? FormatNumber(FormPercent(*form)) + std::string(kNumberSpace) + "%" : "—";
+}
+
+std::string RegimeFormText(const Store& store, double form, std::optional<int> trend) {
+  std::string text = Say(store, "Форма: ", "Form: ") + FormPercentText(form) +
+                     Say(store, " от лучшего", " of your best");
+  if (trend) text += " " + std::string(Arrow(*trend));
+  return text;
+}
+
+std::string SkillFormsText(const Store& store, const std::array<std::optional<double>, 3>& forms) {
+  std::string text = Say(store, "Форма: ", "Form: ");
+  for (std::size_t skill = 0; skill < forms.size(); ++skill) {
+    if (skill > 0) text += " · ";
+    text += TextOf(store, kSkillCaptions[skill]) + " " + FormPercentText(forms[skill]);
+  }
+  return text;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,3 +29,14 @@ std::string EmptyText(const Store& store);
 std::string BestText(const Store& store, const ProgressSummary& summary);
 // The last 10 against the 10 before, or how many trainings the trend still waits for.
 std::string TrendText(const Store& store, const ProgressSummary& summary);
+// Which way that went, as printed: 1 better, 0 the same (the change rounds to nothing), -1
+// worse; none under 20 trainings.
+std::optional<int> TrendDirection(const ProgressSummary& summary);
+
+// A form (progress/form.h) as a percentage of the best: "94 %", "—" for none.
+std::string FormPercentText(std::optional<double> form);
+// "Форма: 94 % от лучшего ↑" / "Form: 94 % of your best ↑", with the trend's arrow (↑ better,
+// → the same, ↓ worse) where there is a trend.
+std::string RegimeFormText(const Store& store, double form, std::optional<int> trend);
+// Every skill's, in kSkillNames' order: "Form: Reaction 94 % · Speed — · Attention 88 %".
+std::string SkillFormsText(const Store& store, const std::array<std::optional<double>, 3>& forms);

@@ -34,10 +34,10 @@ class ChooseLang : public TextComponent<ChooseLang, 10> {
   }};
 };
 
-class StatsLang : public TextComponent<StatsLang, 11> {
+class StatsLang : public TextComponent<StatsLang, 13> {
  public:
   static constexpr const char* kClassName = "StatsLang";
-  static constexpr std::array<TextRow, 11> kRows{{
+  static constexpr std::array<TextRow, 13> kRows{{
       {"react_text", "Реакция", "Reaction"},
       {"speed_text", "Скорость", "Speed"},
       {"attent_text", "Внимание", "Attention"},
@@ -52,6 +52,9 @@ class StatsLang : public TextComponent<StatsLang, 11> {
       {"achievements_completed_text", "Получено достижений :", "Achievements unlocked :"},
       {"boosters_completed_text", "Получено бустеров :", "Boosters received :"},
       {"progress_text", "Прогресс", "Progress"},
+      // The days in a row on which the main menu's three trainings of the day were finished.
+      {"streak_text", "Текущая серия (дней):", "Current streak (days):"},
+      {"best_streak_text", "Лучшая серия (дней):", "Best streak (days):"},
   }};
 };
 

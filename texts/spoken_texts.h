@@ -28,7 +28,7 @@ inline constexpr std::array<TextRow, 3> kSkillTitles{{
 
 // By button name. A name says what the button shows first, where it shows words: the
 // language's code, the file buttons' words, the booster's name beside a use button.
-inline constexpr std::array<TextRow, 9> kButtonNames{{
+inline constexpr std::array<TextRow, 10> kButtonNames{{
     {"Quit", "Выйти из игры", "Quit the game"},
     // The main menu's gear.
     {"Settings", "Настройки", "Settings"},
@@ -41,6 +41,8 @@ inline constexpr std::array<TextRow, 9> kButtonNames{{
     {"OpenFile", "Импорт: загрузить прогресс из файла", "Import: load progress from a file"},
     // The ad card's cross.
     {"Close", "Закрыть", "Close"},
+    // A result panel's three dots.
+    {"Share", "Поделиться результатом", "Share the result"},
 }};
 
 // The achievements' medals, by achievement number, are named by the names printed under them

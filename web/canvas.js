@@ -168,4 +168,59 @@ mergeInto(LibraryManager.library, {
     sharikFill(colour);
     context.fillText(UTF8ToString(text), x, y + lineHeight * canvas.baselinePerLine);
   },
+
+  // A result's picture: until it is shared, the drawing calls go to a canvas of its own, with
+  // the same measures of the font; the page's canvas is left as it was.
+  sharik_canvas_picture_begin__deps: ['$SharikCanvas', '$sharikSetUp'],
+  sharik_canvas_picture_begin: function() {
+    const canvas = SharikCanvas;
+    if (!canvas.context) sharikSetUp();
+    canvas.page = {element: canvas.element, context: canvas.context};
+    canvas.element = document.createElement('canvas');
+    canvas.context = canvas.element.getContext('2d', {alpha: false});
+    canvas.fontSize = 0;
+    canvas.fill = undefined;
+    canvas.align = undefined;
+  },
+
+  // Back to the page's canvas; the picture, made a PNG file, goes to the browser's Web Share
+  // where it takes files (a share the player cancels is theirs; one the browser refuses is
+  // downloaded after all), else to a download. 1 for Web Share, 0 for a download.
+  sharik_canvas_picture_share__deps: ['$SharikCanvas'],
+  sharik_canvas_picture_share: function(name, title) {
+    const canvas = SharikCanvas;
+    const picture = canvas.element;
+    canvas.element = canvas.page.element;
+    canvas.context = canvas.page.context;
+    canvas.page = undefined;
+    canvas.fontSize = 0;
+    canvas.fill = undefined;
+    canvas.align = undefined;
+    const fileName = UTF8ToString(name);
+    const text = UTF8ToString(title);
+    const probe = new File([], fileName, {type: 'image/png'});
+    const shares = typeof navigator.share === 'function' &&
+        typeof navigator.canShare === 'function' && navigator.canShare({files: [probe]});
+    const download = function(blob) {
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(blob);
+      link.download = fileName;
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function() { URL.revokeObjectURL(link.href); }, 0);
+    };
+    picture.toBlob(function(blob) {
+      if (!blob) return;
+      if (!shares) {
+        download(blob);
+        return;
+      }
+      const file = new File([blob], fileName, {type: 'image/png'});
+      navigator.share({files: [file], title: text}).catch(function(error) {
+        if (error.name !== 'AbortError') download(blob);
+      });
+    }, 'image/png');
+    return shares ? 1 : 0;
+  },
 });

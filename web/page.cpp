@@ -10,6 +10,7 @@
 #include "web/new_tab_opener.h"
 #include "web/page_input.h"
 #include "web/page_loop.h"
+#include "web/page_share.h"
 #include "web/page_sound.h"
 #include "web/page_speech.h"
 #include "web/progress_files.h"
@@ -29,6 +30,8 @@ int RunPage(const ScreenCatalog& screens, int argc, char** argv) {
   options.opener = &opener;
   static ProgressFiles files;
   options.files = &files;
+  static PageSharer sharer;
+  options.sharer = &sharer;
   // The settings under a prefix of their own, apart from the saved keys (reduced motion
   // follows the system's choice until the player sets it); the history in the storage.
   static Game game(std::make_unique<BrowserStore>(), options,

@@ -1,7 +1,8 @@
 // Checks a screenshot of the window build:
-//   screenshot-check FILE.png [not-blank] [pixel X Y R G B [TOLERANCE]] [differs OTHER.png]
-//                    [like OTHER.png TOLERANCE]...
+//   screenshot-check FILE.png [not-blank] [size W H] [pixel X Y R G B [TOLERANCE]]
+//                    [differs OTHER.png] [like OTHER.png TOLERANCE]...
 // not-blank: at least 1% of the pixels differ from the commonest colour;
+// size: the picture is W by H pixels;
 // pixel: the pixel at output point (X, Y) has that colour, within TOLERANCE on each channel;
 // differs: the two pictures are not the same;
 // like: the two pictures are the same size and every pixel is within TOLERANCE on each
@@ -53,7 +54,7 @@ Difference Compare(const RgbImage& a, const RgbImage& b, int tolerance) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::cerr << "usage: screenshot-check FILE.png [not-blank] [pixel X Y R G B [TOL]] "
+    std::cerr << "usage: screenshot-check FILE.png [not-blank] [size W H] [pixel X Y R G B [TOL]] "
                  "[differs OTHER.png] [like OTHER.png TOL]\n";
     return 2;
   }
@@ -73,6 +74,14 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "not-blank") {
       if (!NotBlank(image)) fail("the picture is blank");
+    } else if (args[i] == "size" && i + 2 < args.size()) {
+      const int width = std::atoi(args[i + 1].c_str());
+      const int height = std::atoi(args[i + 2].c_str());
+      i += 2;
+      if (image.width != width || image.height != height) {
+        fail(std::to_string(image.width) + " by " + std::to_string(image.height) + " pixels, not " +
+             std::to_string(width) + " by " + std::to_string(height));
+      }
     } else if (args[i] == "pixel" && i + 5 < args.size()) {
       const int x = std::atoi(args[i + 1].c_str());
       const int y = std::atoi(args[i + 2].c_str());

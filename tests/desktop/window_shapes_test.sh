@@ -55,10 +55,12 @@ for shape in 1280x800 1680x720; do
     "$check" "chooser-$lang.png" not-blank pixel 52 $((height - 58)) $button \
       pixel $((width - 52)) $((height - 58)) $button || failed=1
     # A result panel's shade reaches every edge and corner; the panel stands in the field's
-    # middle (between its two buttons, 2.9 units below the middle).
+    # middle (below its row of buttons, 0.2 units above its lower edge: Reaction_1's panel is
+    # 9.4 units high, Speed_1's 8.4).
+    [ "$lang" = ru ] && panel_low=324 || panel_low=288
     "$check" "result-$lang.png" not-blank pixel $edge $shaded pixel $edge_other $shaded \
       pixel 3 3 $shaded pixel $((width - 3)) $((height - 3)) $shaded \
-      pixel $middle_x $((middle_y + 209)) 44 56 88 2 || failed=1
+      pixel $middle_x $((middle_y + panel_low)) 44 56 88 2 || failed=1
   done
   # Reaction_1's yellow ball where the field puts it, the Menu in the top left corner: 115 x 81
   # pixels from (3, 10).

@@ -18,7 +18,7 @@ fi
 [ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run this through with_xvfb.sh"; exit 1; }
 
 rm -rf "$out"
-mkdir -p "$out"
+mkdir -p "$out" "$out/pictures"
 cd "$out"
 pids=()
 trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
@@ -33,7 +33,8 @@ window_id() { xdotool search --sync --onlyvisible --name '^sharik$' | head -1; }
 failed=0
 run_game() {  # run_game SCRIPT OUTPUT: starts the game in the background
   # No interstitial comes between the trainings of this test: it is about the window.
-  "$sharik" --window 1280x720 --data-dir "$out/data" --ads-fill no --script "$scripts/$1" >"$2" 2>&1 &
+  XDG_PICTURES_DIR="$out/pictures" \
+    "$sharik" --window 1280x720 --data-dir "$out/data" --ads-fill no --script "$scripts/$1" >"$2" 2>&1 &
   game=$!
   pids+=($game)
 }
@@ -48,10 +49,10 @@ finish_game() {  # finish_game OUTPUT
 }
 
 # First run. The field fills the 1280 x 720 window: 72 pixels a world unit, the origin at
-# (640, 360). Play is at (0, 0.6).
+# (640, 360). Play is at (-3, 0.6).
 run_game first_run.sim first.out
 wait_for menu-en.png
-xdotool mousemove --window "$(window_id)" 640 317 click 1
+xdotool mousemove --window "$(window_id)" 424 317 click 1
 # The result panel's Menu button, at (-2.5, -3).
 wait_for result.png
 xdotool mousemove --window "$(window_id)" 460 576 click 1
@@ -74,9 +75,9 @@ if [ "$records_first" != "$records_second" ]; then
   failed=1
 fi
 
-# The balls of the main menu, at (-1.2, 2.1), (0, 2.1) and (1.2, 2.1); the Play button's edge.
-balls=(pixel 553 209 255 0 0 pixel 640 209 255 242 0 pixel 726 209 0 206 255
-  pixel 470 317 72 116 186)
+# The balls of the main menu, at (-4.2, 2.1), (-3, 2.1) and (-1.8, 2.1); the Play button's edge.
+balls=(pixel 338 209 255 0 0 pixel 424 209 255 242 0 pixel 510 209 0 206 255
+  pixel 254 317 72 116 186)
 "$check" menu-ru.png not-blank "${balls[@]}" || failed=1
 "$check" menu-en.png not-blank "${balls[@]}" differs menu-ru.png || failed=1
 "$check" menu-again.png not-blank "${balls[@]}" differs menu-ru.png || failed=1
@@ -87,6 +88,23 @@ balls=(pixel 553 209 255 0 0 pixel 640 209 255 242 0 pixel 726 209 0 206 255
 # button stands in front of it.
 "$check" result.png not-blank pixel 640 338 44 56 88 2 pixel 338 576 72 116 186 \
   differs reaction-attempt.png || failed=1
+
+# The result's picture, shared in English and in Russian: two files in the pictures folder, each
+# the picture's size with the game's three balls, its panel and its backdrop, the panel saying
+# where each went.
+mapfile -t shared < <(ls -tr "$out"/pictures/sharik-*.png 2>/dev/null)
+if [ "${#shared[@]}" -ne 2 ] || [ ! -s "${shared[0]}" ]; then
+  echo "the shared pictures are not in $out/pictures: ${shared[*]}"
+  failed=1
+else
+  looks=(not-blank size 1200 675 pixel 152 135 255 0 0 pixel 20 20 28 36 58 pixel 600 600 44 56 88)
+  "$check" "${shared[0]}" "${looks[@]}" || failed=1
+  "$check" "${shared[1]}" "${looks[@]}" differs "${shared[0]}" || failed=1
+  # A long path keeps its start and its end, the file's name.
+  for line in "\"Saved to .*/${shared[0]##*/}\"" "\"Сохранено: .*/${shared[1]##*/}\""; do
+    grep -qx "$line" first.out || { echo "the panel did not say $line"; failed=1; }
+  done
+fi
 
 [ "$failed" -eq 0 ] && echo "window test passed; screenshots in $out"
 exit "$failed"

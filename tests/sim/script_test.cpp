@@ -50,6 +50,22 @@ TEST(Script, ErrorsFailuresAndOutput) {
        "line 1: no setting named volume (sound, vibration, colour_cues, reduced_motion)\n"},
       {"a setting's query that is not one", "print setting Sound\n", 2, "",
        "line 1: no setting named Sound (sound, vibration, colour_cues, reduced_motion)\n"},
+      {"a date that does not exist", "today 2023-02-29\n", 2, "",
+       "line 1: today takes a date that exists, written YYYY-MM-DD, not 2023-02-29\n"},
+      {"a time of day that is none", "today 2024-03-01 24:00\n", 2, "",
+       "line 1: today takes a time of day from 00:00 to 23:59, written HH:MM, not 24:00\n"},
+      {"today's forms", "today\n", 2, "", "line 1: usage: today YYYY-MM-DD [HH:MM]\n"},
+      {"history rows of no screen", "history add Nowhere 1\n", 2, "",
+       "line 1: no screen Nowhere\n"},
+      {"history rows of no number", "history add Speed_1 many\n", 2, "",
+       "line 1: a result is a number, not many\n"},
+      {"more history rows than a regime keeps", "history add Speed_1 1 1001\n", 2, "",
+       "line 1: history add takes 1 to 1000 rows, not 1001\n"},
+      {"history rows stamped by the runner's clock",
+       "today 2024-03-01\nhistory add Speed_1 7 2\nprint history Speed_1\nprint form Speed_1\n", 0,
+       "7 0 0\n7 0 0\n100\n", ""},
+      {"a form of nothing", "print form Reaction\nprint form Speed_9\n", 2, "none\n",
+       "line 2: no regime or skill Speed_9\n"},
   };
   ExpectOutcomes(cases);
 }

@@ -41,16 +41,12 @@ function findChromium() {
   throw new Error('chromium is not on PATH: ./run.sh test installs it');
 }
 
-// A phone-like context of `width` by `height` CSS pixels, at the phone's device pixel ratio.
-function phoneOfSize(width, height) {
-  return {
-    viewport: {width, height},
-    deviceScaleFactor: kPhone.ratio,
-    isMobile: true,
-    hasTouch: true,
-  };
-}
-const phoneContext = phoneOfSize(kPhone.width, kPhone.height);
+const phoneContext = {
+  viewport: {width: kPhone.width, height: kPhone.height},
+  deviceScaleFactor: kPhone.ratio,
+  isMobile: true,
+  hasTouch: true,
+};
 
 // A phone-like context on a profile of its own in `profileDir`, as a player's browser keeps
 // one (a service worker and an install need that).
@@ -60,19 +56,51 @@ function launchPhone(profileDir) {
 }
 
 // A browser whose every new phone-like context starts from nothing, as a first visit does;
-// newPhone(width, height) makes one of another size.
+// newPhone takes more of a context's options (a time zone, say).
 async function launchFreshPhones() {
   const browser =
       await chromium().launch({executablePath: findChromium(), headless: true, args: kArgs});
-  return {
-    browser,
-    newPhone: (width, height) =>
-        browser.newContext(width ? phoneOfSize(width, height) : phoneContext),
+  return {browser, newPhone: (more = {}) => browser.newContext({...phoneContext, ...more})};
+}
+
+// How many CSS pixels a world unit takes on a page of `size` (the phone's by default): the
+// 16:9 field, fitted and centred, shows y from -5 to 5.
+function unitOn(size = kPhone) {
+  return Math.min(size.height, size.width * 9 / 16) / 10;
+}
+
+// Where a world point lands on a page of `size` (the phone's by default), in CSS pixels.
+function toPage(x, y, size = kPhone) {
+  const scale = unitOn(size);
+  return {x: size.width / 2 + x * scale, y: size.height / 2 - y * scale};
+}
+
+// The game's state through the page's read-only query window, and taps on its objects:
+// query(text) gives a query's lines, one(text) its first, until(text, value) waits for its
+// lines joined by '|' to be `value`, tap(target) taps the target's place on a page of `size`.
+function queryWindow(page, size = kPhone) {
+  const query = (text) => page.evaluate((asked) => window.sharik.query(asked), text);
+  const one = async (text) => (await query(text))[0];
+  const until = (text, value, timeout = 10000) =>
+      page.waitForFunction(
+              ([asked, wanted]) => window.sharik.query(asked).join('|') === wanted,
+              [text, value], {polling: 'raf', timeout})
+          .catch(async () => {
+            throw new Error(`"${text}" did not become ${value} (it is ${await query(text)})`);
+          });
+  const tap = async (target) => {
+    const [x, y] = (await one(`position ${target}`)).split(' ').map(Number);
+    const at = toPage(x, y, size);
+    await page.touchscreen.tap(at.x, at.y);
   };
+  return {query, one, until, tap};
 }
 
 module.exports = {
   kPhone,
   launchPhone,
-  launchFreshPhones
+  launchFreshPhones,
+  queryWindow,
+  toPage,
+  unitOn
 };

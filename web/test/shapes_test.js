@@ -11,7 +11,7 @@ const assert = require('assert');
 const fs = require('fs');
 const path = require('path');
 const {serve} = require('../server/serve.js');
-const {kPhone, launchFreshPhones} = require('./browser.js');
+const {kPhone, launchFreshPhones, queryWindow, toPage, unitOn} = require('./browser.js');
 
 function fail(message) {
   console.error(`shapes test: ${message}`);
@@ -43,7 +43,7 @@ async function main() {
   try {
     // One phone of a size, its notch given as CSS pixels on each side (none by default).
     const open = async (size, notch) => {
-      const context = await newPhone(size.width, size.height);
+      const context = await newPhone({viewport: size});
       const page = await context.newPage();
       page.on('pageerror', (error) => errors.push(error.message));
       page.on('console', (message) => {
@@ -58,31 +58,16 @@ async function main() {
           });
         }, notch);
       }
-      const query = (text) => page.evaluate((asked) => window.sharik.query(asked), text);
-      const one = async (text) => (await query(text))[0];
-      const until = (text, value, timeout = 10000) =>
-          page.waitForFunction(
-                  ([asked, wanted]) => window.sharik.query(asked)[0] === wanted, [text, value],
-                  {polling: 'raf', timeout})
-              .catch(async () => {
-                throw new Error(`"${text}" did not become ${value} (it is ${await one(text)})`);
-              });
-      // The field fitted and centred, worked out here on its own.
-      const scale = Math.min(size.height, size.width * 9 / 16) / 10;
-      const toPage = (x, y) => ({x: size.width / 2 + x * scale, y: size.height / 2 - y * scale});
+      const {one, until, tap} = queryWindow(page, size);
+      const scale = unitOn(size);
       const placeOf = async (target) => {
         const [x, y] = (await one(`position ${target}`)).split(' ').map(Number);
         return {x, y};
       };
-      const tap = async (target) => {
-        const at = await placeOf(target);
-        const onPage = toPage(at.x, at.y);
-        await page.touchscreen.tap(onPage.x, onPage.y);
-      };
       // A button's box on the page, in CSS pixels, from its place and its size in units.
       const boxOf = async (target, w, h) => {
         const at = await placeOf(target);
-        const topLeft = toPage(at.x - w / 2, at.y + h / 2);
+        const topLeft = toPage(at.x - w / 2, at.y + h / 2, size);
         return {
           left: topLeft.x,
           top: topLeft.y,

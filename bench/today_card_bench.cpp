@@ -1,0 +1,75 @@
+// The main menu's card of the day (its three trainings, their ticks and the streak) computed
+// from a full history: 18,000 rows, 1,000 for each of the 18 regimes (goal: under 2 ms).
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "progress/daily_card.h"
+#include "progress/local_days.h"
+#include "progress/regimes.h"
+#include "storage/history.h"
+#include "storage/memory_store.h"
+
+namespace {
+
+constexpr std::int64_t kDay = 86400;
+// Noon UTC of 2024-03-01, the history's last day.
+constexpr std::int64_t kLastNoon = 19783 * kDay + 12 * 3600;
+
+// A player who trained every regime each day for 1,000 days, a few minutes apart: every day's
+// card finished, so that the streak walks every day through the day's choice.
+std::vector<HistoryRow> EveryRegimeEveryDay() {
+  std::vector<HistoryRow> rows;
+  for (std::size_t skill = 0; skill < kSkillNames.size(); ++skill) {
+    for (int number = 1; number <= kRegimesPerSkill; ++number) {
+      const std::string screen = RegimeScreen(skill, number);
+      for (std::int64_t day = 999; day >= 0; --day) {
+        const float result = 0.25f + static_cast<float>((day * 7 + number) % 13) * 0.01f;
+        rows.push_back(
+            {screen, kLastNoon - day * kDay + static_cast<std::int64_t>(skill * 6 + number) * 240,
+             skill == 1 ? result * 100.0f : result, 10, 10});
+      }
+    }
+  }
+  return rows;
+}
+
+// One training a day for 18,000 days, round the regimes: a day for every row.
+std::vector<HistoryRow> ADayForEveryRow() {
+  std::vector<HistoryRow> rows;
+  for (std::size_t skill = 0; skill < kSkillNames.size(); ++skill) {
+    for (int number = 1; number <= kRegimesPerSkill; ++number) {
+      const std::string screen = RegimeScreen(skill, number);
+      const std::int64_t regime = static_cast<std::int64_t>(skill) * kRegimesPerSkill + number - 1;
+      for (std::int64_t i = 0; i < 1000; ++i) {
+        rows.push_back({screen, kLastNoon - (17999 - (i * 18 + regime)) * kDay, 0.3f, 10, 10});
+      }
+    }
+  }
+  return rows;
+}
+
+void CardOf(benchmark::State& state, const std::vector<HistoryRow>& rows) {
+  MemoryHistory history;
+  history.Replace(rows);
+  history.SetClock([] { return kLastNoon + 3600; });
+  MemoryStore store;
+  for (auto _ : state) {
+    // A calendar of its own each time, as the menu starts with one.
+    LocalDays days;
+    benchmark::DoNotOptimize(TodaysCard(history, store, days));
+  }
+}
+
+void BM_TodaysCardOnAFullHistoryOfDoneDays(benchmark::State& state) {
+  CardOf(state, EveryRegimeEveryDay());
+}
+BENCHMARK(BM_TodaysCardOnAFullHistoryOfDoneDays)->Unit(benchmark::kMicrosecond);
+
+void BM_TodaysCardOnAFullHistoryOfADayARow(benchmark::State& state) {
+  CardOf(state, ADayForEveryRow());
+}
+BENCHMARK(BM_TodaysCardOnAFullHistoryOfADayARow)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

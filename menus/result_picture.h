@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/host.h"
+
+class History;
+class LocalDays;
+class Store;
+
+// The picture of a regime's last finished training, in the player's language: the skill and
+// the regime's name, what the result is, the result with its unit, the record after it, and
+// the day it was played; its file is named by the moment it was played, as the player's clock
+// showed it. None when the regime has no finished training.
+std::optional<ResultPicture> ResultPictureOf(const Store& store, const History& history,
+                                             std::string_view screen, LocalDays& days);

@@ -1,0 +1,69 @@
+#include "menus/result_sharer.h"
+
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/host.h"
+#include "engine/object.h"
+#include "menus/result_picture.h"
+#include "progress/local_days.h"
+#include "storage/history.h"
+#include "texts/text_component.h"
+
+namespace {
+
+constexpr TextRow kSaved{"saved", "Сохранено: ", "Saved to "};
+constexpr TextRow kShared{"shared", "Картинка готова: выберите, куда её отправить",
+                          "Picture ready: choose where to send it"};
+constexpr TextRow kDownloaded{"downloaded", "Картинка скачана: ", "Picture downloaded: "};
+constexpr TextRow kFailed{"failed",
+                          "Не удалось сохранить картинку: ", "Could not save the picture: "};
+
+// A path or a reason fits the panel's line: a long one keeps its start and its end.
+std::string Fitted(const std::string& text) {
+  constexpr std::size_t kMost = 48;
+  constexpr std::size_t kStart = 14;
+  std::vector<std::size_t> starts;  // of each character, UTF-8 continuation bytes skipped
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+  }
+  if (starts.size() <= kMost) return text;
+  const std::size_t end_from = starts[starts.size() - (kMost - kStart - 1)];
+  return text.substr(0, starts[kStart]) + "…" + text.substr(end_from);
+}
+
+std::string OutcomeLine(const Store& store, const ShareOutcome& outcome) {
+  const auto say = [&store](const TextRow& row) { return TextOf(store, row); };
+  switch (outcome.kind) {
+    case ShareOutcome::Kind::kSaved:
+      return say(kSaved) + Fitted(outcome.where);
+    case ShareOutcome::Kind::kShared:
+      return say(kShared);
+    case ShareOutcome::Kind::kDownloaded:
+      return say(kDownloaded) + Fitted(outcome.where);
+    case ShareOutcome::Kind::kFailed:
+      return say(kFailed) + Fitted(outcome.where);
+    case ShareOutcome::Kind::kNone:
+      break;
+  }
+  return "";
+}
+
+}  // namespace
+
+void ResultSharer::Declare(Fields& fields) {
+  fields.Add("share_button", share_button).Add("share_text", share_text);
+  fields.Op("Share", [this] { Share(); });
+}
+
+void ResultSharer::Wake() {
+  if (share_button) share_button->SetShown(engine().host().OffersSharing());
+}
+
+void ResultSharer::Share() {
+  LocalDays days;
+  const std::optional<ResultPicture> picture =
+      ResultPictureOf(store(), engine().history(), ScreenName(), days);
+  if (!picture) return;
+  SetText(share_text, OutcomeLine(store(), engine().host().ShareResult(*picture)));
+}
