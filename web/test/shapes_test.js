@@ -4,8 +4,9 @@
 // buttons (the language, the chooser's Back and Boosters, a training's Menu) stand in the
 // page's corners as far in as they stand in the field's and answer a tap where they are drawn,
 // and a notch's safe area (env(safe-area-inset-*), here set by the test) moves them inside it.
-// A result panel's shade and the ad card's cover reach every edge too. The game's state is read only through the page's
-// read-only query window. Screenshots go to SCREENSHOT_DIR.
+// A first training's result panel (its shade, its new records' moment) and the ad card's cover
+// reach every edge too. The game's state is read only through the page's read-only query
+// window. Screenshots go to SCREENSHOT_DIR.
 'use strict';
 const assert = require('assert');
 const fs = require('fs');
@@ -27,8 +28,14 @@ const kBackground = [28, 36, 58];
 const kShaded = [15, 20, 34];  // a panel's shade over the background
 // The corner buttons' outer edges in the field's own view, in world units from the field's
 // edges: each keeps as far from the page's corner.
+// Each with its size in units.
+const kLanguage = {path: '/Language', size: [1.5, 1.13]};
 const kLanguageIn = {left: kFieldHalfWidth - 8.25, top: 5 - 4.2 - 1.13 / 2};
+const kBoosters = {path: '/Boosters', size: [2.6, 1.13]};
 const kBoostersIn = {right: kFieldHalfWidth - 8.5, bottom: 5 - 4.35 - 1.13 / 2};
+const kBack = {path: '/Back', size: [2.6, 1.13]};
+const kBackIn = {left: kBoostersIn.right, bottom: kBoostersIn.bottom};
+const kMenu = {path: '/Menu', size: [1.6, 1.13]};
 const kMenuIn = {left: kFieldHalfWidth - 8.85, top: 5 - 4.3 - 1.13 / 2};
 
 async function main() {
@@ -99,29 +106,34 @@ async function main() {
           () => window.sharik && window.sharik.frames > 0, null, {timeout: 15000});
       await until('screen', 'MainMenu');
       await faded();
-      return {page, context, one, until, tap, boxOf, corners, shot, faded, scale, placeOf};
+      // A button as far from the page's sides as `inField` says (in units), and `notch` CSS
+      // pixels more on a side that the safe area moves in.
+      const keepsTo = async (button, inField, what, notch = {}) => {
+        const box = await boxOf(button.path, ...button.size);
+        for (const [side, units] of Object.entries(inField)) {
+          const wanted = (notch[side] || 0) + units * scale;
+          assert.ok(
+              Math.abs(box[side] - wanted) < 1.5,
+              `${what} from the ${side}: ${box[side].toFixed(1)} px, not ${wanted.toFixed(1)}`);
+        }
+      };
+      return {context, one, until, tap, keepsTo, corners, shot, faded};
     };
-    const closeTo = (got, wanted, what) =>
-        assert.ok(Math.abs(got - wanted) < 1.5, `${what}: ${got.toFixed(1)} px, not ${wanted.toFixed(1)}`);
 
     // Each size on a phone of its own, side by side: the trainings' waits overlap.
     const throughSize = async (size) => {
       step(`${size.width} x ${size.height}: the menus, the chooser and a training in both languages`);
       const phone = await open(size);
-      const {one, until, tap, boxOf, corners, shot, faded, scale} = phone;
+      const {one, until, tap, keepsTo, corners, shot, faded} = phone;
       for (const lang of ['ru', 'en']) {
         assert.strictEqual(await one('store Lang'), `string "${lang}"`);
         await corners(kBackground, 'the main menu\'s backdrop');
-        const language = await boxOf('/Language', 1.5, 1.13);
-        closeTo(language.left, kLanguageIn.left * scale, 'the language button from the left');
-        closeTo(language.top, kLanguageIn.top * scale, 'the language button from the top');
+        await keepsTo(kLanguage, kLanguageIn, 'the language button');
         await shot(`menu-${lang}`);
         await tap('/Play');
         await until('screen', 'ChooseGame');
         await faded();
-        const boosters = await boxOf('/Boosters', 2.6, 1.13);
-        closeTo(boosters.right, kBoostersIn.right * scale, 'the boosters button from the right');
-        closeTo(boosters.bottom, kBoostersIn.bottom * scale, 'the boosters button from the bottom');
+        await keepsTo(kBoosters, kBoostersIn, 'the boosters button');
         await shot(`chooser-${lang}`);
         await tap('/Boosters');
         await until('shown /BoostersPanel', 'true');
@@ -133,9 +145,7 @@ async function main() {
           await tap('/Reaction/Reaction_1');
           await until('screen', 'Reaction_1');
           await faded();
-          const menu = await boxOf('/Menu', 1.6, 1.13);
-          closeTo(menu.left, kMenuIn.left * scale, 'the training\'s Menu from the left');
-          closeTo(menu.top, kMenuIn.top * scale, 'the training\'s Menu from the top');
+          await keepsTo(kMenu, kMenuIn, 'the training\'s Menu');
           await until('value StartTextController.start_game', 'true', 8000);
           await shot('training-ru');
           // A whole training, the first: its records are new, and the level waits.
@@ -168,17 +178,15 @@ async function main() {
     const throughNotch = async () => {
       step('844 x 390 with a notch of 47 CSS pixels on the left and a bar of 21 below');
       const notched = await open({width: 844, height: 390}, '0px 0px 21px 47px');
-      const {until, tap, boxOf, corners, shot, faded, scale} = notched;
-      const language = await boxOf('/Language', 1.5, 1.13);
-      closeTo(language.left, 47 + kLanguageIn.left * scale, 'the language button past the notch');
+      const notch = {left: 47, bottom: 21};
+      const {until, tap, keepsTo, corners, shot, faded} = notched;
+      await keepsTo(kLanguage, kLanguageIn, 'the language button past the notch', notch);
       await corners(kBackground, 'the backdrop under the notch');
       await shot('notch-menu-ru');
       await tap('/Play');
       await until('screen', 'ChooseGame');
       await faded();
-      const back = await boxOf('/Back', 2.6, 1.13);
-      closeTo(back.left, 47 + kBoostersIn.right * scale, 'the chooser\'s Back past the notch');
-      closeTo(back.bottom, 21 + kBoostersIn.bottom * scale, 'the chooser\'s Back over the bar');
+      await keepsTo(kBack, kBackIn, 'the chooser\'s Back past the notch and over the bar', notch);
       await shot('notch-chooser-ru');
 
       step('the ad card\'s cover reaches every edge; its Skip answers a tap');
