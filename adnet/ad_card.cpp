@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/engine.h"
-#include "engine/field.h"
 #include "numbers/numbers.h"
 
 namespace {
@@ -129,8 +128,9 @@ void AdCard::Destroyed() {
 
 AdCard& InstallAdCard(Engine& engine, HouseAds& ads, std::function<std::string()> caption) {
   Object& holder = engine.CreateObject("AdCard", engine.overlay());
-  // The shade covers the whole field and stops every press that misses the card's buttons.
-  Object& cover = Part(engine, holder, "Cover", {0.0f, 0.0f, 0.0f}, kFieldCover);
+  // The shade covers the whole screen and stops every press that misses the card's buttons.
+  Object& cover = Part(engine, holder, "Cover", {0.0f, 0.0f, 0.0f}, {});
+  cover.SetAnchor(Anchor::kCover);
   cover.sprite() = Sprite{SpriteShape::kRect, kShade};
   cover.collider() = Collider{Collider::Shape::kBox, 0};
   Object& card = Part(engine, cover, "Card", {0.0f, 0.0f, -1.0f}, {10.0f, 6.4f});

@@ -12,7 +12,6 @@
 #include "draw/display_list_builder.h"
 #include "draw/focus_ring.h"
 #include "engine/engine.h"
-#include "engine/field.h"
 #include "engine/random.h"
 #include "storage/memory_store.h"
 
@@ -25,7 +24,7 @@ class BallsScreen : public ScreenCatalog {
   bool Build(std::string_view, Engine& engine, Object& root) const override {
     Object& backdrop = engine.CreateObject("Backdrop", root);
     backdrop.SetPosition({0.0f, 0.0f, 100.0f});
-    backdrop.SetSize(kFieldCover);
+    backdrop.SetAnchor(Anchor::kCover);
     backdrop.sprite() = Sprite{SpriteShape::kRect, {28.0f, 36.0f, 58.0f, 1.0f}};
     const Colour colours[] = {
         {255.0f, 0.0f, 0.0f, 1.0f}, {255.0f, 242.0f, 0.0f, 1.0f}, {0.0f, 206.0f, 255.0f, 1.0f}};

@@ -55,6 +55,8 @@ class FrameRunner {
     const auto started = std::chrono::steady_clock::now();
     PollEvents();
     if (stopped()) return;
+    // The window's shape, as it is now: the corner buttons and the covers follow it.
+    game_.engine().SetView(window_.viewport().ToView());
     game_.engine().Step(frame_time);
     if (stopped()) return;
     BuildFrame(game_.engine(), game_.presentation(), window_.viewport(), &list_);

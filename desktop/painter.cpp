@@ -64,77 +64,57 @@ void Painter::Draw(const DisplayList& list) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, backdrop.colour.r, backdrop.colour.g, backdrop.colour.b, 255);
   SDL_RenderClear(renderer_);
-  for (std::size_t i = backdrop.first; i < list.items.size(); ++i) {
-    std::visit(
-        [this](const auto& primitive) {
-          using T = std::decay_t<decltype(primitive)>;
-          if constexpr (std::is_same_v<T, FilledCircle>) {
-            if (DiscMasks::Fits(primitive.radius)) {
-              Disc(primitive);
-            } else {
-              CircleOutline(primitive.centre, primitive.radius, &outline_);
-              Fill(outline_, true, primitive.colour);
-            }
-          } else if constexpr (std::is_same_v<T, Ring>) {
-            if (DiscMasks::Fits(primitive.radius + primitive.width * 0.5f)) {
-              RingFromMask(primitive);
-            } else {
-              FillRing(primitive);
-            }
-          } else if constexpr (std::is_same_v<T, RoundedRing>) {
-            FillRoundedRing(primitive);
-          } else if constexpr (std::is_same_v<T, FilledRect>) {
-            RoundedRectOutline(primitive.rect, primitive.corner_radius, &outline_);
-            Fill(outline_, true, primitive.colour);
-          } else if constexpr (std::is_same_v<T, FilledPolygon>) {
-            outline_ = primitive.points;
-            if (Area(outline_) < 0.0f) std::reverse(outline_.begin(), outline_.end());
-            Fill(outline_, false, primitive.colour);
-          } else {
-            Text(primitive);
-          }
-        },
-        list.items[i]);
-  }
-  Bars(list);
+  const SDL_Rect field{static_cast<int>(list.field.x), static_cast<int>(list.field.y),
+                       static_cast<int>(list.field.w), static_cast<int>(list.field.h)};
+  ForEachClipRun(list, backdrop.first, [&](std::size_t first, std::size_t end, bool clipped) {
+    // What was batched before is drawn under the clip it was meant for.
+    Flush();
+    SDL_RenderSetClipRect(renderer_, clipped ? &field : nullptr);
+    for (std::size_t i = first; i < end; ++i) Paint(list.items[i]);
+  });
   Flush();
+  SDL_RenderSetClipRect(renderer_, nullptr);
   text_.EndFrame();
   discs_.EndFrame();
 }
 
-void Painter::Bars(const DisplayList& list) {
-  const SDL_Rect field{static_cast<int>(list.field.x), static_cast<int>(list.field.y),
-                       static_cast<int>(list.field.w), static_cast<int>(list.field.h)};
-  int width = 0;
-  int height = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return;
-  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-  if (target) SDL_QueryTexture(target, nullptr, nullptr, &width, &height);
-  const SDL_Rect bars[4] = {{0, 0, width, field.y},
-                            {0, field.y + field.h, width, height - field.y - field.h},
-                            {0, field.y, field.x, field.h},
-                            {field.x + field.w, field.y, width - field.x - field.w, field.h}};
-  for (const SDL_Rect& bar : bars) {
-    if (bar.w > 0 && bar.h > 0) Rectangle(bar, {list.bars.r, list.bars.g, list.bars.b, 255});
-  }
+void Painter::Paint(const Primitive& item) {
+  std::visit(
+      [this](const auto& primitive) {
+        using T = std::decay_t<decltype(primitive)>;
+        if constexpr (std::is_same_v<T, FilledCircle>) {
+          if (DiscMasks::Fits(primitive.radius)) {
+            Disc(primitive);
+          } else {
+            CircleOutline(primitive.centre, primitive.radius, &outline_);
+            Fill(outline_, true, primitive.colour);
+          }
+        } else if constexpr (std::is_same_v<T, Ring>) {
+          if (DiscMasks::Fits(primitive.radius + primitive.width * 0.5f)) {
+            RingFromMask(primitive);
+          } else {
+            FillRing(primitive);
+          }
+        } else if constexpr (std::is_same_v<T, RoundedRing>) {
+          FillRoundedRing(primitive);
+        } else if constexpr (std::is_same_v<T, FilledRect>) {
+          RoundedRectOutline(primitive.rect, primitive.corner_radius, &outline_);
+          Fill(outline_, true, primitive.colour);
+        } else if constexpr (std::is_same_v<T, FilledPolygon>) {
+          outline_ = primitive.points;
+          if (Area(outline_) < 0.0f) std::reverse(outline_.begin(), outline_.end());
+          Fill(outline_, false, primitive.colour);
+        } else {
+          Text(primitive);
+        }
+      },
+      item);
 }
 
 int Painter::Vertex(PixelPoint at, Rgba8 colour, std::uint8_t alpha) {
   vertices_.push_back(
       {{at.x, at.y}, {colour.r, colour.g, colour.b, alpha}, {atlas_.white_u(), atlas_.white_v()}});
   return static_cast<int>(vertices_.size()) - 1;
-}
-
-void Painter::Rectangle(const SDL_Rect& place, Rgba8 colour) {
-  const auto left = static_cast<float>(place.x);
-  const auto top = static_cast<float>(place.y);
-  const auto right = static_cast<float>(place.x + place.w);
-  const auto bottom = static_cast<float>(place.y + place.h);
-  const int first = Vertex({left, top}, colour, colour.a);
-  Vertex({right, top}, colour, colour.a);
-  Vertex({right, bottom}, colour, colour.a);
-  Vertex({left, bottom}, colour, colour.a);
-  indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
 void Painter::Fill(const std::vector<PixelPoint>& outline, bool convex, Rgba8 colour) {

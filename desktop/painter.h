@@ -14,12 +14,13 @@
 // it pays far more for a triangle than for the few pixels a small one fills, and it compiles a
 // program of its own for every way of drawing (untextured or textured, blended or not) the first
 // time it meets it, at some milliseconds and megabytes each. So everything is drawn one way:
-// textured from the atlas and blended, as triangles in the list's order, in one batch. The
-// backdrop is the colour the output is cleared to, and the bars are opaque rectangles drawn last
-// over whatever strays off the field. Lines of text, small discs and small rings are quads of
-// the atlas, two triangles each, tinted by their colour, its alpha too. Other shapes take the
-// atlas's white pixel: their insides in their own colour, their rims feathered one pixel wide,
-// so that the rims are smooth while the insides keep the exact colour, as the discs' masks do.
+// textured from the atlas and blended, as triangles in the list's order, in one batch for each
+// run of the list under one clip rectangle: what the game places is clipped to the field, what
+// the view places is not. The backdrop is the colour the output is cleared to. Lines of text, small
+// discs and small rings are quads of the atlas, two triangles each, tinted by their colour, its
+// alpha too. Other shapes take the atlas's white pixel: their insides in their own colour, their
+// rims feathered one pixel wide, so that the rims are smooth while the insides keep the exact
+// colour, as the discs' masks do.
 class Painter {
  public:
   Painter(SDL_Renderer* renderer, std::string font_file);
@@ -40,9 +41,8 @@ class Painter {
   void Text(const TextRun& run);
   // A picture of the atlas tinted with `colour`, at whole pixels.
   void AtlasQuad(const SDL_Rect& source, const SDL_Rect& place, Rgba8 colour);
-  // A plain rectangle in `colour`, opaque.
-  void Rectangle(const SDL_Rect& place, Rgba8 colour);
-  void Bars(const DisplayList& list);
+  // One primitive, into the batch.
+  void Paint(const Primitive& item);
   // Draws what is batched.
   void Flush();
   // A plain shape's corner: the atlas's white pixel in `colour` with `alpha`.

@@ -1,13 +1,24 @@
 #include "draw/backdrop.h"
 
+#include <algorithm>
 #include <variant>
 
 namespace {
 
-bool CoversField(const FilledRect& shape, const PixelRect& field) {
-  return shape.corner_radius <= 0.0f && shape.colour.a == 255 && shape.rect.x <= field.x &&
-         shape.rect.y <= field.y && shape.rect.x + shape.rect.w >= field.x + field.w &&
-         shape.rect.y + shape.rect.h >= field.y + field.h;
+bool Covers(const PixelRect& rect, const PixelRect& area) {
+  return rect.x <= area.x && rect.y <= area.y && rect.x + rect.w >= area.x + area.w &&
+         rect.y + rect.h >= area.y + area.h;
+}
+
+bool DrawnBeyondField(const DisplayList& list, std::size_t item) {
+  return std::any_of(list.beyond_field.begin(), list.beyond_field.end(),
+                     [item](const ItemRun& run) { return run.first <= item && item < run.end; });
+}
+
+bool CoversOutput(const DisplayList& list, std::size_t item, const FilledRect& shape) {
+  if (shape.corner_radius > 0.0f || shape.colour.a != 255) return false;
+  if (!Covers(shape.rect, list.output)) return false;
+  return DrawnBeyondField(list, item) || Covers(list.field, list.output);
 }
 
 }  // namespace
@@ -16,7 +27,7 @@ Backdrop BackdropOf(const DisplayList& list) {
   Backdrop backdrop{list.bars, 0};
   while (backdrop.first < list.items.size()) {
     const auto* rect = std::get_if<FilledRect>(&list.items[backdrop.first]);
-    if (!rect || !CoversField(*rect, list.field)) break;
+    if (!rect || !CoversOutput(list, backdrop.first, *rect)) break;
     backdrop.colour = rect->colour;
     ++backdrop.first;
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -73,10 +75,40 @@ void AppendPrimitive(std::vector<Primitive>* items, T primitive) {
   std::get<T>(items->emplace_back(std::in_place_type<T>)) = std::move(primitive);
 }
 
-// A frame: the bars' colour fills the output, then the primitives are drawn clipped to the
-// field.
+// A run of a frame's primitives, from `first` up to `end`.
+struct ItemRun {
+  std::size_t first = 0;
+  std::size_t end = 0;
+  friend bool operator==(const ItemRun&, const ItemRun&) = default;
+};
+
+// A frame: the bars' colour fills the output, then the primitives are drawn in order. What
+// the game places is seen only on the field: every primitive is clipped to the field but for
+// the runs in `beyond_field`, which draw what the view places (engine/view.h: the covers, the
+// corner buttons, the keyboard's focus ring) over the whole output.
 struct DisplayList {
   Rgba8 bars;
+  PixelRect output;
   PixelRect field;
   std::vector<Primitive> items;
+  std::vector<ItemRun> beyond_field;  // in order, apart, none empty
 };
+
+// Marks the items from `first` to the list's end as drawn beyond the field (joined to the
+// run before when they follow it).
+void DrawBeyondField(DisplayList* list, std::size_t first);
+
+// Calls draw(first, end, clipped) for the list's items from `from` on, in order, a run at a
+// time: `clipped` says whether the run is clipped to the field.
+template <class Draw>
+void ForEachClipRun(const DisplayList& list, std::size_t from, Draw draw) {
+  std::size_t at = from;
+  for (const ItemRun& run : list.beyond_field) {
+    if (run.end <= at) continue;
+    if (run.first > at) draw(at, run.first, true);
+    at = std::max(at, run.first);
+    draw(at, run.end, false);
+    at = run.end;
+  }
+  if (at < list.items.size()) draw(at, list.items.size(), true);
+}

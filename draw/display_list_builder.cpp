@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "draw/effects_drawing.h"
 #include "draw/looks.h"
 #include "engine/object.h"
 
@@ -12,13 +13,6 @@ namespace {
 // than this many world units, so that large panels keep the small buttons' corners.
 constexpr float kCornerShare = 0.22f;
 constexpr float kLargestCorner = 0.3f;
-
-// Constructs the primitive in its place: moving a variant into the list trips GCC 12's
-// false "may be used uninitialized" warnings.
-template <class T>
-void Add(std::vector<Primitive>* items, T primitive) {
-  std::get<T>(items->emplace_back(std::in_place_type<T>)) = std::move(primitive);
-}
 
 struct Box {
   PixelPoint centre;
@@ -33,13 +27,13 @@ void AddSprite(const Sprite& sprite, const Box& box, const Colour& colour, float
   switch (sprite.shape) {
     case SpriteShape::kCircle:
       // A circle fills the width of the object's box, as its collider does.
-      Add(items, FilledCircle{box.centre, box.w * 0.5f, final_colour});
+      AppendPrimitive(items, FilledCircle{box.centre, box.w * 0.5f, final_colour});
       break;
     case SpriteShape::kRect:
-      Add(items, FilledRect{rect, 0.0f, final_colour});
+      AppendPrimitive(items, FilledRect{rect, 0.0f, final_colour});
       break;
     case SpriteShape::kRoundedRect:
-      Add(items, FilledRect{rect, corner, final_colour});
+      AppendPrimitive(items, FilledRect{rect, corner, final_colour});
       break;
   }
 }
@@ -56,26 +50,26 @@ void AddPicture(const Picture& picture, const Box& box, ButtonState state,
     const Point2 first = shape.points.empty() ? Point2{} : shape.points.front();
     switch (shape.kind) {
       case PictureShape::Kind::kCircle:
-        Add(items, FilledCircle{place(first), shape.radius * side, colour});
+        AppendPrimitive(items, FilledCircle{place(first), shape.radius * side, colour});
         break;
       case PictureShape::Kind::kRing:
-        Add(items, Ring{place(first), shape.radius * side, shape.width * side, colour});
+        AppendPrimitive(items, Ring{place(first), shape.radius * side, shape.width * side, colour});
         break;
       case PictureShape::Kind::kRect: {
         if (shape.points.size() < 2) break;
         const PixelPoint a = place(shape.points[0]);
         const PixelPoint b = place(shape.points[1]);
-        Add(items, FilledRect{{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x),
-                               std::abs(a.y - b.y)},
-                              0.0f,
-                              colour});
+        AppendPrimitive(items, FilledRect{{std::min(a.x, b.x), std::min(a.y, b.y),
+                                           std::abs(a.x - b.x), std::abs(a.y - b.y)},
+                                          0.0f,
+                                          colour});
         break;
       }
       case PictureShape::Kind::kPolygon: {
         FilledPolygon polygon{{}, colour};
         polygon.points.reserve(shape.points.size());
         for (const Point2 point : shape.points) polygon.points.push_back(place(point));
-        Add(items, std::move(polygon));
+        AppendPrimitive(items, std::move(polygon));
         break;
       }
     }
@@ -91,10 +85,38 @@ void AddLabel(const Label& label, PixelPoint at, float line_height, const Colour
   const Rgba8 final_colour = FinalColour(colour);
   for (const std::string_view line : lines) {
     if (!line.empty()) {
-      Add(items, TextRun{std::string(line), {at.x, y}, line_height, label.align, final_colour});
+      AppendPrimitive(
+          items, TextRun{std::string(line), {at.x, y}, line_height, label.align, final_colour});
     }
     y += line_height;
   }
+}
+
+void AddObject(const Object& object, const Viewport& viewport, std::vector<Primitive>* items) {
+  const Vec3 position = object.position();
+  const Box box{viewport.ToPixels({position.x, position.y}), viewport.ToPixels(object.size().x),
+                viewport.ToPixels(object.size().y)};
+  const ButtonState state = object.button() ? StateOf(*object.button()) : ButtonState::kNormal;
+  if (const auto& sprite = object.sprite()) {
+    AddSprite(
+        *sprite, box, ButtonLook(sprite->colour, state),
+        sprite->shape == SpriteShape::kRoundedRect ? RoundedCorner(box.w, box.h, viewport) : 0.0f,
+        items);
+  }
+  if (const auto& image = object.image(); image && image->picture) {
+    AddPicture(*image->picture, box, state, items);
+  }
+  if (const auto& label = object.label()) {
+    AddLabel(*label, box.centre, viewport.ToPixels(label->height),
+             ButtonTextLook(label->colour, state), items);
+  }
+}
+
+// Whether a cover stands in front of the object an effect belongs to: the overlay's in front
+// of the screen's, and among either's a nearer one (a smaller z) in front of a farther one.
+bool InFront(const Object& cover, const EffectView& effect) {
+  if (cover.persistent() != effect.overlay) return cover.persistent();
+  return cover.position().z < effect.z;
 }
 
 }  // namespace
@@ -104,27 +126,36 @@ float RoundedCorner(float w, float h, const Viewport& viewport) {
 }
 
 void BuildDisplayList(const std::vector<const Object*>& order, const Viewport& viewport,
-                      DisplayList* list) {
+                      DisplayList* list, const std::vector<EffectView>* effects) {
   list->bars = FinalColour(kBarsColour);
+  list->output = {0.0f, 0.0f, static_cast<float>(viewport.width()),
+                  static_cast<float>(viewport.height())};
   list->field = viewport.field();
   list->items.clear();
-  for (const Object* object : order) {
-    const Vec3 position = object->position();
-    const Box box{viewport.ToPixels({position.x, position.y}), viewport.ToPixels(object->size().x),
-                  viewport.ToPixels(object->size().y)};
-    const ButtonState state = object->button() ? StateOf(*object->button()) : ButtonState::kNormal;
-    if (const auto& sprite = object->sprite()) {
-      AddSprite(
-          *sprite, box, ButtonLook(sprite->colour, state),
-          sprite->shape == SpriteShape::kRoundedRect ? RoundedCorner(box.w, box.h, viewport) : 0.0f,
-          &list->items);
-    }
-    if (const auto& image = object->image(); image && image->picture) {
-      AddPicture(*image->picture, box, state, &list->items);
-    }
-    if (const auto& label = object->label()) {
-      AddLabel(*label, box.centre, viewport.ToPixels(label->height),
-               ButtonTextLook(label->colour, state), &list->items);
-    }
+  list->beyond_field.clear();
+  // The effects not drawn yet, in their order.
+  std::vector<const EffectView*> waiting;
+  if (effects) {
+    waiting.reserve(effects->size());
+    for (const EffectView& effect : *effects) waiting.push_back(&effect);
   }
+  // Draws the waiting effects that `cover` stands in front of (every one, for none), in order.
+  const auto draw_effects_behind = [&](const Object* cover) {
+    std::size_t kept = 0;
+    for (const EffectView* effect : waiting) {
+      if (cover && !InFront(*cover, *effect)) {
+        waiting[kept++] = effect;
+      } else {
+        AppendEffect(*effect, viewport, &list->items);
+      }
+    }
+    waiting.resize(kept);
+  };
+  for (const Object* object : order) {
+    if (!waiting.empty() && object->anchor() == Anchor::kCover) draw_effects_behind(object);
+    const std::size_t first = list->items.size();
+    AddObject(*object, viewport, &list->items);
+    if (object->beyond_field()) DrawBeyondField(list, first);
+  }
+  draw_effects_behind(nullptr);
 }

@@ -7,50 +7,37 @@
 #include "draw/looks.h"
 #include "engine/engine.h"
 
-namespace {
-
-template <class T>
-void Add(std::vector<Primitive>* items, T primitive) {
-  std::get<T>(items->emplace_back(std::in_place_type<T>)) = std::move(primitive);
-}
-
-}  // namespace
-
-void AppendEffects(const std::vector<EffectView>& views, const Viewport& viewport,
-                   DisplayList* list) {
-  std::vector<Primitive>* items = &list->items;
-  for (const EffectView& view : views) {
-    const PixelPoint centre = viewport.ToPixels(view.centre);
-    const Rgba8 colour = FinalColour(view.colour);
-    if (colour.a == 0) continue;
-    switch (view.shape) {
-      case EffectView::Shape::kDisc:
-        Add(items, FilledCircle{centre, viewport.ToPixels(view.radius), colour});
-        break;
-      case EffectView::Shape::kRing:
-        Add(items,
-            Ring{centre, viewport.ToPixels(view.radius), viewport.ToPixels(view.width), colour});
-        break;
-      case EffectView::Shape::kText:
-        Add(items,
-            TextRun{view.text, centre, viewport.ToPixels(view.text_height), view.align, colour});
-        break;
-      case EffectView::Shape::kFrame: {
-        // Four bars around the box; bars as wide as half its height fill it.
-        const float w = viewport.ToPixels(view.size.x);
-        const float h = viewport.ToPixels(view.size.y);
-        const float line = std::min(viewport.ToPixels(view.width), h * 0.5f);
-        const float left = centre.x - w * 0.5f;
-        const float top = centre.y - h * 0.5f;
-        Add(items, FilledRect{{left, top, w, line}, 0.0f, colour});
-        Add(items, FilledRect{{left, top + h - line, w, line}, 0.0f, colour});
-        if (h > 2.0f * line) {
-          Add(items, FilledRect{{left, top + line, line, h - 2.0f * line}, 0.0f, colour});
-          Add(items,
-              FilledRect{{left + w - line, top + line, line, h - 2.0f * line}, 0.0f, colour});
-        }
-        break;
+void AppendEffect(const EffectView& view, const Viewport& viewport, std::vector<Primitive>* items) {
+  const PixelPoint centre = viewport.ToPixels(view.centre);
+  const Rgba8 colour = FinalColour(view.colour);
+  if (colour.a == 0) return;
+  switch (view.shape) {
+    case EffectView::Shape::kDisc:
+      AppendPrimitive(items, FilledCircle{centre, viewport.ToPixels(view.radius), colour});
+      break;
+    case EffectView::Shape::kRing:
+      AppendPrimitive(items, Ring{centre, viewport.ToPixels(view.radius),
+                                  viewport.ToPixels(view.width), colour});
+      break;
+    case EffectView::Shape::kText:
+      AppendPrimitive(items, TextRun{view.text, centre, viewport.ToPixels(view.text_height),
+                                     view.align, colour});
+      break;
+    case EffectView::Shape::kFrame: {
+      // Four bars around the box; bars as wide as half its height fill it.
+      const float w = viewport.ToPixels(view.size.x);
+      const float h = viewport.ToPixels(view.size.y);
+      const float line = std::min(viewport.ToPixels(view.width), h * 0.5f);
+      const float left = centre.x - w * 0.5f;
+      const float top = centre.y - h * 0.5f;
+      AppendPrimitive(items, FilledRect{{left, top, w, line}, 0.0f, colour});
+      AppendPrimitive(items, FilledRect{{left, top + h - line, w, line}, 0.0f, colour});
+      if (h > 2.0f * line) {
+        AppendPrimitive(items, FilledRect{{left, top + line, line, h - 2.0f * line}, 0.0f, colour});
+        AppendPrimitive(
+            items, FilledRect{{left + w - line, top + line, line, h - 2.0f * line}, 0.0f, colour});
       }
+      break;
     }
   }
 }
@@ -58,9 +45,13 @@ void AppendEffects(const std::vector<EffectView>& views, const Viewport& viewpor
 void BuildFrame(const Engine& engine, Presentation& presentation, const Viewport& viewport,
                 DisplayList* list) {
   const std::vector<const Object*> order = engine.DrawOrder();
-  BuildDisplayList(order, viewport, list);
-  AppendEffects(presentation.Views(engine.real_time(), engine.screen_loads(), order), viewport,
-                list);
-  // The keyboard's focus ring last, above the effects too.
-  if (const Object* focused = engine.focused()) AddFocusRing(*focused, viewport, list);
+  BuildDisplayList(order, viewport, list,
+                   &presentation.Views(engine.real_time(), engine.screen_loads(), order));
+  // The keyboard's focus ring last, above the effects too, and whole around a button in a
+  // corner of the screen.
+  if (const Object* focused = engine.focused()) {
+    const std::size_t first = list->items.size();
+    AddFocusRing(*focused, viewport, list);
+    DrawBeyondField(list, first);
+  }
 }

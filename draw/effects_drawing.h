@@ -8,11 +8,11 @@
 
 class Engine;
 
-// Adds the effects' shapes above everything already in the list.
-void AppendEffects(const std::vector<EffectView>& views, const Viewport& viewport,
-                   DisplayList* list);
+// Adds the primitives of one effect's shape to the list's items.
+void AppendEffect(const EffectView& view, const Viewport& viewport, std::vector<Primitive>* items);
 
-// A whole frame as a front end draws it: the engine's objects, then the presentation's
-// effects at the engine's real time, then the keyboard's focus ring.
+// A whole frame as a front end draws it: the engine's objects with the presentation's effects
+// at the engine's real time among them (each under whatever is laid over its object), then
+// the keyboard's focus ring above everything, beyond the field too.
 void BuildFrame(const Engine& engine, Presentation& presentation, const Viewport& viewport,
                 DisplayList* list);

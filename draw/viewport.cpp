@@ -26,6 +26,20 @@ PixelPoint Viewport::ToPixels(Point2 world) const {
           field_.y + field_.h * 0.5f - world.y * scale_};
 }
 
+View Viewport::ToView(const PixelInsets& safe) const {
+  View view;
+  const auto world = [this](float pixels, float field_half) {
+    const float half = pixels * 0.5f / scale_;
+    // Within a thousandth of a pixel the field's own, so that a 16:9 output moves nothing.
+    return std::abs(half - field_half) * scale_ < 1e-3f ? field_half : half;
+  };
+  view.half_size = {world(static_cast<float>(width_), kFieldHalfWidth),
+                    world(static_cast<float>(height_), kFieldHalfHeight)};
+  view.safe = {std::max(safe.left, 0.0f) / scale_, std::max(safe.top, 0.0f) / scale_,
+               std::max(safe.right, 0.0f) / scale_, std::max(safe.bottom, 0.0f) / scale_};
+  return view;
+}
+
 Point2 Viewport::ToWorld(PixelPoint pixel) const {
   return {(pixel.x - field_.x - field_.w * 0.5f) / scale_,
           (field_.y + field_.h * 0.5f - pixel.y) / scale_};

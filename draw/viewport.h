@@ -2,6 +2,7 @@
 
 #include "engine/field.h"
 #include "engine/fields.h"
+#include "engine/view.h"
 
 // A point or a box on the output, in pixels: x to the right, y downwards.
 struct PixelPoint {
@@ -16,8 +17,17 @@ struct PixelRect {
   float h = 0.0f;
 };
 
-// The 16:9 field fitted into an output of any shape and centred on it; the rest of the
-// output is letterbox bars. Maps world units (y upwards) to pixels and back.
+// How far in from the output's edges its safe area starts, in pixels.
+struct PixelInsets {
+  float left = 0.0f;
+  float top = 0.0f;
+  float right = 0.0f;
+  float bottom = 0.0f;
+};
+
+// The 16:9 field fitted into an output of any shape and centred on it; beyond it, on two
+// sides, the output shows more of the world (engine/view.h). Maps world units (y upwards) to
+// pixels and back.
 class Viewport {
  public:
   Viewport(int width, int height);
@@ -31,6 +41,9 @@ class Viewport {
   PixelPoint ToPixels(Point2 world) const;
   float ToPixels(float length) const { return length * scale_; }
   Point2 ToWorld(PixelPoint pixel) const;
+  // The engine's view of the whole output, its safe area `safe` pixels in from its edges. An
+  // output of the field's own shape gives the field's own view.
+  View ToView(const PixelInsets& safe = {}) const;
 
  private:
   int width_;

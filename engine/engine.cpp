@@ -210,6 +210,7 @@ Object& Engine::CopySubtree(const Object& original, Object& parent, Copies* copi
   copy.active_ = false;
   copy.position_ = original.position_;
   copy.size_ = original.size_;
+  copy.anchor_ = original.anchor_;
   copy.sprite_ = original.sprite_;
   copy.label_ = original.label_;
   copy.image_ = original.image_;
@@ -323,6 +324,7 @@ Engine::HitShape Engine::ShapeOf(const Object& object) {
           in_range ? 1u << collider.layer : 0u,
           collider.shape == Collider::Shape::kCircle,
           object.shown(),
+          object.beyond_field(),
           &object};
 }
 
@@ -364,8 +366,9 @@ std::vector<const Object*> Engine::DrawOrder() const {
 
 Object* Engine::HitTest(float x, float y, std::uint32_t mask) const {
   Order();
+  const bool on_field = OnField(x, y);
   for (const HitShape& shape : hit_shapes_) {
-    if (shape.shown && (mask & shape.layer_bit) &&
+    if (shape.shown && (mask & shape.layer_bit) && (on_field || shape.beyond_field) &&
         InsideShape(shape.circle, shape.centre, shape.half_size, x, y)) {
       return const_cast<Object*>(shape.object);
     }

@@ -179,6 +179,13 @@ class Engine {
   // Every object in drawing order, back to front: screen first, then the overlay.
   std::vector<const Object*> DrawOrder() const;
 
+  // The shape of the screen that a front end shows the field on (engine/view.h); the field's
+  // own until a front end sets another. Anchored objects, of the screen and of the overlay,
+  // follow it at once, and those made later start in its places. A press beyond the field's
+  // edges reaches only what the view places: what the game places is seen only on the field.
+  void SetView(const View& view);
+  const View& view() const { return view_; }
+
   // While a full-screen card in the overlay covers the screen (an ad), the screen is paused:
   // its start hooks, updates and delayed continuations wait, and presses and clicks reach
   // only the overlay. Real time goes on, so a continuation whose wait ends meanwhile resumes
@@ -239,6 +246,7 @@ class Engine {
     std::uint32_t layer_bit;  // 0 for a layer outside 0 to 31: never hit
     bool circle;
     bool shown;
+    bool beyond_field;  // pressed beyond the field's edges too
     const Object* object;
   };
   static HitShape ShapeOf(const Object& object);
@@ -285,6 +293,7 @@ class Engine {
   bool building_ = false;
   bool screen_paused_ = false;
   Pointing pointing_ = Pointing::kTouch;
+  View view_;
 
   std::vector<std::unique_ptr<Object>> objects_;  // every object of the screen and overlay
   Object* root_ = nullptr;

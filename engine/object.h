@@ -14,6 +14,7 @@
 #include "engine/colour.h"
 #include "engine/fields.h"
 #include "engine/geometry.h"
+#include "engine/view.h"
 
 class Component;
 class Engine;
@@ -152,6 +153,15 @@ class Object {
   void SetPosition(Vec3 position);
   Point2 size() const { return size_; }
   void SetSize(Point2 size);
+  // Where it stands on a screen of another shape than the field's (engine/view.h): anchored,
+  // it moves (with what it holds) or grows at once to the engine's view, and again whenever
+  // the view changes. Anchored once it holds what it will hold: what is made under it later
+  // starts in the field's places.
+  Anchor anchor() const { return anchor_; }
+  void SetAnchor(Anchor anchor);
+  // Whether the view places it, or an object that holds it: then it is drawn and pressed
+  // beyond the field's edges too.
+  bool beyond_field() const;
 
   std::optional<Sprite>& sprite() { return sprite_; }
   std::optional<Label>& label() { return label_; }
@@ -188,6 +198,10 @@ class Object {
  private:
   friend class Engine;
   void UpdateActive(bool parent_active, std::vector<Object*>* woken);
+  // Moves it from one view to the other, as its anchor says.
+  void FollowView(const View& from, const View& to);
+  // Moves it and what it holds by (dx, dy), but for anything anchored on its own.
+  void MoveHeld(float dx, float dy);
 
   Engine* engine_;
   std::string name_;
@@ -199,6 +213,7 @@ class Object {
   bool persistent_;
   Vec3 position_;
   Point2 size_{1.0f, 1.0f};
+  Anchor anchor_ = Anchor::kField;
   std::optional<Collider> collider_;
   std::uint32_t hit_slot_ = 0;  // where the engine's hit test keeps its copy of the above
   std::optional<Sprite> sprite_;

@@ -12,6 +12,13 @@ void Tell(const Engine& engine, Cue::Kind kind, const Object* at, std::string te
     cue.at = at->position();
     cue.size = at->size();
     if (at->sprite()) cue.colour = at->sprite()->colour;
+    cue.overlay = at->persistent();
+    for (const Object* holder = at->parent(); holder; holder = holder->parent()) {
+      if (!holder->sprite()) continue;
+      cue.room_centre = {holder->position().x, holder->position().y};
+      cue.room_size = holder->size();
+      break;
+    }
   }
   cue.time = engine.real_time();
   cue.screen = engine.screen_loads();

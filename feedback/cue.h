@@ -4,12 +4,14 @@
 #include <string>
 
 #include "engine/colour.h"
+#include "engine/field.h"
 #include "engine/geometry.h"
 
 // What a moment of the game meant to the player: a press that hit, was punished, came too
-// early or missed, points won, a record, a probable anticipation, a countdown second, the
-// countdown's end, a button's click. The game tells these as they happen; presentation
-// (effects, sounds, vibration) answers them and never changes what the game computes.
+// early or missed, points won, a record, a new level that the experience reaches, a probable
+// anticipation, a countdown second, the countdown's end, a button's click. The game tells these as
+// they happen; presentation (effects, sounds, vibration) answers them and never changes what the
+// game computes.
 struct Cue {
   // Each kind is one row of the cue kinds' table (feedback/cue_kinds.h), in this order.
   enum class Kind {
@@ -19,17 +21,24 @@ struct Cue {
     kMiss,
     kPoints,
     kRecord,
+    kLevelUp,
     kAnticipation,
     kTick,
     kGo,
     kClick
   };
   Kind kind = Kind::kHit;
-  // Where it happened, in world units: the centre and size of the object it concerns, and
-  // that object's sprite colour (white without one).
+  // Where it happened, in world units: the centre (and depth) and size of the object it
+  // concerns, and that object's sprite colour (white without one); whether the object is in
+  // the overlay.
   Vec3 at;
   Point2 size;
   Colour colour{255.0f, 255.0f, 255.0f, 1.0f};
+  bool overlay = false;
+  // The box of what the object stands on, an effect's room: the nearest object that holds it
+  // and is drawn (a panel, a card), else the field.
+  Point2 room_centre;
+  Point2 room_size{2.0f * kFieldHalfWidth, 2.0f * kFieldHalfHeight};
   // What a floater says ("+2 s"), in the player's language; empty for none.
   std::string text;
   // Stamped when told, from the engine: its real time, and which screen was up (a count of

@@ -9,6 +9,7 @@ constexpr double kPopTime = 0.15;
 constexpr double kFloaterTime = 0.9;
 constexpr double kEarlyTime = 0.7;
 constexpr double kRecordTime = 1.6;
+constexpr double kLevelUpTime = 1.6;
 constexpr double kForever = std::numeric_limits<double>::infinity();
 constexpr double kUnseen = 0.0;
 
@@ -25,6 +26,11 @@ constexpr Note kRecordNotes[] = {{0.0f, 0.14f, 523.25f, 523.25f, 0.35f},
                                  {0.12f, 0.14f, 659.25f, 659.25f, 0.35f},
                                  {0.24f, 0.14f, 783.99f, 783.99f, 0.35f},
                                  {0.36f, 0.45f, 1046.5f, 1046.5f, 0.4f}};
+// A rising sweep and a high note over a fifth: unlike the record's arpeggio, so that the two
+// moments of one panel are told apart.
+constexpr Note kLevelUpNotes[] = {{0.0f, 0.3f, 392.0f, 784.0f, 0.35f},
+                                  {0.26f, 0.16f, 784.0f, 784.0f, 0.35f},
+                                  {0.4f, 0.5f, 1174.66f, 1174.66f, 0.4f}};
 constexpr Note kClickNotes[] = {{0.0f, 0.025f, 1800.0f, 1200.0f, 0.25f}};
 
 using K = Cue::Kind;
@@ -37,6 +43,7 @@ constexpr CueKindRow kRows[] = {
     {K::kMiss, "miss", kMissNotes, false, kFloaterTime, &ShakeViews, 0},
     {K::kPoints, "points", {}, false, kFloaterTime, &PointsViews, 0},
     {K::kRecord, "record", kRecordNotes, true, kRecordTime, &RecordViews, 0},
+    {K::kLevelUp, "levelup", kLevelUpNotes, true, kLevelUpTime, &LevelUpViews, 0},
     {K::kAnticipation, "anticipation", {}, false, kForever, &AnticipationViews, 0},
     {K::kTick, "tick", kTickNotes, false, kUnseen, nullptr, 0},
     {K::kGo, "go", kGoNotes, false, kUnseen, nullptr, 0},

@@ -16,8 +16,11 @@ constexpr Colour kFloaterRed{255.0f, 120.0f, 110.0f, 1.0f};
 constexpr Colour kFloaterGreen{120.0f, 255.0f, 150.0f, 1.0f};
 constexpr Colour kEarlyAmber{255.0f, 200.0f, 90.0f, 1.0f};
 constexpr Colour kGold{255.0f, 215.0f, 64.0f, 1.0f};
+constexpr Colour kLevelGreen{130.0f, 230.0f, 140.0f, 1.0f};
 
 constexpr int kSparkles = 10;
+// How far a row's frame stays in from the sides of what it stands on.
+constexpr float kRowMargin = 0.25f;
 
 Colour Faded(Colour colour, float alpha) {
   colour.a *= std::clamp(alpha, 0.0f, 1.0f);
@@ -116,32 +119,65 @@ void ShakeViews(const EffectMoment& moment, std::vector<EffectView>* views) {
   }
 }
 
-void RecordViews(const EffectMoment& moment, std::vector<EffectView>* views) {
+// The frame of a row of what the cue's object stands on: across the room (a panel) from side
+// to side, less a margin, at the object's height, `high` tall; it glows, then fades at its end.
+EffectView RowFrame(const EffectMoment& moment, const Colour& colour, float high) {
   const Cue& cue = moment.cue;
-  const Point2 at = At(cue);
-  const float done = moment.done;
   EffectView frame;
   frame.shape = EffectView::Shape::kFrame;
-  frame.centre = at;
-  frame.size = {cue.size.x + 0.3f, cue.size.y + 0.2f};
+  frame.centre = {cue.room_centre.x, cue.at.y};
+  frame.size = {std::max(cue.room_size.x - 2.0f * kRowMargin, 0.0f), high};
   frame.width = 0.07f;
+  const float done = moment.done;
   const float glow =
       moment.still ? 1.0f : 0.6f + 0.4f * std::cos(done * 4.0f * std::numbers::pi_v<float>);
-  frame.colour = Faded(kGold, glow * (done < 0.8f ? 1.0f : 5.0f * (1.0f - done)));
-  views->push_back(std::move(frame));
-  if (moment.still) return;
-  // Sparkles burst from the line and fade.
+  frame.colour = Faded(colour, glow * (done < 0.8f ? 1.0f : 5.0f * (1.0f - done)));
+  return frame;
+}
+
+// A point kept inside the cue's room, `radius` and a margin in from its edges.
+Point2 InRoom(const Cue& cue, Point2 point, float radius) {
+  const float half_w = std::max(cue.room_size.x * 0.5f - radius - kRowMargin * 0.5f, 0.0f);
+  const float half_h = std::max(cue.room_size.y * 0.5f - radius - kRowMargin * 0.5f, 0.0f);
+  return {std::clamp(point.x, cue.room_centre.x - half_w, cue.room_centre.x + half_w),
+          std::clamp(point.y, cue.room_centre.y - half_h, cue.room_centre.y + half_h)};
+}
+
+// Sparkles along a frame's top and bottom edges (only the top, rising, when `rising`), moving
+// away from it as they fade, inside the room.
+void Sparkles(const EffectMoment& moment, const EffectView& frame, const Colour& colour,
+              bool rising, std::vector<EffectView>* views) {
+  const float done = moment.done;
+  constexpr int kPerEdge = kSparkles / 2;
   for (int i = 0; i < kSparkles; ++i) {
-    const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kSparkles;
-    const float reach = 0.3f + 1.2f * done;
+    const int column = i % kPerEdge;
+    const bool first_half = i < kPerEdge;
+    const float side = first_half || rising ? 1.0f : -1.0f;
+    // The second half's sparkles stand between the first half's.
+    const float share = (static_cast<float>(column) + (first_half ? 0.3f : 0.7f)) / kPerEdge;
     EffectView sparkle;
     sparkle.shape = EffectView::Shape::kDisc;
-    sparkle.centre = {at.x + std::cos(angle) * (cue.size.x * 0.5f + reach),
-                      at.y + std::sin(angle) * (cue.size.y * 0.5f + reach)};
     sparkle.radius = 0.08f * (1.0f - done) + 0.02f;
-    sparkle.colour = Faded(kGold, 1.0f - done);
+    const Point2 at{frame.centre.x - frame.size.x * 0.5f + frame.size.x * share,
+                    frame.centre.y + side * (frame.size.y * 0.5f + 0.1f + 0.5f * done)};
+    sparkle.centre = InRoom(moment.cue, at, sparkle.radius);
+    sparkle.colour = Faded(colour, 1.0f - done);
     views->push_back(std::move(sparkle));
   }
+}
+
+void RecordViews(const EffectMoment& moment, std::vector<EffectView>* views) {
+  // Its own row: no taller than the line it frames, so that two records' rows stay apart.
+  const EffectView frame = RowFrame(moment, kGold, moment.cue.size.y + 0.04f);
+  views->push_back(frame);
+  if (!moment.still) Sparkles(moment, frame, kGold, false, views);
+}
+
+void LevelUpViews(const EffectMoment& moment, std::vector<EffectView>* views) {
+  // Around the level's row: its caption, its bar and its numbers; its sparkles rise.
+  const EffectView frame = RowFrame(moment, kLevelGreen, moment.cue.size.y + 0.3f);
+  views->push_back(frame);
+  if (!moment.still) Sparkles(moment, frame, kLevelGreen, true, views);
 }
 
 void AnticipationViews(const EffectMoment& moment, std::vector<EffectView>* views) {

@@ -21,6 +21,10 @@ struct EffectView {
   Align align = Align::kCentre;
   std::string text;
   Colour colour;
+  // Where it stands among the objects: as deep as the object it belongs to (its z), on the
+  // screen or in the overlay; whatever is laid over that object covers the effect too.
+  float z = 0.0f;
+  bool overlay = false;
 };
 
 // An effect at one moment: the cue that began it, the seconds since then, how far through its
@@ -40,5 +44,8 @@ void PenaltyViews(const EffectMoment& moment, std::vector<EffectView>* views);
 void PointsViews(const EffectMoment& moment, std::vector<EffectView>* views);
 void EarlyViews(const EffectMoment& moment, std::vector<EffectView>* views);
 void ShakeViews(const EffectMoment& moment, std::vector<EffectView>* views);
+// A record's and a new level's frames span the row of the line they concern on what it stands
+// on (a panel), their sparkles inside it.
 void RecordViews(const EffectMoment& moment, std::vector<EffectView>* views);
+void LevelUpViews(const EffectMoment& moment, std::vector<EffectView>* views);
 void AnticipationViews(const EffectMoment& moment, std::vector<EffectView>* views);

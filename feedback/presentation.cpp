@@ -48,9 +48,12 @@ void Presentation::AppendColourMarks(const std::vector<const Object*>& order) {
     if (!object->shown() || !object->sprite() || object->sprite()->shape != SpriteShape::kCircle)
       continue;
     const Point2 centre{object->position().x, object->position().y};
-    const std::optional<EffectView> mark =
+    std::optional<EffectView> mark =
         ColourMarkOf(object->sprite()->colour, centre, object->size().x * 0.5f);
-    if (mark) views_.push_back(*mark);
+    if (!mark) continue;
+    mark->z = object->position().z;
+    mark->overlay = object->persistent();
+    views_.push_back(std::move(*mark));
   }
 }
 
@@ -59,5 +62,10 @@ void Presentation::AppendViews(const Effect& effect, double now, bool still) {
   const float age = static_cast<float>(std::max(0.0, now - cue.time));
   const float done =
       std::isinf(effect.ends) ? 0.0f : age / static_cast<float>(effect.ends - cue.time);
+  const std::size_t first = views_.size();
   RowOf(cue.kind).views({cue, age, done, still}, &views_);
+  for (std::size_t i = first; i < views_.size(); ++i) {
+    views_[i].z = cue.at.z;
+    views_[i].overlay = cue.overlay;
+  }
 }

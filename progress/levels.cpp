@@ -1,5 +1,7 @@
 #include "progress/levels.h"
 
+#include <algorithm>
+
 #include "progress/stored_values.h"
 #include "storage/store.h"
 
@@ -19,18 +21,25 @@ void WriteIfOutOfRange(Store& store, std::string_view key, std::int32_t in_range
 
 }  // namespace
 
-void LevelUpPass(Store& store, std::string_view level_key, std::string_view experience_key) {
-  std::int32_t level = ReadLevel(store, level_key);
-  std::int32_t experience = ReadCount(store, experience_key);
-  WriteIfOutOfRange(store, level_key, level);
-  WriteIfOutOfRange(store, experience_key, experience);
-  if (level >= kLastLevel) return;
-  // The level only rises, from 1 at the least, so the pass ends after at most 20 steps.
-  while (level <= kLastLevel && experience >= NeededPoints(level)) {
-    experience -= NeededPoints(level);
-    ++level;
-    store.SetInt(experience_key, experience);
-    store.SetInt(level_key, level);
+LevelAndExperience LevelsPaid(LevelAndExperience from) {
+  LevelAndExperience to = from;
+  if (to.level >= kLastLevel) return to;
+  // The level only rises, from 1 at the least, so this ends after at most 20 steps.
+  while (to.level <= kLastLevel && to.experience >= NeededPoints(to.level)) {
+    to.experience -= NeededPoints(to.level);
+    ++to.level;
   }
-  if (level > kLastLevel) store.SetInt(level_key, kLastLevel);
+  to.level = std::min(to.level, kLastLevel);
+  return to;
+}
+
+void LevelUpPass(Store& store, std::string_view level_key, std::string_view experience_key) {
+  const LevelAndExperience stored{ReadLevel(store, level_key), ReadCount(store, experience_key)};
+  WriteIfOutOfRange(store, level_key, stored.level);
+  WriteIfOutOfRange(store, experience_key, stored.experience);
+  // Kept in locals and written back once: the stored results of a pass that writes at every
+  // step.
+  const LevelAndExperience paid = LevelsPaid(stored);
+  if (paid.experience != stored.experience) store.SetInt(experience_key, paid.experience);
+  if (paid.level != stored.level) store.SetInt(level_key, paid.level);
 }

@@ -14,7 +14,18 @@ inline constexpr std::int32_t kLastLevel = 20;
 // The experience that a level costs to leave; 0 outside the table.
 std::int32_t NeededPoints(std::int32_t level);
 
-// Turns experience into levels: while the experience covers the current level's cost, the
+struct LevelAndExperience {
+  std::int32_t level;
+  std::int32_t experience;
+  friend bool operator==(const LevelAndExperience&, const LevelAndExperience&) = default;
+};
+
+// What experience makes of a level: while the experience covers the current level's cost, the
 // cost is paid and the level rises, up to the cap. A skill that reaches the cap still pays
-// the last entry once more if it can (the level is then set back to the cap).
+// the last entry once more if it can (the level is then set back to the cap); a skill at the
+// cap or above pays nothing. The level is taken as it is stored, from 1 up.
+LevelAndExperience LevelsPaid(LevelAndExperience from);
+
+// The level-up pass of the main menu: turns a skill's stored experience into levels, as
+// LevelsPaid does, and writes back what changed.
 void LevelUpPass(Store& store, std::string_view level_key, std::string_view experience_key);

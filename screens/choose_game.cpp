@@ -47,8 +47,8 @@ constexpr float kChooserHeading = 0.5f;
 constexpr Point2 kCardSize{5.6f, kFingerHigh};
 constexpr float kFirstCardY = 3.176f;
 constexpr float kCardStep = 1.19f;
-constexpr Place kChooserBack{{-7.2f, -4.35f}, {2.6f, kFingerHigh}};
-constexpr Place kChooserBoosters{{7.2f, -4.35f}, {2.6f, kFingerHigh}};
+constexpr Place kChooserBack{{-7.2f, -4.35f}, {2.6f, kFingerHigh}, Anchor::kBottomLeft};
+constexpr Place kChooserBoosters{{7.2f, -4.35f}, {2.6f, kFingerHigh}, Anchor::kBottomRight};
 // The name above, the rule (or, once there is one, the record) beneath; both read on a phone,
 // the rules written short enough for the card at the smallest size.
 constexpr float kCardName = 0.4f;
@@ -160,7 +160,7 @@ void AddBoostersPanel(Object& root, ChooseLang& texts) {
   BoostersPanelOpener& opener = Holder(root, "BoostersPanelOpener").Add<BoostersPanelOpener>();
   Bind(opener, "boosters_panel", panel);
   OnClick(close, opener, "CloseBoostersPanel");
-  Object& open = ButtonBox(root, "Boosters", kChooserBoosters.at, kChooserBoosters.size);
+  Object& open = PlacedButton(root, "Boosters", kChooserBoosters);
   OnClick(open, opener, "OpenBoostersPanel");
   Bind(texts, "busters_text", open);
 }
@@ -189,7 +189,7 @@ void BuildChooseGame(Object& root) {
 
   Bind(texts, "choose_text", Text(root, "Title", {0.0f, 4.62f}, kChooserTitle));
   // Back and Boosters below the cards, the last row in reading order.
-  Object& back = ButtonBox(root, "Back", kChooserBack.at, kChooserBack.size);
+  Object& back = PlacedButton(root, "Back", kChooserBack);
   OnClick(back, navigation, "OpenScene", Arg::String("MainMenu"));
   Bind(texts, "back_text", back);
 

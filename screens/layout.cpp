@@ -18,7 +18,7 @@ namespace {
 Object& Backdrop(Object& parent) {
   Object& backdrop = parent.engine().CreateObject("Backdrop", parent);
   backdrop.SetPosition({0.0f, 0.0f, 100.0f});
-  backdrop.SetSize(kFieldCover);
+  backdrop.SetAnchor(Anchor::kCover);
   backdrop.sprite() = Sprite{SpriteShape::kRect, kBackground};
   return backdrop;
 }
@@ -55,6 +55,14 @@ Object& ButtonBox(Object& parent, std::string name, Point2 at, Point2 size, std:
   return button;
 }
 
+Object& PlacedButton(Object& parent, std::string name, const Place& place, std::string text,
+                     float text_height) {
+  Object& button =
+      ButtonBox(parent, std::move(name), place.at, place.size, std::move(text), text_height);
+  button.SetAnchor(place.anchor);
+  return button;
+}
+
 Object& Disc(Object& parent, std::string name, Point2 at, float diameter, Colour colour) {
   Object& disc = Holder(parent, std::move(name), at);
   disc.SetSize({diameter, diameter});
@@ -69,7 +77,7 @@ Object& Ball(Object& parent, std::string name, Point2 at, float diameter, Colour
 }
 
 Object& BackButton(Object& root, Component& navigation, const std::string& screen) {
-  Object& back = ButtonBox(root, "Back", kBackButton.at, kBackButton.size);
+  Object& back = PlacedButton(root, "Back", kBackButton);
   OnClick(back, navigation, "OpenScene", Arg::String(screen));
   return back;
 }
@@ -89,7 +97,7 @@ Object& ModalPanel(Object& parent, std::string name, Point2 at, Point2 size) {
   // behind the panel and in front of the screen.
   Object& shade = Holder(panel, "Shade");
   shade.SetPosition({0.0f, 0.0f, panel.position().z + 0.5f});
-  shade.SetSize(kFieldCover);
+  shade.SetAnchor(Anchor::kCover);
   shade.sprite() = Sprite{SpriteShape::kRect, kShade};
   shade.collider() = Collider{Collider::Shape::kBox, kInterfaceLayer};
   return panel;

@@ -30,15 +30,18 @@ inline constexpr int kInterfaceLayer = 5;
 // phone whose 390 pixels' height hold the field's 10 units.
 inline constexpr float kFingerHigh = 1.13f;
 
-// A box of the field: its centre and its size.
+// A box of the field: its centre and its size, and the corner of the screen it keeps to on a
+// screen of another shape (engine/view.h), if any.
 struct Place {
   Point2 at;
   Point2 size;
+  Anchor anchor = Anchor::kField;
 };
 // A screen's way back: "Back" at the bottom left of the menus' screens, "Menu" at the top
-// left of a training's, in the corner beyond every ball's range (x ±7.2 at most).
-inline constexpr Place kBackButton{{-7.2f, -4.3f}, {2.6f, kFingerHigh}};
-inline constexpr Place kMenuButton{{-8.05f, 4.3f}, {1.6f, kFingerHigh}};
+// left of a training's, in the corner beyond every ball's range (x ±7.2 at most), and in the
+// screen's corner on a screen wider or taller than the field.
+inline constexpr Place kBackButton{{-7.2f, -4.3f}, {2.6f, kFingerHigh}, Anchor::kBottomLeft};
+inline constexpr Place kMenuButton{{-8.05f, 4.3f}, {1.6f, kFingerHigh}, Anchor::kTopLeft};
 
 // The type scale, line heights in world units. The smallest is read at arm's length on a
 // phone: a line of DejaVu Sans is 1.164 of its font's size, so 0.36 units, 14 CSS pixels on a
@@ -48,7 +51,7 @@ inline constexpr float kHeading = 0.55f;
 inline constexpr float kBody = 0.42f;
 inline constexpr float kSmall = 0.36f;
 
-// A full-field backdrop, behind everything else.
+// A backdrop over the whole screen, behind everything else.
 Object& Backdrop(Object& parent);
 // An object without looks: a holder of components, a group or a marked place, at the depth
 // of its parent.
@@ -59,6 +62,9 @@ Object& Text(Object& parent, std::string name, Point2 at, float height, std::str
 Object& Live(Object& label);
 Object& ButtonBox(Object& parent, std::string name, Point2 at, Point2 size, std::string text = "",
                   float text_height = kBody);
+// A button at a place, anchored as the place says.
+Object& PlacedButton(Object& parent, std::string name, const Place& place, std::string text = "",
+                     float text_height = kBody);
 // A ball that takes presses, and a round decoration that takes none.
 Object& Ball(Object& parent, std::string name, Point2 at, float diameter, Colour colour);
 Object& Disc(Object& parent, std::string name, Point2 at, float diameter, Colour colour);
@@ -68,7 +74,7 @@ Object& BackButton(Object& root, Component& navigation, const std::string& scree
 // A panel stops presses from reaching what lies behind it.
 Object& Panel(Object& parent, std::string name, Point2 at, Point2 size);
 // A panel that stands over the whole screen while it is shown (a result, the boosters, a
-// hint): the rest of the field is shaded behind it and takes no presses.
+// hint): the rest of the screen is shaded behind it and takes no presses.
 Object& ModalPanel(Object& parent, std::string name, Point2 at, Point2 size);
 
 // Wiring by the names that the components declare; a name that does not match is a fault in

@@ -74,9 +74,13 @@ void BuildMainMenu(Object& root) {
   Object& play = ButtonBox(root, "Play", {kMenuX, kRowY[0]}, {5.2f, 1.15f}, "", kHeading);
   Object& achievements = ButtonBox(root, "Achievements", {kMenuX, kRowY[1]}, {5.2f, kFingerHigh});
   Object& statistics = ButtonBox(root, "Statistics", {kMenuX, kRowY[2]}, {5.2f, kFingerHigh});
-  Object& language = ButtonBox(root, "Language", {-7.5f, 4.2f}, {1.5f, kFingerHigh});
+  // The language, settings and quit buttons keep to the screen's top corners.
+  Object& language =
+      PlacedButton(root, "Language", Place{{-7.5f, 4.2f}, {1.5f, kFingerHigh}, Anchor::kTopLeft});
   Object& quit = IconButton(root, "Quit", {7.6f, 4.2f}, kFingerHigh, QuitIcon());
   Object& settings = IconButton(root, "Settings", {6.25f, 4.2f}, kFingerHigh, GearIcon());
+  quit.SetAnchor(Anchor::kTopRight);
+  settings.SetAnchor(Anchor::kTopRight);
   OnClick(play, navigation, "OpenScene", Arg::String("ChooseGame"));
   OnClick(achievements, navigation, "OpenScene", Arg::String("Achievements"));
   OnClick(statistics, navigation, "OpenScene", Arg::String("Statistics"));

@@ -11,7 +11,7 @@ namespace {
 Object& Overlay(Object& root, const char* name, float from, float to, float seconds) {
   Object& overlay = Holder(root, name);
   overlay.SetPosition({0.0f, 0.0f, -90.0f});
-  overlay.SetSize(kFieldCover);
+  overlay.SetAnchor(Anchor::kCover);
   overlay.sprite() =
       Sprite{SpriteShape::kRect, {kBackground.r, kBackground.g, kBackground.b, from}};
   Fade& fade = overlay.Add<Fade>();

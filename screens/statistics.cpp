@@ -22,8 +22,9 @@ void BuildStatistics(Object& root) {
   Object& back = BackButton(root, navigation);
   Bind(captions, "back_text", back);
   // The progress screen, at the other bottom corner.
-  Object& progress =
-      ButtonBox(root, "Progress", {-kBackButton.at.x, kBackButton.at.y}, kBackButton.size);
+  Object& progress = PlacedButton(
+      root, "Progress",
+      Place{{-kBackButton.at.x, kBackButton.at.y}, kBackButton.size, Anchor::kBottomRight});
   OnClick(progress, navigation, "OpenScene", Arg::String("Progress"));
   Bind(captions, "progress_text", progress);
 

@@ -26,7 +26,7 @@ TrainingScreen BeginTrainingScreen(Object& root) {
   TrainingScreen screen;
   Backdrop(root);
   screen.navigation = &Navigation(root);
-  screen.menu = &ButtonBox(root, "Menu", kMenuButton.at, kMenuButton.size, "", kSmall);
+  screen.menu = &PlacedButton(root, "Menu", kMenuButton, "", kSmall);
   OnClick(*screen.menu, *screen.navigation, "OpenScene", Arg::String("ChooseGame"));
   return screen;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/object.h"
+#include "feedback/cue.h"
 #include "numbers/numbers.h"
 #include "progress/levels.h"
 #include "progress/stored_values.h"
@@ -50,22 +51,29 @@ void ExperienceBar::Declare(Fields& fields) {
 void ExperienceBar::Update() {
   if (shown_ || !result_panel || !result_panel->shown()) return;
   shown_ = true;
-  const std::int32_t level = ReadLevel(store(), level_key);
-  const std::int32_t experience = ReadCount(store(), experience_key);
+  const LevelAndExperience now{ReadLevel(store(), level_key), ReadCount(store(), experience_key)};
+  const std::int32_t level = now.level;
   const std::int32_t needed = NeededPoints(level);
-  SetText(level_text,
-          std::string(InLanguage(store(), kLevelCaption.russian, kLevelCaption.english)) +
-              FormatNumber(level));
-  SetText(numbers_text, FormatNumber(experience) + "/" + FormatNumber(needed));
-  const bool waits = level < kLastLevel && needed > 0 && experience >= needed;
+  // What the main menu's next start will make of it.
+  const std::int32_t leads_to = LevelsPaid(now).level;
+  const bool rises = leads_to > level;
+  std::string line =
+      std::string(InLanguage(store(), kLevelCaption.russian, kLevelCaption.english)) +
+      FormatNumber(level);
+  if (rises) line += std::string(kLevelLeadsTo) + FormatNumber(leads_to);
+  SetText(level_text, std::move(line));
+  const std::int32_t held = std::min(now.experience, needed);
+  SetText(numbers_text, FormatNumber(held) + "/" + FormatNumber(needed));
   SetText(level_waits_text,
           std::string(InLanguage(store(), kLevelWaits.russian, kLevelWaits.english)));
-  if (level_waits_text) level_waits_text->SetShown(waits);
+  if (level_waits_text) level_waits_text->SetShown(rises);
+  if (rises && bar) {
+    After(kLevelUpDelay, [this] { Tell(engine(), Cue::Kind::kLevelUp, bar); });
+  }
   if (bar && fill) {
     const float share =
-        needed > 0
-            ? std::clamp(static_cast<float>(experience) / static_cast<float>(needed), 0.0f, 1.0f)
-            : 1.0f;
+        needed > 0 ? std::clamp(static_cast<float>(held) / static_cast<float>(needed), 0.0f, 1.0f)
+                   : 1.0f;
     const Vec3 at = bar->position();
     const Point2 size = bar->size();
     fill->SetSize({size.x * share, size.y});

@@ -30,8 +30,11 @@ class NewRecordMark : public Behaviour<NewRecordMark> {
 };
 
 // The skill's level and experience under a result, after this training's award: "Level 3",
-// a bar filled by the experience towards the next level, its numbers ("7 / 10"), and the news
-// that a new level waits on the main menu once the experience covers the level's cost.
+// a bar filled by the experience towards the next level, its numbers ("7/10"), never more than
+// the level holds. Once the experience covers the level's cost: the level it leads to, by the
+// main menu's own rule ("Level 3 → 4"), the bar full ("10/10"), the news that the new level
+// waits on the main menu, and a moment later the new level's cue on the bar. The stored level
+// changes only when the main menu starts.
 class ExperienceBar : public Behaviour<ExperienceBar> {
  public:
   static constexpr const char* kClassName = "ExperienceBar";
@@ -47,6 +50,9 @@ class ExperienceBar : public Behaviour<ExperienceBar> {
   Object* level_waits_text = nullptr;
   std::string level_key;  // set by the screen
   std::string experience_key;
+
+  // How long after the panel shows the new level's cue comes: after a record's fanfare.
+  static constexpr float kLevelUpDelay = 0.9f;
 
  private:
   bool shown_ = false;

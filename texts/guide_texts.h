@@ -104,6 +104,8 @@ class ResultGuideLang : public TextComponent<ResultGuideLang, 4> {
 
 // The level line under a result: "Level 3" and the news of a level that waits.
 inline constexpr TextRow kLevelCaption{"level", "Уровень ", "Level "};
+// Between the level a skill holds and the one this training's experience leads it to.
+inline constexpr std::string_view kLevelLeadsTo = " → ";
 inline constexpr TextRow kLevelWaits{"level_waits", "Новый уровень ждёт в главном меню",
                                      "A new level awaits on the main menu"};
 

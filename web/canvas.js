@@ -46,9 +46,9 @@ mergeInto(LibraryManager.library, {
     canvas.baselinePerLine = line > 0 ? (ascent - descent) / 2 / line : 0.3;
   },
 
-  // No clip and no saved state: the frame starts with one fill of the backdrop, and the bars
-  // cover what strays off the field at its end. The fill style and the font stay set from
-  // frame to frame, as long as the canvas keeps its size.
+  // The frame starts with one fill of the backdrop, without a clip. The fill style and the
+  // font stay set from frame to frame, as long as the canvas keeps its size and no clip is
+  // taken away.
   sharik_canvas_begin__deps: ['$SharikCanvas', '$sharikSetUp', '$sharikFill'],
   sharik_canvas_begin: function(width, height, backdrop) {
     const canvas = SharikCanvas;
@@ -64,18 +64,25 @@ mergeInto(LibraryManager.library, {
     canvas.context.fillRect(0, 0, width, height);
   },
 
-  sharik_canvas_end__deps: ['$SharikCanvas', '$sharikFill'],
-  sharik_canvas_end: function(bars, x, y, w, h) {
+  // What the game places is drawn clipped to the field, what the view places over the whole
+  // canvas: a clip is a saved state, and taking it away restores the state before it, so the
+  // styles kept are forgotten then.
+  sharik_canvas_clip__deps: ['$SharikCanvas'],
+  sharik_canvas_clip: function(x, y, w, h) {
+    const context = SharikCanvas.context;
+    context.save();
+    context.beginPath();
+    context.rect(x, y, w, h);
+    context.clip();
+  },
+
+  sharik_canvas_unclip__deps: ['$SharikCanvas'],
+  sharik_canvas_unclip: function() {
     const canvas = SharikCanvas;
-    const context = canvas.context;
-    const width = canvas.element.width;
-    const height = canvas.element.height;
-    if (x <= 0 && y <= 0 && w >= width && h >= height) return;
-    sharikFill(bars);
-    if (y > 0) context.fillRect(0, 0, width, y);
-    if (y + h < height) context.fillRect(0, y + h, width, height - y - h);
-    if (x > 0) context.fillRect(0, y, x, h);
-    if (x + w < width) context.fillRect(x + w, y, width - x - w, h);
+    canvas.context.restore();
+    canvas.fill = undefined;
+    canvas.fontSize = 0;
+    canvas.align = undefined;
   },
 
   sharik_canvas_circle__deps: ['$SharikCanvas', '$sharikFill'],

@@ -9,7 +9,8 @@
 // The drawing calls of web/canvas.js. Colours come packed as 0xRRGGBBAA.
 extern "C" {
 void sharik_canvas_begin(int width, int height, std::uint32_t backdrop);
-void sharik_canvas_end(std::uint32_t bars, float x, float y, float w, float h);
+void sharik_canvas_clip(float x, float y, float w, float h);
+void sharik_canvas_unclip();
 void sharik_canvas_circle(float x, float y, float radius, std::uint32_t colour);
 void sharik_canvas_ring(float x, float y, float radius, float width, std::uint32_t colour);
 void sharik_canvas_rect(float x, float y, float w, float h, float corner_radius,
@@ -75,6 +76,9 @@ static_assert(sizeof(PixelPoint) == 2 * sizeof(float), "canvas.js reads points a
 void PaintCanvas(const DisplayList& list, int width, int height) {
   const Backdrop backdrop = BackdropOf(list);
   sharik_canvas_begin(width, height, Packed(backdrop.colour));
-  for (std::size_t i = backdrop.first; i < list.items.size(); ++i) DrawPrimitive(list.items[i]);
-  sharik_canvas_end(Packed(list.bars), list.field.x, list.field.y, list.field.w, list.field.h);
+  ForEachClipRun(list, backdrop.first, [&list](std::size_t first, std::size_t end, bool clipped) {
+    if (clipped) sharik_canvas_clip(list.field.x, list.field.y, list.field.w, list.field.h);
+    for (std::size_t i = first; i < end; ++i) DrawPrimitive(list.items[i]);
+    if (clipped) sharik_canvas_unclip();
+  });
 }

@@ -35,6 +35,18 @@ EM_JS(void, ReportStep, (double now_ms, double game_ms), {
 
 EM_JS(void, ShowClosed, (), { document.dispatchEvent(new Event("sharik-closed")); });
 
+// The safe area's insets in CSS pixels, as the page's #safe-area element takes them from
+// env(safe-area-inset-*) into its padding: left, top, right, bottom into `insets`.
+EM_JS(void, ReadSafeArea, (float* insets), {
+  const probe = document.getElementById("safe-area");
+  const style = probe ? getComputedStyle(probe) : null;
+  const sides = [ "paddingLeft", "paddingTop", "paddingRight", "paddingBottom" ];
+  for (let i = 0; i < 4; ++i) {
+    const pixels = style ? parseFloat(style[sides[i]]) : 0;
+    HEAPF32[(insets >> 2) + i] = isFinite(pixels) ? pixels : 0;
+  }
+});
+
 }  // namespace
 
 void PageLoop::Start() { emscripten_request_animation_frame_loop(OnAnimationFrame, this); }
@@ -51,10 +63,17 @@ bool PageLoop::FitCanvas() {
   const double ratio = emscripten_get_device_pixel_ratio();
   const int width = static_cast<int>(std::lround(css_width * ratio));
   const int height = static_cast<int>(std::lround(css_height * ratio));
+  const float pixels_per_css_pixel = static_cast<float>(static_cast<double>(width) / css_width);
   if (width != viewport_.width() || height != viewport_.height())
     viewport_ = Viewport(width, height);
   // Input arrives in CSS pixels: times the device pixel ratio, as the backing store rounds it.
-  input_.SetSpace(viewport_, static_cast<float>(static_cast<double>(width) / css_width));
+  input_.SetSpace(viewport_, pixels_per_css_pixel);
+  // Read every frame, as cheap as a style the browser keeps: a notch moves as the phone turns.
+  float insets[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+  ReadSafeArea(insets);
+  const PixelInsets safe{insets[0] * pixels_per_css_pixel, insets[1] * pixels_per_css_pixel,
+                         insets[2] * pixels_per_css_pixel, insets[3] * pixels_per_css_pixel};
+  game_.engine().SetView(viewport_.ToView(safe));
   return true;
 }
 

@@ -11,7 +11,8 @@ class PageInput;
 class PageSpeech;
 
 // The page's one frame loop, on the browser's animation frames: the canvas fitted to the
-// window at the device's pixel ratio, this frame's input, one step of the engine with the
+// window at the device's pixel ratio, the engine's view set to its shape and its safe area
+// (the page's env(safe-area-inset-*)), this frame's input, one step of the engine with the
 // frame time from the frames' timestamps, the drawing with the keyboard's focus ring, and what a
 // screen reader is told. Once the game asks to quit, the
 // loop ends and the page shows its closed state.

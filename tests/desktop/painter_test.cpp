@@ -236,6 +236,29 @@ TEST_F(PainterTest, TheAtlasGrowsForALineWiderThanItStartedWithoutSpoilingWhatWa
   EXPECT_NEAR((left + right) / 2, 600, 4);
 }
 
+TEST_F(PainterTest, WhatTheGamePlacesStaysOnTheFieldWhatTheViewPlacesReachesTheEdges) {
+  // A field of 200 x 100 in the middle of 400 x 100: a red rectangle as wide as the output
+  // (the game's) is cut at the field's edges; a translucent cover after it (the view's) and a
+  // blue square after that (the game's again, over the cover) keep their order and clips.
+  Open(400, 100);
+  list_.field = {100.0f, 0.0f, 200.0f, 100.0f};
+  list_.items.emplace_back(FilledRect{{0.0f, 0.0f, 400.0f, 100.0f}, 0.0f, kRed});
+  list_.items.emplace_back(FilledRect{{0.0f, 0.0f, 400.0f, 100.0f}, 0.0f, {0, 0, 0, 128}});
+  DrawBeyondField(&list_, 1);
+  list_.items.emplace_back(FilledRect{{50.0f, 40.0f, 100.0f, 20.0f}, 0.0f, kBlue});
+  Draw();
+  const Rgba8 shaded_backdrop = At(20, 20);
+  const Rgba8 shaded_red = At(200, 20);
+  EXPECT_LT(shaded_backdrop.b, kBackdrop.b) << "the cover reaches beyond the field";
+  EXPECT_GT(shaded_backdrop.b, 0);
+  EXPECT_EQ(At(380, 80), shaded_backdrop);
+  EXPECT_EQ(shaded_red.g, 0);
+  EXPECT_GT(shaded_red.r, 100);
+  EXPECT_LT(shaded_red.r, 160) << "the red under the cover";
+  EXPECT_EQ(At(120, 50), kBlue) << "the square over the cover";
+  EXPECT_EQ(At(80, 50), shaded_backdrop) << "the square cut at the field's edge";
+}
+
 TEST_F(PainterTest, AFullAtlasStartsAfreshWithoutSpoilingWhatWasDrawn) {
   // More masks than the atlas holds, between two copies of a line: the discs drawn before the
   // atlas started afresh, and the line drawn again after it, look as they should.

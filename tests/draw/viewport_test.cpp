@@ -49,6 +49,47 @@ TEST(Viewport, MapsTheCameraOntoTheFieldWithYUpwards) {
   EXPECT_NEAR(back.y, 1.5f, 1e-5f);
 }
 
+TEST(Viewport, GivesTheEngineTheWholeOutputAndItsSafeAreaInWorldUnits) {
+  struct Case {
+    const char* what;
+    int width;
+    int height;
+    PixelInsets safe;
+    View view;
+  };
+  const Case cases[] = {
+      {"16:9: the field's own view, exactly", 1280, 720, {}, View{}},
+      {"16:9 at a high density", 3840, 2160, {}, View{}},
+      {"16:10: more above and below", 1920, 1200, {}, {{kFieldHalfWidth, 600.0f / 108.0f}, {}}},
+      {"4:3", 1024, 768, {}, {{kFieldHalfWidth, 384.0f / 57.6f}, {}}},
+      {"21:9", 2520, 1080, {}, {{1260.0f / 108.0f, kFieldHalfHeight}, {}}},
+      // 844 x 390 CSS pixels at three pixels each, a notch of 47 on the left, a bar of 21
+      // below: 117 pixels a world unit.
+      {"a phone with a notch",
+       2532,
+       1170,
+       {141.0f, 0.0f, 0.0f, 63.0f},
+       {{1266.0f / 117.0f, kFieldHalfHeight}, {141.0f / 117.0f, 0.0f, 0.0f, 63.0f / 117.0f}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const View view = Viewport(c.width, c.height).ToView(c.safe);
+    EXPECT_NEAR(view.half_size.x, c.view.half_size.x, 1e-4f);
+    EXPECT_NEAR(view.half_size.y, c.view.half_size.y, 1e-4f);
+    EXPECT_NEAR(view.safe.left, c.view.safe.left, 1e-4f);
+    EXPECT_NEAR(view.safe.bottom, c.view.safe.bottom, 1e-4f);
+    EXPECT_EQ(view.safe.top, c.view.safe.top);
+    if (c.view == View{}) {
+      EXPECT_EQ(view, View{}) << "not a hair off the field's own";
+    }
+    // The view's edges are the output's.
+    const Viewport viewport(c.width, c.height);
+    EXPECT_NEAR(viewport.ToPixels({-view.half_size.x, view.half_size.y}).x, 0.0f, 0.51f);
+    EXPECT_NEAR(viewport.ToPixels({view.half_size.x, -view.half_size.y}).y,
+                static_cast<float>(c.height), 0.51f);
+  }
+}
+
 TEST(Viewport, SurvivesAnEmptyOutput) {
   const Viewport viewport(0, 0);
   EXPECT_GT(viewport.pixels_per_unit(), 0.0f);

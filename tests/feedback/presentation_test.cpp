@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <string>
@@ -107,6 +108,8 @@ const KindCase kKinds[] = {
     {Cue::Kind::kMiss, "miss", true, 0.9, "ring text", "ring text", false, 0},
     {Cue::Kind::kPoints, "points", false, 0.9, "text", "text", true, 0},
     {Cue::Kind::kRecord, "record", true, 1.6,
+     "frame disc disc disc disc disc disc disc disc disc disc", "frame", true, 0},
+    {Cue::Kind::kLevelUp, "levelup", true, 1.6,
      "frame disc disc disc disc disc disc disc disc disc disc", "frame", true, 0},
     {Cue::Kind::kAnticipation, "anticipation", false, kInfinity, "text", "text", false, 0},
     {Cue::Kind::kTick, "tick", true, 0.0, "", "", false, 0},
@@ -230,6 +233,86 @@ TEST(Presentation, SoundAndVibrationOffAreSilentAndStill) {
     EXPECT_EQ(stage.heard.buzzes.size(), on ? 1u : 0u);
     EXPECT_EQ(stage.heard.effects, std::vector<std::string>{"penalty"}) << "still seen";
   }
+}
+
+// A record's line and a level's bar on a result panel 11 x 8.6 at the middle: their moments
+// span the line's row of the panel, no taller than the 0.6 between two rows, and stay inside
+// the panel all along, sparkles too.
+TEST(Presentation, ARecordsAndANewLevelsRowsStayInsideThePanel) {
+  struct Row {
+    Cue::Kind kind;
+    Vec3 at;
+    Point2 size;
+    float highest;
+  };
+  const Row rows[] = {
+      {Cue::Kind::kRecord, {4.3f, 0.4f, -1.0f}, {8.0f, 0.525f}, 0.6f},
+      {Cue::Kind::kRecord, {4.3f, 3.9f, -1.0f}, {8.0f, 0.525f}, 0.6f},  // by the panel's top
+      {Cue::Kind::kLevelUp, {0.5f, -1.8f, -1.0f}, {5.5f, 0.26f}, 0.6f},
+  };
+  constexpr Point2 kPanel{11.0f, 8.6f};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(CueWord(row.kind));
+    for (const bool still : {false, true}) {
+      Stage stage(still);
+      Cue cue;
+      cue.kind = row.kind;
+      cue.at = row.at;
+      cue.size = row.size;
+      cue.room_size = kPanel;
+      cue.time = kStart;
+      cue.screen = kScreen;
+      stage.presentation.Heard(cue);
+      for (double share = 0.0; share < 0.99; share += 0.05) {
+        const std::vector<EffectView>& views = stage.At(kStart + 1.6 * share);
+        ASSERT_FALSE(views.empty());
+        const EffectView& frame = views.front();
+        ASSERT_EQ(frame.shape, EffectView::Shape::kFrame);
+        EXPECT_NEAR(frame.size.x, kPanel.x - 0.5f, 1e-4f) << "across the panel";
+        EXPECT_LE(frame.size.y, row.highest);
+        EXPECT_EQ(frame.centre.y, row.at.y) << "on its line";
+        for (const EffectView& view : views) {
+          const Point2 half = view.shape == EffectView::Shape::kFrame
+                                  ? Point2{view.size.x * 0.5f, view.size.y * 0.5f}
+                                  : Point2{view.radius, view.radius};
+          EXPECT_LE(std::abs(view.centre.x) + half.x, kPanel.x * 0.5f) << share;
+          EXPECT_LE(std::abs(view.centre.y) + half.y, kPanel.y * 0.5f) << share;
+        }
+      }
+    }
+  }
+}
+
+// Told at an object, a cue carries its depth and the box of what it stands on.
+TEST(Presentation, ACueKnowsItsDepthAndTheBoxItStandsOn) {
+  struct Sink : CueSink {
+    void Heard(const Cue& cue) override { cues.push_back(cue); }
+    std::vector<Cue> cues;
+  } sink;
+  TestWorld world;
+  Services services = world.engine->services();
+  services.cues = &sink;
+  Engine engine(world.screens, services);
+  Object& panel = engine.CreateObject("Panel", engine.root());
+  panel.SetPosition({1.0f, -0.5f, -1.0f});
+  panel.SetSize({10.0f, 7.6f});
+  panel.sprite() = Sprite{SpriteShape::kRoundedRect, {44.0f, 56.0f, 88.0f, 1.0f}};
+  Object& group = engine.CreateObject("Group", panel);  // drawn as nothing
+  Object& value = engine.CreateObject("Value", group);
+  value.SetPosition({3.9f, 0.7f, -1.0f});
+  Object& ball = engine.CreateObject("Ball", engine.root());
+  Object& card = engine.CreateObject("Card", engine.overlay());
+  Tell(engine, Cue::Kind::kRecord, &value);
+  Tell(engine, Cue::Kind::kHit, &ball);
+  Tell(engine, Cue::Kind::kClick, &card);
+  ASSERT_EQ(sink.cues.size(), 3u);
+  EXPECT_EQ(sink.cues[0].at.z, -1.0f);
+  EXPECT_EQ(sink.cues[0].room_centre, (Point2{1.0f, -0.5f}));
+  EXPECT_EQ(sink.cues[0].room_size, (Point2{10.0f, 7.6f}));
+  EXPECT_FALSE(sink.cues[0].overlay);
+  EXPECT_EQ(sink.cues[1].room_size, (Point2{2.0f * kFieldHalfWidth, 2.0f * kFieldHalfHeight}))
+      << "on nothing drawn: the field";
+  EXPECT_TRUE(sink.cues[2].overlay);
 }
 
 TEST(Presentation, TheRecordsOfOneMomentCelebrateOnce) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "progress/levels.h"
 #include "progress/saved_keys.h"
@@ -45,6 +46,28 @@ TEST(LevelTable, TotalsToReachEachLevel) {
   EXPECT_EQ(NeededPoints(20), 400);
   EXPECT_EQ(NeededPoints(21), 0);
   EXPECT_EQ(NeededPoints(-1), 0);
+}
+
+// The one level rule that both the main menu's pass and the result panel's level line apply.
+TEST(LevelsPaid, PaysEachLevelsCostUpToTheCap) {
+  struct Case {
+    LevelAndExperience from, to;
+  };
+  const Case cases[] = {
+      {{1, 4}, {1, 4}},     {{1, 5}, {2, 0}},         {{1, 20}, {3, 5}},    {{1, 100}, {6, 25}},
+      {{1, 1880}, {20, 0}}, {{1, 2279}, {20, 399}},   {{1, 2280}, {20, 0}}, {{19, 729}, {20, 399}},
+      {{19, 730}, {20, 0}}, {{20, 5000}, {20, 5000}}, {{13, 99}, {13, 99}}, {{13, 100}, {14, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.from.level) + " with " + std::to_string(c.from.experience));
+    EXPECT_EQ(LevelsPaid(c.from), c.to);
+    MemoryStore store;
+    store.SetInt(keys::kSpeedLevel, c.from.level);
+    store.SetInt(keys::kSpeedExp, c.from.experience);
+    LevelUpPass(store, keys::kSpeedLevel, keys::kSpeedExp);
+    EXPECT_EQ((LevelAndExperience{store.GetInt(keys::kSpeedLevel), store.GetInt(keys::kSpeedExp)}),
+              c.to);
+  }
 }
 
 TEST(SavedKeys, TheCatalogueHoldsEachKeyOnce) {

@@ -63,18 +63,22 @@ async function launchFreshPhones() {
   return {browser, newPhone: (more = {}) => browser.newContext({...phoneContext, ...more})};
 }
 
-// Where a world point lands on the phone's page, in CSS pixels: the 16:9 field, fitted and
-// centred, shows y from -5 to 5.
-function toPage(x, y) {
-  const fieldHeight = Math.min(kPhone.height, kPhone.width * 9 / 16);
-  const scale = fieldHeight / 10;
-  return {x: kPhone.width / 2 + x * scale, y: kPhone.height / 2 - y * scale};
+// How many CSS pixels a world unit takes on a page of `size` (the phone's by default): the
+// 16:9 field, fitted and centred, shows y from -5 to 5.
+function unitOn(size = kPhone) {
+  return Math.min(size.height, size.width * 9 / 16) / 10;
+}
+
+// Where a world point lands on a page of `size` (the phone's by default), in CSS pixels.
+function toPage(x, y, size = kPhone) {
+  const scale = unitOn(size);
+  return {x: size.width / 2 + x * scale, y: size.height / 2 - y * scale};
 }
 
 // The game's state through the page's read-only query window, and taps on its objects:
 // query(text) gives a query's lines, one(text) its first, until(text, value) waits for its
-// lines joined by '|' to be `value`, tap(target) taps the target's place.
-function queryWindow(page) {
+// lines joined by '|' to be `value`, tap(target) taps the target's place on a page of `size`.
+function queryWindow(page, size = kPhone) {
   const query = (text) => page.evaluate((asked) => window.sharik.query(asked), text);
   const one = async (text) => (await query(text))[0];
   const until = (text, value, timeout = 10000) =>
@@ -86,7 +90,7 @@ function queryWindow(page) {
           });
   const tap = async (target) => {
     const [x, y] = (await one(`position ${target}`)).split(' ').map(Number);
-    const at = toPage(x, y);
+    const at = toPage(x, y, size);
     await page.touchscreen.tap(at.x, at.y);
   };
   return {query, one, until, tap};
@@ -97,5 +101,6 @@ module.exports = {
   launchPhone,
   launchFreshPhones,
   queryWindow,
-  toPage
+  toPage,
+  unitOn
 };
