@@ -13,11 +13,11 @@ namespace {
 // From this many boosters received on, each watched video grants three.
 constexpr std::int32_t kBoostersForTripleGrant = 75;
 
-void SetEnabled(Object* button, bool enabled) {
-  if (button && button->button()) button->button()->enabled = enabled;
-}
-
 }  // namespace
+
+bool BoosterUsable(const Store& store, std::string_view count_key, std::string_view running_key) {
+  return ReadCount(store, count_key) >= 1 && store.GetString(running_key) == "no";
+}
 
 void WathVideo::Declare(Fields& fields) {
   fields.Add("_showAdButton", _showAdButton)
@@ -37,6 +37,7 @@ void WathVideo::Declare(Fields& fields) {
 void WathVideo::Wake() {
   ad_unit_id_ = ChoosePlacement(engine(), _androidAdUnitId, _iOsAdUnitId);
   SetEnabled(_showAdButton, false);
+  video_ = Video::kWaiting;
 }
 
 void WathVideo::Start() {
@@ -60,6 +61,7 @@ void WathVideo::LoadAd() { LoadPlacement(engine(), ad_unit_id_, *this); }
 
 void WathVideo::ShowAd() {
   SetEnabled(_showAdButton, false);
+  video_ = Video::kShowing;
   engine().ads().Show(ad_unit_id_, *this);
 }
 
@@ -67,8 +69,8 @@ void WathVideo::ShowAd() {
 // shows the new count without the leading blank of the start hook.
 bool WathVideo::UseBooster(std::string_view count_key, std::string_view running_key,
                            Object* label) {
+  if (!BoosterUsable(store(), count_key, running_key)) return false;
   const std::int32_t owned = ReadCount(store(), count_key);
-  if (owned < 1 || store().GetString(running_key) != "no") return false;
   store().SetInt(count_key, owned - 1);
   SetText(label, FormatNumber(owned - 1));
   store().SetString(running_key, "yes");
@@ -91,16 +93,28 @@ void WathVideo::OnAdLoaded(const std::string& placement) {
   if (placement != ad_unit_id_ || !_showAdButton || !_showAdButton->button()) return;
   _showAdButton->button()->AddListener(Listener::Method(*this, &WathVideo::ShowAd));
   SetEnabled(_showAdButton, true);
+  video_ = Video::kReady;
 }
 
 void WathVideo::OnAdLoadFailed(const std::string& placement, AdLoadError error,
                                const std::string& message) {
   Log("Error loading Ad Unit " + placement + ": " + AdLoadErrorName(error) + " - " + message);
+  if (placement == ad_unit_id_) video_ = Video::kSpent;
+}
+
+void WathVideo::OnShowFailed(const std::string& placement, AdShowError error,
+                             const std::string& message) {
+  LoggingShowListener<WathVideo>::OnShowFailed(placement, error, message);
+  if (placement == ad_unit_id_) video_ = Video::kSpent;
 }
 
 // Only a video of this panel's placement watched to the end grants anything.
 void WathVideo::OnShowComplete(const std::string& placement, AdCompletion completion) {
-  if (placement != ad_unit_id_ || completion != AdCompletion::kCompleted) return;
+  if (placement != ad_unit_id_) return;
+  if (completion != AdCompletion::kCompleted) {
+    video_ = Video::kSpent;
+    return;
+  }
   Log(engine().ads().Name() + " Rewarded Ad Completed");
   GrantBoosters();
   // The fresh screen shows the new counts and loads a new video.

@@ -7,6 +7,12 @@
 #include "ads/placement.h"
 #include "engine/component.h"
 
+class Store;
+
+// Whether a use of the booster kind counted under `count_key` would spend one: one is owned
+// and the kind, `running_key`, is not running. A use does nothing otherwise.
+bool BoosterUsable(const Store& store, std::string_view count_key, std::string_view running_key);
+
 // The boosters panel: counts the two kinds of boosters, marks those running, spends one when
 // the player uses it, and plays a rewarded video that, watched to the end, grants boosters of
 // a kind drawn at random.
@@ -30,7 +36,15 @@ class WathVideo : public Behaviour<WathVideo>,
   void OnAdLoaded(const std::string& placement) override;
   void OnAdLoadFailed(const std::string& placement, AdLoadError error,
                       const std::string& message) override;
+  void OnShowFailed(const std::string& placement, AdShowError error,
+                    const std::string& message) override;
   void OnShowComplete(const std::string& placement, AdCompletion completion) override;
+
+  // Where the video button stands in its life on this screen, for the panel's looks: waiting
+  // for the load, ready, showing, or spent (the load or the show failed, or the video was not
+  // watched to the end) until the screen loads again.
+  enum class Video { kWaiting, kReady, kShowing, kSpent };
+  Video video() const { return video_; }
 
   Object* _showAdButton = nullptr;
   std::string _androidAdUnitId = "rewardedVideo";
@@ -45,4 +59,5 @@ class WathVideo : public Behaviour<WathVideo>,
   void GrantBoosters();
 
   std::string ad_unit_id_;
+  Video video_ = Video::kWaiting;
 };

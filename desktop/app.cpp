@@ -40,7 +40,10 @@ int Fail(const std::string& problem) {
 // One frame in the window: its input, the engine's step, and the drawing of the result.
 class FrameRunner {
  public:
-  FrameRunner(GameWindow& window, Game& game) : window_(window), game_(game) {}
+  // A window is worked with a mouse until a finger touches it.
+  FrameRunner(GameWindow& window, Game& game) : window_(window), game_(game) {
+    game_.engine().SetPointing(Pointing::kMouse);
+  }
 
   // Once the game has asked to quit, or the window was closed, no frame runs any more.
   bool stopped() const { return closed() || game_.quit_requested(); }

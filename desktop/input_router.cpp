@@ -51,6 +51,7 @@ InputRouter::WindowAction InputRouter::Handle(const SDL_Event& event, const Poin
       const Point2 at =
           space.FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
       if (event.type == SDL_MOUSEBUTTONDOWN) {
+        engine.SetPointing(Pointing::kMouse);
         engine.QueuePointerDown(at.x, at.y);
       } else {
         engine.QueuePointerUp(at.x, at.y);
@@ -82,6 +83,7 @@ InputRouter::WindowAction InputRouter::Handle(const SDL_Event& event, const Poin
 void InputRouter::FingerDown(const SDL_TouchFingerEvent& event, const PointerSpace& space,
                              Engine& engine) {
   const Point2 at = space.FromTouch(event.x, event.y);
+  engine.SetPointing(Pointing::kTouch);
   if (!fingers_.Down(static_cast<long>(event.fingerId), at)) return;  // not a new finger
   // Every finger presses what it lands on; the first of them is also the pointer that holds
   // and clicks buttons, as the mouse does.

@@ -107,8 +107,8 @@ void AddObject(const Object& object, const Viewport& viewport, std::vector<Primi
     AddPicture(*image->picture, box, state, items);
   }
   if (const auto& label = object.label()) {
-    AddLabel(*label, box.centre, viewport.ToPixels(label->height), ButtonLook(label->colour, state),
-             items);
+    AddLabel(*label, box.centre, viewport.ToPixels(label->height),
+             ButtonTextLook(label->colour, state), items);
   }
 }
 

@@ -12,6 +12,7 @@ std::uint8_t Channel(float value, float scale) {
 
 constexpr float kPressedShade = 0.72f;
 constexpr float kDisabledAlpha = 0.4f;
+constexpr float kDisabledTextAlpha = 0.75f;
 
 }  // namespace
 
@@ -36,4 +37,9 @@ Colour ButtonLook(const Colour& colour, ButtonState state) {
       return {colour.r, colour.g, colour.b, colour.a * kDisabledAlpha};
   }
   return colour;
+}
+
+Colour ButtonTextLook(const Colour& colour, ButtonState state) {
+  if (state != ButtonState::kDisabled) return ButtonLook(colour, state);
+  return {colour.r, colour.g, colour.b, colour.a * kDisabledTextAlpha};
 }

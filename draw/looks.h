@@ -15,5 +15,7 @@ enum class ButtonState { kNormal, kPressed, kDisabled };
 ButtonState StateOf(const Button& button);
 
 // How every part of a button (its panel, text and picture) looks in a state. One rule for
-// every button: pressed darkens, disabled fades.
+// every button: pressed darkens, disabled fades; its text fades less than its face, so that
+// a disabled button still says what it is, readably.
 Colour ButtonLook(const Colour& colour, ButtonState state);
+Colour ButtonTextLook(const Colour& colour, ButtonState state);

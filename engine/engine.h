@@ -194,6 +194,11 @@ class Engine {
   void SetScreenPaused(bool paused) { screen_paused_ = paused; }
   bool screen_paused() const { return screen_paused_; }
 
+  // How the player presses, as the front end last said: a finger unless it says a mouse. A
+  // screen's words take it up when the screen starts.
+  void SetPointing(Pointing pointing) { pointing_ = pointing; }
+  Pointing pointing() const { return pointing_; }
+
   // Clicks a button now: its listeners run if it is shown and enabled (and, while the screen
   // is paused, in the overlay).
   bool Click(Object& button);
@@ -287,6 +292,7 @@ class Engine {
   bool screen_requested_ = false;
   bool building_ = false;
   bool screen_paused_ = false;
+  Pointing pointing_ = Pointing::kTouch;
   View view_;
 
   std::vector<std::unique_ptr<Object>> objects_;  // every object of the screen and overlay

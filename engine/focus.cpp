@@ -21,6 +21,10 @@ bool CoveredButton(const Engine& engine, const Object& object) {
          !Reachable(engine, object);
 }
 
+bool UnavailableButton(const Engine& engine, const Object& object) {
+  return object.button() && !object.button()->enabled && Reachable(engine, object);
+}
+
 namespace {
 
 bool SameRow(const Object& a, const Object& b) {
@@ -28,12 +32,11 @@ bool SameRow(const Object& a, const Object& b) {
   return std::abs(a.position().y - b.position().y) < lower * 0.5f;
 }
 
-}  // namespace
-
-std::vector<Object*> FocusableButtons(const Engine& engine) {
+std::vector<Object*> InReadingOrder(const Engine& engine,
+                                    bool (*wanted)(const Engine&, const Object&)) {
   std::vector<Object*> buttons;
   for (const Object* object : engine.DrawOrder()) {
-    if (ReachableButton(engine, *object)) buttons.push_back(const_cast<Object*>(object));
+    if (wanted(engine, *object)) buttons.push_back(const_cast<Object*>(object));
   }
   std::stable_sort(buttons.begin(), buttons.end(), [](const Object* a, const Object* b) {
     return a->position().y > b->position().y;
@@ -49,4 +52,16 @@ std::vector<Object*> FocusableButtons(const Engine& engine) {
     row_start = row_end;
   }
   return buttons;
+}
+
+}  // namespace
+
+std::vector<Object*> FocusableButtons(const Engine& engine) {
+  return InReadingOrder(engine, ReachableButton);
+}
+
+std::vector<Object*> ListedButtons(const Engine& engine) {
+  return InReadingOrder(engine, [](const Engine& of, const Object& object) {
+    return ReachableButton(of, object) || UnavailableButton(of, object);
+  });
 }

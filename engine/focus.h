@@ -14,7 +14,13 @@ bool ReachableButton(const Engine& engine, const Object& object);
 // A button that would be reachable but for something in front of it: shown, enabled, and a
 // press at its middle meets another object first (or the screen is paused beneath a card).
 bool CoveredButton(const Engine& engine, const Object& object);
+// A button that would be reachable but that it is disabled: a press there meets it and does
+// nothing. A screen reader is told that it stands there, unavailable.
+bool UnavailableButton(const Engine& engine, const Object& object);
 
 // The reachable buttons in reading order: rows from the top down, each row from the left.
 // Buttons whose middles differ in height by less than half the lower one's height share a row.
 std::vector<Object*> FocusableButtons(const Engine& engine);
+// The reachable and the unavailable buttons together, in the same reading order: what a
+// screen reader lists.
+std::vector<Object*> ListedButtons(const Engine& engine);

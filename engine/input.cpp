@@ -56,3 +56,11 @@ bool TouchPhaseFromName(std::string_view name, TouchPhase* phase) {
   }
   return false;
 }
+
+bool PointingFromName(std::string_view name, Pointing* pointing) {
+  if (name == "touch" || name == "mouse") {
+    *pointing = name == "touch" ? Pointing::kTouch : Pointing::kMouse;
+    return true;
+  }
+  return false;
+}

@@ -100,6 +100,10 @@ void SetText(Object* label, std::string text) {
   if (label && label->label()) label->label()->text = std::move(text);
 }
 
+void SetEnabled(Object* button, bool enabled) {
+  if (button && button->button()) button->button()->enabled = enabled;
+}
+
 void SetPicture(Object* image, const Picture* picture) {
   if (image && image->image()) image->image()->picture = picture;
 }

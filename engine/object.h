@@ -233,6 +233,8 @@ void SetText(Object* label, std::string text);
 // Sets the picture of an image object; nothing happens for a null object or one without an
 // image.
 void SetPicture(Object* image, const Picture* picture);
+// Enables or disables a button; nothing happens for a null object or one that is no button.
+void SetEnabled(Object* button, bool enabled);
 // A sprite's colour, set or compared by the game's colour equality; an object without a
 // sprite has no colour to set and matches none.
 void SetColour(Object* object, const Colour& colour);

@@ -14,18 +14,6 @@ std::int32_t RewardNotice::seen_received = -1;
 std::int32_t RewardNotice::seen_exp = -1;
 std::int32_t RewardNotice::seen_all = -1;
 
-namespace {
-
-// The faded look of a use button with none left; its own colour otherwise.
-constexpr float kFaded = 0.4f;
-
-void Fade(Object* button, bool faded) {
-  if (!button || !button->sprite()) return;
-  button->sprite()->colour.a = faded ? kFaded : 1.0f;
-}
-
-}  // namespace
-
 std::string EarnedText(const Store& store, std::int32_t count, const CountedName& name) {
   return "+" + CountedText(store, count, name);
 }
@@ -71,21 +59,4 @@ void RewardNotice::Start() {
 void RewardNotice::Update() {
   seen_exp = std::min(seen_exp, ReadCount(store(), keys::kExpBoost));
   seen_all = std::min(seen_all, ReadCount(store(), keys::kAllBoost));
-}
-
-void BoostersLooks::Declare(Fields& fields) {
-  fields.Add("video_button", video_button)
-      .Add("video_line", video_line)
-      .Add("exp_use", exp_use)
-      .Add("all_use", all_use);
-}
-
-void BoostersLooks::Update() {
-  // The video's listener comes with a loaded ad; until then a press would do nothing.
-  const bool ready = video_button && video_button->button() && video_button->button()->enabled &&
-                     !video_button->button()->added.empty();
-  const TextRow& line = ready ? kVideoShowsAnAd : kNoAdYet;
-  SetText(video_line, TextOf(store(), line));
-  Fade(exp_use, ReadCount(store(), keys::kExpBoost) < 1);
-  Fade(all_use, ReadCount(store(), keys::kAllBoost) < 1);
 }

@@ -37,19 +37,3 @@ class RewardNotice : public Behaviour<RewardNotice> {
 
 // "+1 experience multiplier", "+3 множителя опыта".
 std::string EarnedText(const Store& store, std::int32_t count, const CountedName& name);
-
-// The boosters panel's looks: a line under the video button saying that it shows an ad, or
-// that no ad is available yet while the button stays unavailable; and each use button faded
-// while none of its boosters is left (a press on it does what it always does).
-class BoostersLooks : public Behaviour<BoostersLooks> {
- public:
-  static constexpr const char* kClassName = "BoostersLooks";
-
-  void Declare(Fields& fields) override;
-  void Update() override;
-
-  Object* video_button = nullptr;
-  Object* video_line = nullptr;
-  Object* exp_use = nullptr;
-  Object* all_use = nullptr;
-};

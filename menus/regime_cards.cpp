@@ -2,7 +2,9 @@
 
 #include "engine/object.h"
 #include "progress/records.h"
+#include "texts/amounts.h"
 #include "texts/guide_texts.h"
+#include "texts/progress_texts.h"
 
 void RegimeCards::Declare(Fields& fields) {
   fields.Add("screens", screens)
@@ -15,23 +17,33 @@ void RegimeCards::Declare(Fields& fields) {
       .Add("lock_texts", lock_texts);
 }
 
+std::optional<float> CardRecord(const Store& store, const std::string& screen) {
+  const RegimeRecord* record = FindRegimeRecord(screen);
+  return record ? ReadRecord(store, record->key, record->kind) : std::nullopt;
+}
+
 std::string CardRecordText(const Store& store, const std::string& screen) {
   std::string text = TextOf(store, kBestCaption);
-  const RegimeRecord* record = FindRegimeRecord(screen);
-  const std::optional<float> value =
-      record ? ReadRecord(store, record->key, record->kind) : std::nullopt;
+  const std::optional<float> value = CardRecord(store, screen);
   if (!value) return text + std::string(kNoRecordText);
-  const std::string number = RecordNumberText(record->kind, *value);
-  return text + (record->kind == RecordKind::kPoints ? number : SecondsText(store, number));
+  const RecordKind kind = FindRegimeRecord(screen)->kind;
+  const std::string number = RecordNumberText(kind, *value);
+  return text + (kind == RecordKind::kPoints
+                     ? CountedText(store, static_cast<std::int32_t>(*value), kPointsName)
+                     : SecondsText(store, number));
 }
 
 void RegimeCards::Start() {
   for (std::size_t i = 0; i < screens.size(); ++i) {
     if (const RegimeCardText* card = FindRegimeCardText(screens[i])) {
       SetText(ObjectAt(names, i), TextOf(store(), card->name));
-      SetText(ObjectAt(rules, i), TextOf(store(), card->rule));
+      SetText(ObjectAt(rules, i), TextOf(store(), card->rule, engine().pointing()));
     }
     SetText(ObjectAt(bests, i), CardRecordText(store(), screens[i]));
+    // The rule's line shows the record once there is one: the player has met the rule then.
+    const bool recorded = CardRecord(store(), screens[i]).has_value();
+    if (Object* best = ObjectAt(bests, i)) best->SetShown(recorded);
+    if (Object* rule = ObjectAt(rules, i)) rule->SetShown(!recorded);
   }
   for (std::size_t i = 0; i < locks.size(); ++i) {
     const Object* special = ObjectAt(specials, i);

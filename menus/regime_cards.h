@@ -1,14 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/component.h"
 
-// The chooser's cards: each regime's name, its rule in one line and the player's record, in
-// the player's language; and the locked cards of the special regimes, shown where the
-// chooser keeps a special regime hidden. Written once, when the chooser starts, after the
-// special regimes have been decided.
+// The chooser's cards: each regime's name, and beneath it its rule in one line until the
+// player has a record in it, the record from then on, in the player's language; and the locked
+// cards of the special regimes, shown where the chooser keeps a special regime hidden. Written
+// once, when the chooser starts, after the special regimes have been decided.
 class RegimeCards : public Behaviour<RegimeCards> {
  public:
   static constexpr const char* kClassName = "RegimeCards";
@@ -29,5 +30,8 @@ class RegimeCards : public Behaviour<RegimeCards> {
   std::vector<Object*> lock_texts;
 };
 
-// A record as a card shows it: "Best: 0.2833 s", "Best: 25", "Best: —" while there is none.
+// The record of a card's regime; none while it holds its first-run value.
+std::optional<float> CardRecord(const Store& store, const std::string& screen);
+// A record as a card shows it: "Best: 0.2833 s", "Best: 25 points", "Best: —" while there is
+// none.
 std::string CardRecordText(const Store& store, const std::string& screen);

@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr Colour kOn{64.0f, 170.0f, 96.0f, 1.0f};
+// Both dark enough for the switch's white word (5 : 1 and more).
+constexpr Colour kOn{36.0f, 120.0f, 64.0f, 1.0f};
 constexpr Colour kOff{90.0f, 98.0f, 118.0f, 1.0f};
 
 }  // namespace

@@ -16,8 +16,6 @@ using namespace layout;
 
 namespace {
 
-constexpr float kCardName = 0.3f;
-
 // An image without a picture yet: the controller sets it.
 Object& StepImage(Object& parent, std::string name, Point2 at, float side) {
   Object& image = Holder(parent, std::move(name), at);
@@ -61,7 +59,7 @@ void BuildAchievements(Object& root) {
     OnClick(button, controller, "OpenPanel", Arg::Number(number));
     OnClick(button, guide, "ShowGuide", Arg::Number(number));
     names.push_back(
-        &Text(root, std::string(achievement.button) + "Name", {achievement.x, -1.15f}, kCardName));
+        &Text(root, std::string(achievement.button) + "Name", {achievement.x, -1.15f}, kSmall));
     main_images.push_back(&button);
     Bind(controller, achievement.sprites, AchievementPictures(number));
   }

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/boosters_looks.h"
 #include "ads/wath_video.h"
 #include "feedback/ball_colours.h"
 #include "menus/ads_regimes_opener.h"
@@ -24,14 +25,6 @@ using namespace layout;
 namespace {
 
 using Kind = PictureShape::Kind;
-
-// The use buttons' picture: a play sign.
-const Picture* UseIcon() {
-  static const Picture icon{
-      "icon-use",
-      {PictureShape{Kind::kPolygon, kText, {{-0.2f, -0.26f}, {0.28f, 0.0f}, {-0.2f, 0.26f}}}}};
-  return &icon;
-}
 
 // A running booster's mark: a bolt.
 const Picture* RunningMark() {
@@ -56,13 +49,15 @@ constexpr float kFirstCardY = 3.176f;
 constexpr float kCardStep = 1.19f;
 constexpr Place kChooserBack{{-7.2f, -4.35f}, {2.6f, kFingerHigh}, Anchor::kBottomLeft};
 constexpr Place kChooserBoosters{{7.2f, -4.35f}, {2.6f, kFingerHigh}, Anchor::kBottomRight};
-// The rule's line, read on a phone (12 CSS pixels at least, with 39 a unit); the rules are
-// written short enough for the card at this size.
-constexpr float kCardSmall = 0.31f;
-constexpr float kCardName = 0.3f;
-// The record shares the name's line, so it stays smaller: at the rule's size it would run into
-// the longer names.
-constexpr float kCardRecord = 0.21f;
+// The name above, the rule (or, once there is one, the record) beneath; both read on a phone,
+// the rules written short enough for the card at the smallest size.
+constexpr float kCardName = 0.4f;
+constexpr float kCardLine = 0.215f;  // each line's distance from the card's middle
+// From the card's left edge: the middle of its pictogram, and where its lines start.
+constexpr float kPictureX = 0.46f;
+constexpr float kTextX = 0.9f;
+// A card's face: darker than a button, so that the muted rule stands out from it (4.9 : 1).
+constexpr Colour kCardFace{42.0f, 70.0f, 118.0f, 1.0f};
 constexpr Colour kLockedCard{52.0f, 62.0f, 90.0f, 1.0f};
 
 struct CardLabels {
@@ -71,20 +66,21 @@ struct CardLabels {
   Object* best = nullptr;
 };
 
-// A card's face on its button: the pictogram, the name and the record on top, the rule
+// A card's face on its button: the pictogram, the name on top, the rule or the record
 // beneath. None of them takes a press: the button under them does.
 CardLabels AddCardFace(Object& card, const std::string& screen) {
   const Vec3 at = card.position();
   const float left = at.x - kCardSize.x * 0.5f;
-  Object& picture = Holder(card, "Picture", {left + 0.5f, at.y});
-  picture.SetSize({0.8f, 0.8f});
+  Object& picture = Holder(card, "Picture", {left + kPictureX, at.y});
+  picture.SetSize({0.72f, 0.72f});
   picture.image() = Image{RegimePicture(screen)};
   CardLabels labels;
-  labels.name = &Text(card, "Name", {left + 0.95f, at.y + 0.2f}, kCardName, "", Align::kLeft);
-  labels.best = &Text(card, "Best", {at.x + kCardSize.x * 0.5f - 0.12f, at.y + 0.2f}, kCardRecord,
-                      "", Align::kRight, kRecordText);
+  card.sprite()->colour = kCardFace;
+  labels.name = &Text(card, "Name", {left + kTextX, at.y + kCardLine}, kCardName, "", Align::kLeft);
+  labels.best =
+      &Text(card, "Best", {left + kTextX, at.y - kCardLine}, kSmall, "", Align::kLeft, kRecordText);
   labels.rule =
-      &Text(card, "Rule", {left + 0.95f, at.y - 0.2f}, kCardSmall, "", Align::kLeft, kMutedText);
+      &Text(card, "Rule", {left + kTextX, at.y - kCardLine}, kSmall, "", Align::kLeft, kMutedText);
   return labels;
 }
 
@@ -96,13 +92,13 @@ Object& AddLockedCard(Object& column, std::string name, Point2 at, std::vector<O
   card.SetSize(kCardSize);
   card.sprite() = Sprite{SpriteShape::kRoundedRect, kLockedCard};
   const float left = at.x - kCardSize.x * 0.5f;
-  Object& padlock = Holder(card, "Padlock", {left + 0.5f, at.y});
+  Object& padlock = Holder(card, "Padlock", {left + kPictureX, at.y});
   padlock.SetSize({0.6f, 0.6f});
   padlock.image() = Image{PadlockPicture()};
-  lock_names.push_back(
-      &Text(card, "Name", {left + 0.95f, at.y + 0.2f}, kCardName, "", Align::kLeft, kMutedText));
+  lock_names.push_back(&Text(card, "Name", {left + kTextX, at.y + kCardLine}, kCardName, "",
+                             Align::kLeft, kMutedText));
   lock_texts.push_back(
-      &Text(card, "Text", {left + 0.95f, at.y - 0.2f}, kCardSmall, "", Align::kLeft, kMutedText));
+      &Text(card, "Text", {left + kTextX, at.y - kCardLine}, kSmall, "", Align::kLeft, kMutedText));
   card.Hide();
   return card;
 }
@@ -116,16 +112,17 @@ struct BoosterRow {
   float y;
 };
 
-// One booster's row on the panel: its name, its count, its running mark and its use button.
+// One booster's row on the panel: its name, its count, its running mark and its use button,
+// which says "Use" in words (BoostersLooks).
 void AddBoosterRow(Object& panel, const BoosterRow& row, WathVideo& boosters, ChooseLang& texts) {
   const std::string name = row.name;
   Object& caption = Text(panel, name + "Name", {-6.2f, row.y}, kSmall, "", Align::kLeft);
-  Object& count = Text(panel, name + "Count", {3.4f, row.y}, kBody);
+  Object& count = Text(panel, name + "Count", {1.75f, row.y}, kBody);
   count.SetSize({1.2f, kBody * 1.25f});
-  Object& running = Holder(panel, name + "Running", {4.5f, row.y});
+  Object& running = Holder(panel, name + "Running", {2.75f, row.y});
   running.SetSize({0.7f, 0.7f});
   running.image() = Image{RunningMark()};
-  Object& use = IconButton(panel, name + "Use", {5.7f, row.y}, kFingerHigh, UseIcon());
+  Object& use = ButtonBox(panel, name + "Use", {4.85f, row.y}, {3.3f, kFingerHigh});
   Bind(texts, row.name_text, caption);
   Bind(boosters, row.count, count);
   Bind(boosters, row.running, running);
@@ -151,7 +148,7 @@ void AddBoostersPanel(Object& root, ChooseLang& texts) {
   Object& video = ButtonBox(panel, "Video", {0.0f, -1.3f}, {4.6f, kFingerHigh});
   Object& close = ButtonBox(panel, "Close", {0.0f, -2.95f}, {3.2f, kFingerHigh});
   BoostersLooks& looks = panel.Add<BoostersLooks>();
-  Bind(looks, "video_button", video);
+  Bind(looks, "title", Text(panel, "Title", {0.0f, 2.95f}, kHeading));
   Bind(looks, "video_line",
        Text(panel, "VideoLine", {0.0f, -2.1f}, kSmall, "", Align::kCentre, kMutedText));
   Bind(looks, "exp_use", *panel.Child("ExpUse"));
@@ -168,17 +165,18 @@ void AddBoostersPanel(Object& root, ChooseLang& texts) {
   Bind(texts, "busters_text", open);
 }
 
-// What the last video earned, over the middle of the chooser for a few seconds; it takes no
-// press.
+// What the last video earned, for a few seconds, in the free room between Back and Boosters
+// below the cards, so that it covers none of them; it takes no press.
 void AddRewardNotice(Object& root) {
-  Object& notice = Holder(root, "RewardNotice", {0.0f, 0.0f});
-  notice.SetPosition({0.0f, 0.0f, -2.0f});
-  notice.SetSize({8.0f, 1.4f});
+  const float y = kChooserBack.at.y;
+  Object& notice = Holder(root, "RewardNotice", {0.0f, y});
+  notice.SetPosition({0.0f, y, -2.0f});
+  notice.SetSize({10.0f, kFingerHigh});
   notice.sprite() = Sprite{SpriteShape::kRoundedRect, kPanel};
   RewardNotice& shows = Holder(root, "RewardNoticeShows").Add<RewardNotice>();
   Bind(shows, "notice", notice);
   Bind(shows, "notice_text",
-       Text(notice, "Text", {0.0f, 0.0f}, kHeading, "", Align::kCentre, kRecordText));
+       Text(notice, "Text", {0.0f, y}, kHeading, "", Align::kCentre, kRecordText));
 }
 
 }  // namespace

@@ -10,11 +10,13 @@
 // Building blocks of the screen definitions: one look for every screen.
 namespace layout {
 
-// The palette, as the game writes colours (0 to 255, alpha 0 to 1).
+// The palette, as the game writes colours (0 to 255, alpha 0 to 1). Text stands out from what
+// it is drawn on by 4.5 : 1 at least: kText and kMutedText on the backdrop and the panels,
+// kText on a button (5.3 : 1).
 inline constexpr Colour kBackground{28.0f, 36.0f, 58.0f, 1.0f};
 inline constexpr Colour kPanel{44.0f, 56.0f, 88.0f, 1.0f};
 inline constexpr Colour kShade{10.0f, 14.0f, 24.0f, 0.72f};
-inline constexpr Colour kButton{72.0f, 116.0f, 186.0f, 1.0f};
+inline constexpr Colour kButton{60.0f, 100.0f, 170.0f, 1.0f};
 inline constexpr Colour kText{240.0f, 244.0f, 250.0f, 1.0f};
 inline constexpr Colour kMutedText{176.0f, 188.0f, 210.0f, 1.0f};
 // Records and what marks them.
@@ -41,11 +43,13 @@ struct Place {
 inline constexpr Place kBackButton{{-7.2f, -4.3f}, {2.6f, kFingerHigh}, Anchor::kBottomLeft};
 inline constexpr Place kMenuButton{{-8.05f, 4.3f}, {1.6f, kFingerHigh}, Anchor::kTopLeft};
 
-// The type scale, line heights in world units.
+// The type scale, line heights in world units. The smallest is read at arm's length on a
+// phone: a line of DejaVu Sans is 1.164 of its font's size, so 0.36 units, 14 CSS pixels on a
+// landscape phone's 39 a unit, set a font of 12 CSS pixels.
 inline constexpr float kTitle = 0.75f;
 inline constexpr float kHeading = 0.55f;
 inline constexpr float kBody = 0.42f;
-inline constexpr float kSmall = 0.34f;
+inline constexpr float kSmall = 0.36f;
 
 // A backdrop over the whole screen, behind everything else.
 Object& Backdrop(Object& parent);

@@ -46,8 +46,8 @@ void AddTodayCard(Object& root) {
     mark.image() = Image{OpenMark()};
     entries.push_back(&entry);
     marks.push_back(&mark);
-    names.push_back(&Text(entry, "Name", {left + 1.0f, y + 0.2f}, 0.38f, "", Align::kLeft));
-    skills.push_back(&Text(entry, "Skill", {left + 1.0f, y - 0.23f}, 0.32f, "", Align::kLeft));
+    names.push_back(&Text(entry, "Name", {left + 1.0f, y + 0.2f}, 0.4f, "", Align::kLeft));
+    skills.push_back(&Text(entry, "Skill", {left + 1.0f, y - 0.22f}, kSmall, "", Align::kLeft));
   }
   Bind(card, "entries", entries);
   Bind(card, "names", names);

@@ -87,22 +87,21 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
 
 void MakeRoomForAJumpingBall(Object& root, ReactionScreen& screen) {
   // The ball's centre stays within x ±6.4 and y -4.2 to 4.01, so the strips beyond x ±7.2
-  // hold what stays shown during play.
+  // hold what stays shown during play. The times alone fill the strip at a readable size:
+  // they go down the list in order, without their numbers.
   constexpr float kStripCentre = 8.05f;
-  constexpr float kListText = 0.26f;
-  constexpr float kAverageText = 0.3f;
+  constexpr float kTimesLeft = kStripCentre - 0.55f;
   for (std::size_t i = 0; i < screen.times.size(); ++i) {
     const float y = 3.1f - 0.6f * static_cast<float>(i);
-    for (auto [label, x] : {std::pair{screen.numbers[i], kStripCentre - 0.3f},
-                            std::pair{screen.times[i], kStripCentre - 0.23f}}) {
-      label->SetPosition({x, y, label->position().z});
-      label->label()->height = kListText;
-    }
+    screen.numbers[i]->Hide();
+    Object& time = *screen.times[i];
+    time.SetPosition({kTimesLeft, y, time.position().z});
   }
-  // The running average under the list, its caption and its number a line each.
+  // The running average under the list, its caption and its number a line each, a little
+  // right of the strip's middle: the caption fills the strip at a readable size.
   Label& average = *screen.average->label();
-  screen.average->SetPosition({kStripCentre, -3.3f, screen.average->position().z});
-  average.height = kAverageText;
+  screen.average->SetPosition({kStripCentre + 0.03f, -3.3f, screen.average->position().z});
+  average.height = kSmall;
   average.stacked = true;
   HiddenDuringPlay& hidden = Holder(root, "HiddenDuringPlay").Add<HiddenDuringPlay>();
   Bind(hidden, "countdown", *screen.countdown_label);

@@ -32,7 +32,7 @@ SkillKeys KeysOf(TrainedSkill skill) {
 }
 
 Object& Mark(Object& panel, std::string name, float y) {
-  return Text(panel, std::move(name), {panel.position().x + 1.3f, y}, kSmall, "", Align::kCentre,
+  return Text(panel, std::move(name), {panel.position().x + 1.25f, y}, kSmall, "", Align::kCentre,
               kRecordText);
 }
 
@@ -79,8 +79,8 @@ void AddResultGuide(Object& root, Object& panel, TrainedSkill skill, const Resul
   Bind(level, "numbers_text",
        Text(panel, "LevelNumbers", {at.right, at.level_y}, kSmall, "", Align::kRight));
   // Room on the left for the widest level line, "Уровень 19 → 20".
-  const float bar_left = at.left + 2.75f;
-  const float bar_right = at.right - 1.6f;
+  const float bar_left = at.left + 2.95f;
+  const float bar_right = at.right - 1.75f;
   Object& bar = Holder(panel, "LevelBar", {(bar_left + bar_right) * 0.5f, at.level_y});
   bar.SetSize({bar_right - bar_left, 0.26f});
   bar.sprite() = Sprite{SpriteShape::kRoundedRect, kBarBack};

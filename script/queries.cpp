@@ -322,6 +322,11 @@ bool SettingQuery(const Query& q) {
   return true;
 }
 
+bool InputQuery(const Query& q) {
+  q.lines->push_back(q.world.game->engine().pointing() == Pointing::kMouse ? "mouse" : "touch");
+  return true;
+}
+
 bool QuitQuery(const Query& q) {
   q.lines->push_back(q.world.recorder->quit() ? "true" : "false");
   return true;
@@ -362,6 +367,7 @@ constexpr QueryRow kQueries[] = {
     {"effects", "effects", EffectsQuery},
     {"sounds", "sounds", SoundsQuery},
     {"setting", "setting NAME", SettingQuery},
+    {"input", "input", InputQuery},
 };
 
 }  // namespace

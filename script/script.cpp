@@ -59,6 +59,7 @@ const Script::Row Script::kRows[] = {
     {"history", "history clear | history add SCREEN RESULT [COUNT]", &Script::HistoryCommand},
     {"today", "today YYYY-MM-DD [HH:MM]", &Script::TodayCommand},
     {"setting", "setting NAME on|off | setting reset", &Script::SettingCommand},
+    {"input", "input touch|mouse", &Script::InputCommand},
     {"mark", "mark", &Script::Mark},
     {"print", "print QUERY", &Script::Print},
     {"expect", "expect QUERY = VALUE | expect QUERY == QUERY | expect QUERY has \"LINE\"",
@@ -271,6 +272,15 @@ bool Script::Mark(const std::vector<Token>& words, const std::string&, std::stri
   if (!WantWords(words, 1, error)) return false;
   world_.recorder->Mark();  // the effects and sounds too
   world_.game->ads().ForgetCalls();
+  return true;
+}
+
+bool Script::InputCommand(const std::vector<Token>& words, const std::string&, std::string* error) {
+  Pointing pointing = Pointing::kTouch;
+  if (words.size() != 2 || words[1].quoted || !PointingFromName(words[1].text, &pointing)) {
+    return UsageError(error);
+  }
+  world_.game->engine().SetPointing(pointing);
   return true;
 }
 

@@ -13,8 +13,9 @@
 
 namespace {
 
-constexpr Colour kChosen{214.0f, 128.0f, 40.0f, 1.0f};
-constexpr Colour kNotChosen{72.0f, 116.0f, 186.0f, 1.0f};
+// The chosen tab's and regime's look, dark enough for their white text (4.7 : 1); the others
+// keep the screen's own.
+constexpr Colour kChosen{166.0f, 88.0f, 16.0f, 1.0f};
 
 // "Speed" of "Speed_2".
 std::string_view SkillOf(std::string_view screen) { return screen.substr(0, screen.find('_')); }
@@ -55,17 +56,25 @@ void ProgressController::Start() {
   }
 }
 
+Colour ProgressController::Own(const Object& button) const { return own_colours_.at(&button); }
+
 void ProgressController::ShowRegime(const std::string& screen) {
+  // Before the first choice changes any of them.
+  for (const std::vector<Object*>* buttons : {&skill_tabs, &regime_buttons}) {
+    for (const Object* button : *buttons) {
+      if (button && button->sprite()) own_colours_.try_emplace(button, button->sprite()->colour);
+    }
+  }
   regime = screen;
   const std::string_view skill = SkillOf(screen);
   for (Object* tab : skill_tabs) {
-    if (tab && tab->sprite()) tab->sprite()->colour = tab->name() == skill ? kChosen : kNotChosen;
+    if (tab && tab->sprite()) tab->sprite()->colour = tab->name() == skill ? kChosen : Own(*tab);
   }
   for (Object* button : regime_buttons) {
     if (!button) continue;
     button->SetShown(SkillOf(button->name()) == skill);
     if (button->sprite()) {
-      button->sprite()->colour = button->name() == screen ? kChosen : kNotChosen;
+      button->sprite()->colour = button->name() == screen ? kChosen : Own(*button);
     }
   }
   const Store& texts = store();

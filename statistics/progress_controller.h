@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,5 +40,9 @@ class ProgressController : public Behaviour<ProgressController> {
   std::vector<Object*> regime_buttons;
 
  private:
+  // A tab's or a regime's colour as the screen gave it, kept before the first choice.
+  Colour Own(const Object& button) const;
+
   Picture chart_picture_;
+  std::map<const Object*, Colour> own_colours_;
 };

@@ -12,5 +12,5 @@ void SpeedHintLang::Start() {
   for (const Hint& candidate : kHints) {
     if (candidate.screen == ScreenName()) hint = candidate.text;
   }
-  SetText(Label(0), std::string(InLanguage(store(), hint.russian, hint.english)));
+  SetText(Label(0), TextOf(store(), hint, engine().pointing()));
 }

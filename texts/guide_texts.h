@@ -21,58 +21,60 @@ struct RegimeCardText {
 inline constexpr std::array<RegimeCardText, 18> kRegimeCardTexts{{
     {"Reaction_1",
      {"name", "Жёлтый сигнал", "Yellow signal"},
-     {"rule", "Жмите, когда шар пожелтеет", "Tap when the ball turns yellow"}},
+     {"rule", "Жмите, когда шар жёлтый", "Tap when it turns yellow", "Click when it turns yellow"}},
     {"Reaction_2",
      {"name", "Жёлтый или синий", "Yellow or blue"},
-     {"rule", "Жёлтый — жмите, синий — нет", "Yellow — tap, blue — wait"}},
+     {"rule", "Жёлтый — да, синий — нет", "Yellow — tap, blue — wait",
+      "Yellow — click, blue — wait"}},
     {"Reaction_3",
      {"name", "Прыгающий шар", "Jumping ball"},
-     {"rule", "Шар прыгает — найдите его", "The ball jumps: find and tap it"}},
+     {"rule", "Ловите прыгающий шар", "Catch the jumping ball"}},
     {"Reaction_4",
      {"name", "Один из многих", "One of many"},
-     {"rule", "Жмите на шар, что пожелтел", "Tap the one that turns yellow"}},
+     {"rule", "Жмите на жёлтый шар", "Tap the one turning yellow", "Click the one turning yellow"}},
     {"Reaction_5",
      {"name", "Три шара", "Three balls"},
-     {"rule", "Каждый жёлтый — по разу", "Tap each yellow ball once"}},
+     {"rule", "Каждый жёлтый — по разу", "Tap each yellow ball once",
+      "Click each yellow ball once"}},
     {"Reaction_6",
      {"name", "Счёт нажатий", "Count the taps"},
-     {"rule", "Жмите по числу на шаре", "Tap as many times as shown"}},
+     {"rule", "Жмите по числу на шаре", "Tap as many times as shown", "Click as often as shown"}},
     {"Speed_1",
      {"name", "Разминка", "Warm-up"},
-     {"rule", "Ловите синие шары 25 секунд", "Catch the blue balls for 25\u00A0s"}},
+     {"rule", "Ловите синие шары, 25\u00A0с", "Catch the blue balls for 25\u00A0s"}},
     {"Speed_2",
      {"name", "Два шара", "Two balls"},
-     {"rule", "Ловите синие шары 30 секунд", "Catch the blue balls for 30\u00A0s"}},
+     {"rule", "Ловите синие шары, 30\u00A0с", "Catch the blue balls for 30\u00A0s"}},
     {"Speed_3",
      {"name", "Быстрые шары", "Quick balls"},
-     {"rule", "Шары исчезают быстрее, 33\u00A0с", "Balls vanish sooner, 33\u00A0s"}},
+     {"rule", "Исчезают быстрее, 33\u00A0с", "Balls vanish sooner, 33\u00A0s"}},
     {"Speed_4",
      {"name", "Четыре шара", "Four balls"},
-     {"rule", "Четыре шара сразу, 30 секунд", "Four balls at once, 30 seconds"}},
+     {"rule", "Четыре шара сразу, 30\u00A0с", "Four balls at once, 30\u00A0s"}},
     {"Speed_5",
      {"name", "Осторожно, красные", "Mind the red"},
-     {"rule", "Синие — да, с крестом — нет", "Blue — tap, crossed red — don't"}},
+     {"rule", "Синие — да, красные — нет", "Blue — tap, red — don't", "Blue — click, red — don't"}},
     {"Speed_6",
      {"name", "Первое движение", "First move"},
-     {"rule", "Жмите, как только тронется", "Tap the ball as soon as it moves"}},
+     {"rule", "Жмите, когда тронется", "Tap as soon as it moves", "Click as soon as it moves"}},
     {"Attention_1",
      {"name", "30 шаров", "30 balls"},
-     {"rule", "Уберите все шары на время", "Clear all balls against the clock"}},
+     {"rule", "Уберите все шары быстро", "Clear all balls quickly"}},
     {"Attention_2",
      {"name", "60 шаров", "60 balls"},
-     {"rule", "Уберите все шары на время", "Clear all balls against the clock"}},
+     {"rule", "Уберите все шары быстро", "Clear all balls quickly"}},
     {"Attention_3",
      {"name", "90 шаров", "90 balls"},
-     {"rule", "Уберите все шары на время", "Clear all balls against the clock"}},
+     {"rule", "Уберите все шары быстро", "Clear all balls quickly"}},
     {"Attention_4",
      {"name", "32 шара", "32 balls"},
-     {"rule", "Уберите все шары на время", "Clear all balls against the clock"}},
+     {"rule", "Уберите все шары быстро", "Clear all balls quickly"}},
     {"Attention_5",
      {"name", "20 крупных шаров", "20 big balls"},
-     {"rule", "Уберите все шары на время", "Clear all balls against the clock"}},
+     {"rule", "Уберите все шары быстро", "Clear all balls quickly"}},
     {"Attention_6",
      {"name", "Белые и красные", "White and red"},
-     {"rule", "Только белые; красный — +4\u00A0с", "White only; a red one adds 4\u00A0s"}},
+     {"rule", "Белые — да, красный +4\u00A0с", "White only; red adds 4\u00A0s"}},
 }};
 
 // The card's texts of a regime's screen; null for a screen without a card.
@@ -113,7 +115,7 @@ class SpeedHintLang : public TextComponent<SpeedHintLang, 1> {
   static constexpr const char* kClassName = "SpeedHintLang";
   static constexpr std::array<TextRow, 1> kRows{{
       {"hint_text", "Жмите на синие шары, пока они не исчезли",
-       "Tap the blue balls before they vanish"},
+       "Tap the blue balls before they vanish", "Click the blue balls before they vanish"},
   }};
   struct Hint {
     std::string_view screen;
@@ -122,7 +124,8 @@ class SpeedHintLang : public TextComponent<SpeedHintLang, 1> {
   static constexpr std::array<Hint, 1> kHints{{
       {"Speed_5",
        {"hint_text", "Жмите на синие шары, красные с крестом не трогайте",
-        "Tap the blue balls; leave the red ones with a cross alone"}},
+        "Tap the blue balls; leave the red ones with a cross alone",
+        "Click the blue balls; leave the red ones with a cross alone"}},
   }};
 
   void Start() override;
@@ -149,11 +152,16 @@ inline constexpr std::array<TextRow, 5> kAchievementNames{{
 inline constexpr TextRow kStepsReached{"steps", "Пройдено ступеней: ", "Steps completed: "};
 inline constexpr TextRow kStepsOf{"of", " из ", " of "};
 
-// The boosters panel's lines: what the video button does, or why it waits; and what a
-// watched video earned, told on the chooser that reloads after it.
+// The boosters panel's lines: what the video button does, why it waits, or that no ad has
+// come; and what a watched video earned, told on the chooser that reloads after it.
 inline constexpr TextRow kVideoShowsAnAd{"video", "Покажем короткий рекламный ролик",
                                          "Plays a short ad"};
 inline constexpr TextRow kNoAdYet{"no_ad", "Реклама пока не загрузилась", "No ad available yet"};
+inline constexpr TextRow kNoAdNow{"no_ad_now", "Рекламы сейчас нет — попробуйте позже",
+                                  "No ad right now — try again later"};
+// The boosters panel's title, and its use buttons' word.
+inline constexpr TextRow kBoostersTitle{"boosters_title", "Бустеры", "Boosters"};
+inline constexpr TextRow kUseBooster{"use", "Использовать", "Use"};
 // The boosters by the names that the panel gives them, counted: "+3 множителя опыта".
 inline constexpr CountedName kExpBoosterName{"множитель опыта", "множителя опыта",
                                              "множителей опыта", "experience multiplier",

@@ -57,7 +57,9 @@ std::string EmptyText(const Store& store) {
 std::string BestText(const Store& store, const ProgressSummary& summary) {
   const bool time = summary.lower_is_better;
   const std::string number = ChartNumberText(summary.best, time);
-  return TextOf(store, kBestCaption) + (time ? SecondsText(store, number) : number);
+  return TextOf(store, kBestCaption) +
+         (time ? SecondsText(store, number)
+               : CountedText(store, Rounded(summary.best, false), kPointsName));
 }
 
 std::string TrendText(const Store& store, const ProgressSummary& summary) {

@@ -12,7 +12,7 @@ class Store;
 
 // The progress screen's lines about one regime, in the player's language.
 
-// The speed trainings' unit, counted: "на 7.4 очка больше".
+// The speed trainings' unit, counted: "на 7.4 очка больше", "Рекорд: 27 очков".
 inline constexpr CountedName kPointsName{"очко", "очка", "очков", "point", "points"};
 
 // A value of the chart as the board prints it: times to the millisecond, points to a tenth.
@@ -25,7 +25,7 @@ std::string BetterText(const Store& store, bool lower_is_better);
 std::string CountText(const Store& store, std::size_t count);
 // Two lines, for a regime without trainings.
 std::string EmptyText(const Store& store);
-// The best with its unit: "Рекорд: 10.016 с" / "Best: 36".
+// The best with its unit: "Рекорд: 10.016 с" / "Best: 36 points".
 std::string BestText(const Store& store, const ProgressSummary& summary);
 // The last 10 against the 10 before, or how many trainings the trend still waits for.
 std::string TrendText(const Store& store, const ProgressSummary& summary);

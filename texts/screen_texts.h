@@ -136,7 +136,8 @@ class Speed6HintLang : public TextComponent<Speed6HintLang, 1> {
   static constexpr const char* kClassName = "Speed6HintLang";
   static constexpr std::array<TextRow, 1> kRows{{
       {"hint_text", "Жмите на шар, когда он начнёт двигаться, не раньше",
-       "Tap the ball once it starts moving, not before"},
+       "Tap the ball once it starts moving, not before",
+       "Click the ball once it starts moving, not before"},
   }};
 };
 

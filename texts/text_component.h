@@ -6,19 +6,29 @@
 #include <string_view>
 
 #include "engine/component.h"
+#include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/object.h"
 #include "texts/language.h"
 
-// One label of a text component, with its two texts.
+// One label of a text component, with its two texts. A hint of ours that tells the player to
+// press has its English for a mouse too ("Click" where `english` says "Tap"); Russian says
+// "Жмите" to both.
 struct TextRow {
   std::string_view field;
   std::string_view russian;
   std::string_view english;
+  std::string_view english_click = {};
 };
 
 // The row's text in the player's language.
 inline std::string TextOf(const Store& store, const TextRow& row) {
   return std::string(InLanguage(store, row.russian, row.english));
+}
+// The same, in the words for how the player presses where the row has words for a mouse.
+inline std::string TextOf(const Store& store, const TextRow& row, Pointing pointing) {
+  const bool click = pointing == Pointing::kMouse && !row.english_click.empty();
+  return std::string(InLanguage(store, row.russian, click ? row.english_click : row.english));
 }
 
 // A screen's text component: when it starts, it writes the Russian or the English text of
@@ -31,10 +41,8 @@ class TextComponent : public Behaviour<Self> {
     for (std::size_t i = 0; i < kCount; ++i) fields.Add(Self::kRows[i].field, labels_[i]);
   }
   void Start() override {
-    const bool russian = IsRussian(this->store());
     for (std::size_t i = 0; i < kCount; ++i) {
-      const TextRow& row = Self::kRows[i];
-      SetText(labels_[i], std::string(russian ? row.russian : row.english));
+      SetText(labels_[i], TextOf(this->store(), Self::kRows[i], this->engine().pointing()));
     }
   }
   static std::span<const TextRow> Rows() { return Self::kRows; }

@@ -1,5 +1,7 @@
 #include "web/page_input.h"
 
+#include <emscripten.h>
+
 #include <cstring>
 
 #include "engine/engine.h"
@@ -25,6 +27,11 @@ Key KeyOf(const EmscriptenKeyboardEvent& event) {
 }  // namespace
 
 void PageInput::Listen(const char* canvas) {
+  // Until the first press, the device's main pointer tells how the player presses: a fine
+  // one is a mouse, anything else a finger.
+  const bool fine = EM_ASM_INT(
+      { return window.matchMedia && window.matchMedia('(pointer: fine)').matches ? 1 : 0; });
+  engine_.SetPointing(fine ? Pointing::kMouse : Pointing::kTouch);
   emscripten_set_touchstart_callback(canvas, this, EM_FALSE, OnTouch);
   emscripten_set_touchmove_callback(canvas, this, EM_FALSE, OnTouch);
   emscripten_set_touchend_callback(canvas, this, EM_FALSE, OnTouch);
@@ -68,6 +75,7 @@ void PageInput::Touch(int type, const EmscriptenTouchPoint& point) {
   const Point2 at = ToWorld(point.clientX, point.clientY);
   switch (type) {
     case EMSCRIPTEN_EVENT_TOUCHSTART:
+      engine_.SetPointing(Pointing::kTouch);
       fingers_.Down(point.identifier, at);
       engine_.QueuePointerDown(at.x, at.y);
       pointer_finger_ = point.identifier;
@@ -99,6 +107,7 @@ EM_BOOL PageInput::OnMouse(int type, const EmscriptenMouseEvent* event, void* se
   if (event->button != 0) return EM_FALSE;
   const Point2 at = input.ToWorld(event->clientX, event->clientY);
   if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
+    input.engine_.SetPointing(Pointing::kMouse);
     input.mouse_down_ = true;
     input.engine_.QueuePointerDown(at.x, at.y);
     return EM_TRUE;

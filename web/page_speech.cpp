@@ -43,10 +43,12 @@ void PageSpeech::Frame() {
 
   std::string list;
   std::vector<std::string> paths;
-  for (const Object* button : FocusableButtons(engine)) {
+  // A disabled button is listed too, marked so, for a screen reader to say it is unavailable.
+  for (const Object* button : ListedButtons(engine)) {
     paths.push_back(button->Path());
     if (!list.empty()) list += '\n';
-    list += paths.back() + '\t' + ButtonName(store, *button);
+    list += paths.back() + '\t' + ButtonName(store, *button) + '\t' +
+            (button->button()->enabled ? "" : "disabled");
   }
   if (list != listed_) {
     listed_ = list;

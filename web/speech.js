@@ -18,8 +18,9 @@ mergeInto(LibraryManager.library, {
     while (region.childElementCount > 12) region.firstElementChild.remove();
   },
 
-  // The buttons as lines of "path<TAB>name"; the page button that had the focus keeps it when
-  // its game button is still there.
+  // The buttons as lines of "path<TAB>name<TAB>disabled" (the last empty for an enabled one);
+  // the page button that had the focus keeps it when its game button is still there. A
+  // disabled one stays in the list, marked unavailable, and a click on it does nothing.
   sharik_speech_buttons: function(list) {
     const controls = document.getElementById('controls');
     if (!controls) return;
@@ -28,11 +29,12 @@ mergeInto(LibraryManager.library, {
         null;
     const text = UTF8ToString(list);
     const buttons = (text ? text.split('\n') : []).map((entry, index) => {
-      const [path, name] = entry.split('\t');
+      const [path, name, disabled] = entry.split('\t');
       const button = document.createElement('button');
       button.type = 'button';
       button.dataset.path = path;
       button.textContent = name;
+      if (disabled) button.setAttribute('aria-disabled', 'true');
       button.addEventListener(
           'focus', () => ccall('sharik_mirror_focus', null, ['number'], [index]));
       button.addEventListener(

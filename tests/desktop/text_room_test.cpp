@@ -1,31 +1,25 @@
 // Every text of ours fits the room it is drawn in, in both languages. Each is measured in the
-// game's font (DejaVu Sans, as the window draws it, a line as tall as the label's height) at
-// its label's height, and placed by the label's anchor and alignment: it must lie inside its
-// room, the box of what holds it (a card, a panel, a button, the field) less a margin, and
-// keep clear of what shares its line. A text that does not is named, with how far it runs.
-//
-// The width is the wider of two measures: at a large size, the font's own proportions, which
-// a large window approaches; and at a phone's size, 39 pixels a world unit (844 x 390 CSS
-// pixels, landscape), where hinting rounds each glyph to whole pixels.
+// game's font (tests/desktop/font_measure.h) at its label's height, and placed by the label's
+// anchor and alignment: it must lie inside its room, the box of what holds it (a card, a
+// panel, a button, the field) less a margin, and keep clear of what shares its line. A text
+// that does not is named, with how far it runs.
 
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "desktop/font_finder.h"
 #include "engine/engine.h"
 #include "feedback/settings.h"
 #include "menus/boosters_guide.h"
 #include "progress/progress_chart.h"
 #include "progress/saved_keys.h"
 #include "sim/session.h"
+#include "tests/desktop/font_measure.h"
 #include "tests/support/progress_summary.h"
 #include "texts/guide_texts.h"
 #include "texts/progress_texts.h"
@@ -33,56 +27,11 @@
 
 namespace {
 
-constexpr float kPhonePixelsPerUnit = 39.0f;
-constexpr int kLargePoints = 200;
 // How far a text keeps from the edge of its room, and from what shares its line.
 constexpr float kMargin = 0.1f;
 constexpr float kGap = 0.15f;
 // The field's half width: 16:9 at 10 units high.
 constexpr float kFieldHalfWidth = 10.0f * 16.0f / 9.0f * 0.5f;
-
-// Widths of lines of text in DejaVu Sans, in world units.
-class Font {
- public:
-  Font() {
-    std::string error;
-    file_ = FindFontFile("DejaVu Sans", &error);
-    if (file_.empty() || TTF_Init() != 0) return;
-    large_ = TTF_OpenFont(file_.c_str(), kLargePoints);
-    if (large_) height_per_point_ = static_cast<float>(TTF_FontHeight(large_)) / kLargePoints;
-  }
-  ~Font() {
-    for (TTF_Font* font : {large_, phone_}) {
-      if (font) TTF_CloseFont(font);
-    }
-    if (TTF_WasInit()) TTF_Quit();
-  }
-  bool ok() const { return large_ != nullptr; }
-
-  float Width(const std::string& line, float height) {
-    int width = 0;
-    int ignored = 0;
-    TTF_SizeUTF8(large_, line.c_str(), &width, &ignored);
-    const float large = static_cast<float>(width) / static_cast<float>(TTF_FontHeight(large_));
-    // A font whose line is as tall as the label at the phone's pixels, as the window opens it.
-    const int points = std::max(
-        1, static_cast<int>(std::lround(height * kPhonePixelsPerUnit / height_per_point_)));
-    if (points != phone_points_) {
-      if (phone_) TTF_CloseFont(phone_);
-      phone_ = TTF_OpenFont(file_.c_str(), points);
-      phone_points_ = points;
-    }
-    TTF_SizeUTF8(phone_, line.c_str(), &width, &ignored);
-    return std::max(large * height, static_cast<float>(width) / kPhonePixelsPerUnit);
-  }
-
- private:
-  std::string file_;
-  TTF_Font* large_ = nullptr;
-  TTF_Font* phone_ = nullptr;
-  int phone_points_ = 0;
-  float height_per_point_ = 1.0f;
-};
 
 struct Span {
   float left = 0.0f;
@@ -91,7 +40,7 @@ struct Span {
 };
 
 // Where a text of a label lies across: its widest line placed by the label's alignment.
-Span TextSpan(Font& font, const Object& object, const std::string& text) {
+Span TextSpan(FontMeasure& font, const Object& object, const std::string& text) {
   Label label = *object.label();
   label.text = text;
   float width = 0.0f;
@@ -273,12 +222,12 @@ std::string CardPath(std::string_view screen) {
 
 std::vector<Room> Rooms() {
   std::vector<Room> rooms;
-  // The chooser's cards: the name and the record on one line, the rule beneath; a locked
-  // card's name and when it opens.
+  // The chooser's cards: the name on top, the rule beneath, or the record in its place once
+  // there is one; a locked card's name and when it opens.
   for (const RegimeCardText& card : kRegimeCardTexts) {
     const std::string path = CardPath(card.screen);
-    rooms.push_back({"ChooseGame", WidestRecords, path + "/Name", path, {path + "/Best"}, {}});
-    rooms.push_back({"ChooseGame", WidestRecords, path + "/Best", path, {path + "/Name"}, {}});
+    rooms.push_back({"ChooseGame", WidestRecords, path + "/Name", path, {}, {}});
+    rooms.push_back({"ChooseGame", WidestRecords, path + "/Best", path, {}, {}});
     rooms.push_back({"ChooseGame", WidestRecords, path + "/Rule", path, {}, {}});
     const char regime = card.screen.back();
     if (regime == '5' || regime == '6') {
@@ -295,7 +244,11 @@ std::vector<Room> Rooms() {
                    "/BoostersPanel/VideoLine",
                    "/BoostersPanel",
                    {},
-                   Rows({kVideoShowsAnAd, kNoAdYet})});
+                   Rows({kVideoShowsAnAd, kNoAdYet, kNoAdNow})});
+  rooms.push_back({"ChooseGame", Nothing, "/BoostersPanel/Title", "/BoostersPanel", {}, {}});
+  for (const char* use : {"/BoostersPanel/ExpUse", "/BoostersPanel/AllUse"}) {
+    rooms.push_back({"ChooseGame", Nothing, use, use, {}, {}});
+  }
 
   // The achievements: each medal's name under it, clear of its neighbours'; the hint panel's
   // title, and its steps beside the reward.
@@ -396,7 +349,7 @@ std::vector<Room> Rooms() {
 }
 
 // Where a neighbour lies across: a button's or a bar's box; a label's text as shown.
-Span NeighbourSpan(Font& font, const Object& object) {
+Span NeighbourSpan(FontMeasure& font, const Object& object) {
   if (object.label() && !object.button()) return TextSpan(font, object, object.label()->text);
   return BoxSpan(object);
 }
@@ -409,16 +362,21 @@ std::string Format(float value) {
 }
 
 TEST(TextRoom, EveryTextOfOursFitsTheRoomItIsDrawnIn) {
-  Font font;
+  FontMeasure font;
   ASSERT_TRUE(font.ok()) << "DejaVu Sans cannot be opened";
   int measured = 0;
-  for (const char* language : {"ru", "en"}) {
+  // English hints say "Tap" to a finger and "Click" to a mouse.
+  const std::pair<const char*, Pointing> kReaders[] = {
+      {"ru", Pointing::kTouch}, {"en", Pointing::kTouch}, {"en", Pointing::kMouse}};
+  for (const auto& [language, pointing] : kReaders) {
     for (const Room& room : Rooms()) {
-      SCOPED_TRACE(std::string(language) + " " + room.screen + " " + room.label);
+      SCOPED_TRACE(std::string(language) + (pointing == Pointing::kMouse ? " with a mouse " : " ") +
+                   room.screen + " " + room.label);
       std::ostringstream messages;
       Session session({}, messages);
       Engine& engine = session.game().engine();
       engine.store().SetString(keys::kLang, language);
+      engine.SetPointing(pointing);
       // A regime with a long history, for the progress screen.
       for (int i = 0; i < 30; ++i) {
         engine.history().Append("Attention_3", 100.0f + static_cast<float>(i), 1, 1);

@@ -19,7 +19,7 @@ failed=0
 background="28 36 58"
 shaded="15 20 34 2"  # the panel's shade over the background
 card_cover="9 11 18 2"
-button="72 116 186"
+button="60 100 170"
 for shape in 1280x800 1680x720; do
   dir="$out/$shape"
   mkdir -p "$dir"

@@ -77,16 +77,17 @@ fi
 
 # The balls of the main menu, at (-4.2, 2.1), (-3, 2.1) and (-1.8, 2.1); the Play button's edge.
 balls=(pixel 338 209 255 0 0 pixel 424 209 255 242 0 pixel 510 209 0 206 255
-  pixel 254 317 72 116 186)
+  pixel 254 317 60 100 170)
 "$check" menu-ru.png not-blank "${balls[@]}" || failed=1
 "$check" menu-en.png not-blank "${balls[@]}" differs menu-ru.png || failed=1
 "$check" menu-again.png not-blank "${balls[@]}" differs menu-ru.png || failed=1
-"$check" chooser.png not-blank pixel 120 217 72 116 186 differs menu-en.png || failed=1
+# A chooser card's face.
+"$check" chooser.png not-blank pixel 120 217 42 70 118 differs menu-en.png || failed=1
 # Reaction_1's ball, 3 units wide at (0, 0.3): yellow during an attempt.
 "$check" reaction-attempt.png not-blank pixel 640 338 255 242 0 pixel 560 338 255 242 0 || failed=1
 # The result panel covers the ball's place (the panel's colour over the backdrop), and its Menu
 # button stands in front of it.
-"$check" result.png not-blank pixel 640 338 44 56 88 2 pixel 338 576 72 116 186 \
+"$check" result.png not-blank pixel 640 338 44 56 88 2 pixel 338 576 60 100 170 \
   differs reaction-attempt.png || failed=1
 
 # The result's picture, shared in English and in Russian: two files in the pictures folder, each

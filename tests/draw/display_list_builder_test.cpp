@@ -86,7 +86,7 @@ TEST_F(DisplayListBuilderTest, ButtonsDeriveTheirLooksFromTheirState) {
     const FilledRect& panel = Item<FilledRect>(list_.items.size() - 2);
     const TextRun& run = Item<TextRun>(list_.items.size() - 1);
     EXPECT_EQ(panel.colour, FinalColour(ButtonLook(fill, c.state)));
-    EXPECT_EQ(run.colour, FinalColour(ButtonLook(text, c.state)));
+    EXPECT_EQ(run.colour, FinalColour(ButtonTextLook(text, c.state)));
     EXPECT_GT(panel.corner_radius, 0.0f);
     EXPECT_FLOAT_EQ(panel.rect.x, 640.0f - 4.0f * 72.0f);
     EXPECT_EQ(run.text, "Играть");
@@ -96,6 +96,12 @@ TEST_F(DisplayListBuilderTest, ButtonsDeriveTheirLooksFromTheirState) {
   // Pressed is darker, disabled is fainter, normal is the colour itself.
   EXPECT_LT(ButtonLook(fill, ButtonState::kPressed).b, fill.b);
   EXPECT_LT(ButtonLook(fill, ButtonState::kDisabled).a, fill.a);
+  // A disabled button's text fades too, but less than its face: it still reads.
+  EXPECT_LT(ButtonTextLook(text, ButtonState::kDisabled).a, text.a);
+  EXPECT_GT(ButtonTextLook(text, ButtonState::kDisabled).a,
+            ButtonLook(text, ButtonState::kDisabled).a);
+  EXPECT_EQ(FinalColour(ButtonTextLook(text, ButtonState::kPressed)),
+            FinalColour(ButtonLook(text, ButtonState::kPressed)));
   EXPECT_EQ(FinalColour(ButtonLook(fill, ButtonState::kNormal)), FinalColour(fill));
 }
 

@@ -62,6 +62,11 @@ TEST_F(FocusTest, ButtonsInReadingOrderRowsFromTheTopEachFromTheLeft) {
   });
   engine->LoadNow("S");
   EXPECT_THAT(Order(), ElementsAre("/TopLeft", "/TopRight", "/Middle", "/Low"));
+  // A screen reader is also told of the disabled one, in its place; never of the hidden or
+  // the covered one.
+  std::vector<std::string> listed;
+  for (const Object* button : ListedButtons(*engine)) listed.push_back(button->Path());
+  EXPECT_THAT(listed, ElementsAre("/TopLeft", "/TopRight", "/Disabled", "/Middle", "/Low"));
 }
 
 TEST_F(FocusTest, KeysMoveTheFocusRoundAndEnterOrSpaceClickByPressAndRelease) {

@@ -53,10 +53,11 @@ TEST(ProgressTexts, TheBestHasAColonAndItsUnit) {
   MemoryStore store;
   store.SetString(keys::kLang, "ru");
   EXPECT_EQ(BestText(store, SummaryOf(true, 3, std::nullopt, 10.0164f)), "Рекорд: 10.016\u00A0с");
-  EXPECT_EQ(BestText(store, SummaryOf(false, 3, std::nullopt, 36.0f)), "Рекорд: 36");
+  EXPECT_EQ(BestText(store, SummaryOf(false, 3, std::nullopt, 36.0f)), "Рекорд: 36 очков");
+  EXPECT_EQ(BestText(store, SummaryOf(false, 3, std::nullopt, 21.0f)), "Рекорд: 21 очко");
   store.SetString(keys::kLang, "en");
   EXPECT_EQ(BestText(store, SummaryOf(true, 3, std::nullopt, 0.027f)), "Best: 0.027\u00A0s");
-  EXPECT_EQ(BestText(store, SummaryOf(false, 3, std::nullopt, 36.27f)), "Best: 36.3");
+  EXPECT_EQ(BestText(store, SummaryOf(false, 3, std::nullopt, 36.27f)), "Best: 36.3 points");
 }
 
 }  // namespace

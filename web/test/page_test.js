@@ -146,12 +146,13 @@ async function main() {
       }
       return lines;
     };
-    // The page's buttons are the game's reachable buttons in the order Tab walks them, named
-    // by their words; Tab goes round them all, from no focus starting at the screen's main
-    // action.
+    // The page's enabled buttons are the game's reachable buttons in the order Tab walks them,
+    // named by their words; Tab goes round them all, from no focus starting at the screen's
+    // main action.
     const mirrorMatchesTheGame = async () => {
       const mirrored = await page.$$eval(
-          '#controls button', (buttons) => buttons.map((b) => [b.dataset.path, b.textContent]));
+          '#controls button:not([aria-disabled])',
+          (buttons) => buttons.map((b) => [b.dataset.path, b.textContent]));
       assert.ok(mirrored.length > 0, 'no page buttons');
       const walked = [];
       for (let i = 0; i < mirrored.length + 1; ++i) {
@@ -182,6 +183,7 @@ async function main() {
     await page.goto(url);
     await opened();
     assert.strictEqual(await one('screen'), 'MainMenu');
+    assert.strictEqual(await one('input'), 'touch', 'a phone is pressed with a finger');
     assert.deepStrictEqual(
         await page.evaluate(
             () =>
@@ -269,6 +271,7 @@ async function main() {
     const statistics = await positionOf('/Statistics');
     await page.mouse.click(statistics.x, statistics.y);
     await until('screen', 'Statistics');
+    assert.strictEqual(await one('input'), 'mouse', 'a mouse\'s click tells the game');
     await until('text StatsTextController.react_completed_text', '"1"');
 
     step('the page is installable, and a new build replaces the cache');
@@ -442,6 +445,27 @@ async function main() {
         await page.evaluate(() => Object.keys(localStorage).filter((key) => key.startsWith('sharik-settings.'))
             .length),
         0, 'the system\'s choice is not stored');
+
+    step('a use button with none of its boosters left is told to a screen reader as unavailable');
+    await page.evaluate(() => localStorage.setItem('sharik.ExpBoost', 'i:0'));
+    await page.reload();
+    await opened();
+    await until('shown /EntryOverlay', 'false');
+    await tap('/Play');
+    await until('screen', 'ChooseGame');
+    await until('shown /EntryOverlay', 'false');
+    await tap('/Boosters');
+    await until('shown /BoostersPanel', 'true');
+    await page.waitForSelector('#controls button[data-path="/BoostersPanel/AllUse"]');
+    const uses = await page.$$eval(
+        '#controls button[data-path$="Use"]',
+        (buttons) => buttons.map((b) => [b.dataset.path, b.getAttribute('aria-disabled')]));
+    assert.deepStrictEqual(
+        uses, [['/BoostersPanel/ExpUse', 'true'], ['/BoostersPanel/AllUse', null]],
+        'the use buttons as a screen reader finds them');
+    await page.evaluate(() => localStorage.removeItem('sharik.ExpBoost'));
+    await page.reload();
+    await opened();
 
     step('quitting shows the closed state');
     await page.waitForTimeout(1000);

@@ -1,0 +1,33 @@
+#include "ads/boosters_looks.h"
+
+#include "ads/wath_video.h"
+#include "engine/object.h"
+#include "progress/saved_keys.h"
+#include "progress/stored_values.h"
+#include "texts/guide_texts.h"
+#include "texts/language.h"
+
+void BoostersLooks::Declare(Fields& fields) {
+  fields.Add("title", title)
+      .Add("video_line", video_line)
+      .Add("exp_use", exp_use)
+      .Add("all_use", all_use);
+}
+
+void BoostersLooks::Start() {
+  SetText(title, TextOf(store(), kBoostersTitle));
+  for (Object* use : {exp_use, all_use}) SetText(use, TextOf(store(), kUseBooster));
+}
+
+void BoostersLooks::Update() {
+  const WathVideo* boosters = object().Get<WathVideo>();
+  const WathVideo::Video video = boosters ? boosters->video() : WathVideo::Video::kWaiting;
+  const TextRow& line = video == WathVideo::Video::kWaiting ? kNoAdYet
+                        : video == WathVideo::Video::kSpent ? kNoAdNow
+                                                            : kVideoShowsAnAd;
+  SetText(video_line, TextOf(store(), line));
+  // Disabled (which the drawing fades and a screen reader is told) while none is left: a use
+  // spends nothing then (BoosterUsable), so the press the button no longer takes did nothing.
+  SetEnabled(exp_use, ReadCount(store(), keys::kExpBoost) >= 1);
+  SetEnabled(all_use, ReadCount(store(), keys::kAllBoost) >= 1);
+}
