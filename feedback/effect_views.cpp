@@ -143,24 +143,30 @@ Point2 InRoom(const Cue& cue, Point2 point, float radius) {
           std::clamp(point.y, cue.room_centre.y - half_h, cue.room_centre.y + half_h)};
 }
 
-// Sparkles along a frame's top and bottom edges (only the top, rising, when `rising`), moving
-// away from it as they fade, inside the room.
+// Sparkles on a frame's top and bottom edges (only the top when `top_only`), drifting along
+// the edge towards its nearer end as they fade. They keep to the frame's own row, so that they
+// never cross the text of the rows beside it, and stay inside the room.
 void Sparkles(const EffectMoment& moment, const EffectView& frame, const Colour& colour,
-              bool rising, std::vector<EffectView>* views) {
+              bool top_only, std::vector<EffectView>* views) {
   const float done = moment.done;
   constexpr int kPerEdge = kSparkles / 2;
+  const float left = frame.centre.x - frame.size.x * 0.5f;
+  const float right = frame.centre.x + frame.size.x * 0.5f;
   for (int i = 0; i < kSparkles; ++i) {
     const int column = i % kPerEdge;
     const bool first_half = i < kPerEdge;
-    const float side = first_half || rising ? 1.0f : -1.0f;
+    const float side = first_half || top_only ? 1.0f : -1.0f;
     // The second half's sparkles stand between the first half's.
     const float share = (static_cast<float>(column) + (first_half ? 0.3f : 0.7f)) / kPerEdge;
     EffectView sparkle;
     sparkle.shape = EffectView::Shape::kDisc;
-    sparkle.radius = 0.08f * (1.0f - done) + 0.02f;
-    const Point2 at{frame.centre.x - frame.size.x * 0.5f + frame.size.x * share,
-                    frame.centre.y + side * (frame.size.y * 0.5f + 0.1f + 0.5f * done)};
-    sparkle.centre = InRoom(moment.cue, at, sparkle.radius);
+    sparkle.radius = 0.06f * (1.0f - done) + 0.02f;
+    const float start = left + frame.size.x * share;
+    const float towards_end = start < frame.centre.x ? -1.0f : 1.0f;
+    const float x = std::clamp(start + towards_end * 0.6f * done, left + sparkle.radius,
+                               std::max(right - sparkle.radius, left + sparkle.radius));
+    sparkle.centre =
+        InRoom(moment.cue, {x, frame.centre.y + side * frame.size.y * 0.5f}, sparkle.radius);
     sparkle.colour = Faded(colour, 1.0f - done);
     views->push_back(std::move(sparkle));
   }
@@ -174,7 +180,7 @@ void RecordViews(const EffectMoment& moment, std::vector<EffectView>* views) {
 }
 
 void LevelUpViews(const EffectMoment& moment, std::vector<EffectView>* views) {
-  // Around the level's row: its caption, its bar and its numbers; its sparkles rise.
+  // Around the level's row: its caption, its bar and its numbers; its sparkles on its top.
   const EffectView frame = RowFrame(moment, kLevelGreen, moment.cue.size.y + 0.3f);
   views->push_back(frame);
   if (!moment.still) Sparkles(moment, frame, kLevelGreen, true, views);

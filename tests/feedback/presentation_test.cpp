@@ -237,7 +237,8 @@ TEST(Presentation, SoundAndVibrationOffAreSilentAndStill) {
 
 // A record's line and a level's bar on a result panel 11 x 8.6 at the middle: their moments
 // span the line's row of the panel, no taller than the 0.6 between two rows, and stay inside
-// the panel all along, sparkles too.
+// the panel all along, sparkles too; the sparkles keep to the frame's own row, never over the
+// rows beside it.
 TEST(Presentation, ARecordsAndANewLevelsRowsStayInsideThePanel) {
   struct Row {
     Cue::Kind kind;
@@ -277,6 +278,10 @@ TEST(Presentation, ARecordsAndANewLevelsRowsStayInsideThePanel) {
                                   : Point2{view.radius, view.radius};
           EXPECT_LE(std::abs(view.centre.x) + half.x, kPanel.x * 0.5f) << share;
           EXPECT_LE(std::abs(view.centre.y) + half.y, kPanel.y * 0.5f) << share;
+          if (view.shape == EffectView::Shape::kDisc) {
+            EXPECT_LE(std::abs(view.centre.y - frame.centre.y), frame.size.y * 0.5f + 1e-4f)
+                << "a sparkle off its row at " << share;
+          }
         }
       }
     }
