@@ -190,7 +190,8 @@ async function main() {
                 [document.getElementById('canvas').width,
                  document.getElementById('canvas').height]),
         [kPhone.width * kPhone.ratio, kPhone.height * kPhone.ratio], 'canvas backing store');
-    await page.waitForTimeout(1500);  // the screen's fade-in
+    await until('shown /EntryOverlay', 'false');  // the screen's fade-in is over
+    await framesLater();
     const red = await positionOf('/RedBall');
     assert.deepStrictEqual(
         await page.evaluate(
@@ -342,7 +343,7 @@ async function main() {
     step('the keyboard: the first Tab lands on Play, Enter opens the chooser; the page\'s buttons mirror the game\'s');
     await page.reload();
     await opened();
-    await page.waitForTimeout(1000);  // the screen's fade-in
+    await until('shown /EntryOverlay', 'false');  // the screen's fade-in is over
     await page.keyboard.press('Tab');
     await framesLater();
     assert.strictEqual(await one('focus'), '/Play', 'the first Tab lands on Play');
@@ -358,7 +359,7 @@ async function main() {
     await page.screenshot({path: path.join(shotsDir, 'focus-ring.png')});
     await page.keyboard.press('Enter');
     await until('screen', 'ChooseGame');
-    await page.waitForTimeout(500);
+    await framesLater();
     await mirrorMatchesTheGame();
     step('Escape goes back, as in the window: the chooser\'s Back, once its fade-in is over');
     await until('shown /EntryOverlay', 'false');
@@ -468,12 +469,17 @@ async function main() {
     await opened();
 
     step('quitting shows the closed state');
-    await page.waitForTimeout(1000);
+    await until('shown /EntryOverlay', 'false');
     await tap('/Quit');
     await page.waitForSelector('#notice', {state: 'visible', timeout: 5000});
     assert.match(await page.textContent('#notice'), /The game is closed/);
     const frames = await page.evaluate(() => window.sharik.frames);
-    await page.waitForTimeout(300);
+    // Ten of the browser's frames, in which a running game would have drawn ten of its own.
+    await page.evaluate(() => new Promise((done) => {
+      let left = 10;
+      const next = () => (--left > 0 ? requestAnimationFrame(next) : done());
+      requestAnimationFrame(next);
+    }));
     assert.strictEqual(
         await page.evaluate(() => window.sharik.frames), frames, 'frames go on after quitting');
 

@@ -93,8 +93,11 @@ async function main() {
       for (let taps = 0; taps < 200 && await one('shown /ResultPanel') !== 'true'; ++taps) {
         const [x, y] = (await one('position OnBallAttention#0')).split(' ').map(Number);
         const at = toPage(x, y);
+        const frame = await page.evaluate(() => window.sharik.frames);
         await page.touchscreen.tap(at.x, at.y);
-        await page.waitForTimeout(20);
+        // The tap taken in: the game has drawn a frame since.
+        await page.waitForFunction((then) => window.sharik.frames > then + 1, frame,
+                                   {polling: 'raf'});
       }
       await until('shown /ResultPanel', 'true');
       await until('shown /ResultPanel/Share', 'true');
