@@ -175,8 +175,10 @@ int RunApp(const Options& options) {
   const std::string store_path = StorePath(data_dir);
   // An export reads what is there and makes nothing, not even the data folder.
   if (!options.export_file.empty()) return ExportProgressFile(store_path, options.export_file);
+  if (!options.import_file.empty()) {
+    return ImportProgressFile(data_dir, store_path, options.import_file);
+  }
   if (!MakeDataDir(data_dir, &error)) return Fail(error);
-  if (!options.import_file.empty()) return ImportProgressFile(store_path, options.import_file);
 
   FileLog log;
   if (!options.log_file.empty() && !log.Open(options.log_file, &error)) return Fail(error);

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "desktop/data_dir.h"
 #include "desktop/replace_file.h"
 #include "feedback/settings.h"
 #include "game/file_stores.h"
@@ -45,18 +46,28 @@ int ExportProgressFile(const std::string& store_path, const std::string& file) {
   return 0;
 }
 
-int ImportProgressFile(const std::string& store_path, const std::string& file) {
+int ImportProgressFile(const std::string& data_dir, const std::string& store_path,
+                       const std::string& file) {
   std::string text;
   if (!ReadBounded(file, &text)) {
     std::cerr << "sharik: cannot import " << file << ": the file cannot be read\n";
     return 2;
   }
-  GameStores stores = OpenFileStores(store_path, std::cerr);
-  Settings settings(std::move(stores.settings));
+  // The document is checked before the store is opened: a refused one makes no folder and
+  // moves no damaged store aside.
   std::string error;
-  const ImportResult result =
-      ImportProgress(text, GameScreens().Names(),
-                     {*stores.saved, settings, *stores.history, *stores.replacer}, &error);
+  ImportResult result = ImportResult::kImported;
+  std::optional<KeptState> state = ReadProgress(text, GameScreens().Names(), &error, &result);
+  if (state) {
+    if (!MakeDataDir(data_dir, &error)) {
+      std::cerr << "sharik: " << error << "\n";
+      return 1;
+    }
+    GameStores stores = OpenFileStores(store_path, std::cerr);
+    Settings settings(std::move(stores.settings));
+    result = PutProgress(std::move(*state),
+                         {*stores.saved, settings, *stores.history, *stores.replacer}, &error);
+  }
   if (result == ImportResult::kImported) return 0;
   std::cerr << "sharik: cannot import " << file << ": " << error
             << (result == ImportResult::kNotSaved ? "; nothing has changed" : "") << "\n";

@@ -415,14 +415,18 @@ ImportResult ImportProgress(std::string_view document, const std::vector<std::st
   ImportResult result = ImportResult::kImported;
   std::optional<KeptState> state = ReadProgress(document, screens, error, &result);
   if (!state) return result;
-  state->history = History::Capped(std::move(state->history));
+  return PutProgress(std::move(*state), stores, error);
+}
+
+ImportResult PutProgress(KeptState state, const ProgressStores& stores, std::string* error) {
+  state.history = History::Capped(std::move(state.history));
   std::string problem;
-  if (!stores.replacer.Replace(*state, &problem)) {
+  if (!stores.replacer.Replace(state, &problem)) {
     *error = OneLine("the progress cannot be saved (" + problem + ")");
     return ImportResult::kNotSaved;
   }
-  stores.store.Adopt(std::move(state->keys));
-  stores.settings.Adopt(std::move(state->settings));
-  stores.history.Adopt(std::move(state->history));
+  stores.store.Adopt(std::move(state.keys));
+  stores.settings.Adopt(std::move(state.settings));
+  stores.history.Adopt(std::move(state.history));
   return ImportResult::kImported;
 }

@@ -70,3 +70,7 @@ ImportResult ImportProgress(std::string_view document, const std::vector<std::st
 std::optional<KeptState> ReadProgress(std::string_view document,
                                       const std::vector<std::string>& screens, std::string* error,
                                       ImportResult* result = nullptr);
+
+// The second half of ImportProgress: puts a state that ReadProgress accepted in place of every
+// key, setting and row at once, whole or not at all (kNotSaved, with `error`).
+ImportResult PutProgress(KeptState state, const ProgressStores& stores, std::string* error);

@@ -52,7 +52,7 @@ TEST(DamagedExport, WhatCannotBeReadBackIsLeftOutInOneLineAndTheRestImportsWhole
 
   const std::string again = folder.File("again.sqlite3");
   const std::string second = folder.File("second.json");
-  EXPECT_EQ(Said([&] { status = ImportProgressFile(again, first); }), "");
+  EXPECT_EQ(Said([&] { status = ImportProgressFile(folder.File("."), again, first); }), "");
   EXPECT_EQ(status, 0);
   EXPECT_EQ(Said([&] { status = ExportProgressFile(again, second); }), "");
   EXPECT_EQ(status, 0);

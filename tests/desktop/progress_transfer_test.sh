@@ -97,5 +97,16 @@ cmp -s "$work/first.json" "$work/kept.json" || fail "a failed export damaged the
 grep -q '"ReactLevel": 1,' "$work/fresh.json" || fail "the first-run export holds no first level"
 "$sharik" --data-dir "$work/fresh" --import "$work/fresh.json" || fail "first-run import failed"
 
+# A refused import makes nothing: no data folder where there was none, and a damaged store is
+# neither moved aside nor replaced (that is for the game to do, once it has a document to put).
+"$sharik" --data-dir "$work/never" --import "$work/cut.json" 2>/dev/null
+[ ! -e "$work/never" ] || fail "a refused import made the data folder"
+mkdir -p "$work/broken"
+printf 'not a database, but the only copy of something' >"$work/broken/prefs.sqlite3"
+"$sharik" --data-dir "$work/broken" --import "$work/cut.json" 2>/dev/null
+[ "$(ls "$work/broken")" = "prefs.sqlite3" ] &&
+  [ "$(cat "$work/broken/prefs.sqlite3")" = "not a database, but the only copy of something" ] ||
+  fail "a refused import touched a damaged store: $(ls "$work/broken")"
+
 [ "$failed" -eq 0 ] && echo "1 passed, 0 failed"
 exit "$failed"
