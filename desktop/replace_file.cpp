@@ -9,8 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
-
 bool WriteAll(int fd, std::string_view text) {
   while (!text.empty()) {
     const ssize_t wrote = write(fd, text.data(), text.size());
@@ -20,6 +18,8 @@ bool WriteAll(int fd, std::string_view text) {
   }
   return true;
 }
+
+namespace {
 
 std::string Folder(const std::string& path) {
   const std::size_t slash = path.rfind('/');

@@ -9,3 +9,7 @@
 // permissions. A link is followed, and stays a link. A path that is no regular file (a device,
 // a pipe) is written directly. False, with the reason in `error`, when it could not be written.
 bool ReplaceFile(const std::string& path, std::string_view text, std::string* error);
+
+// Writes all of `text` to the open file `fd`, going on after an interrupted write. False (with
+// errno set) when the file takes no more.
+bool WriteAll(int fd, std::string_view text);

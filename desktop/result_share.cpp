@@ -10,6 +10,7 @@
 #include "desktop/game_window.h"
 #include "desktop/pictures_dir.h"
 #include "desktop/png_writer.h"
+#include "desktop/replace_file.h"
 #include "draw/share_picture.h"
 
 namespace {
@@ -20,14 +21,9 @@ namespace {
 std::string SaveUnderFreeName(const std::string& folder, const std::string& name,
                               const std::vector<std::uint8_t>& png, std::string* error) {
   const std::string partial = folder + "/." + name + ".partial-" + std::to_string(getpid());
-  const int fd = open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  bool written = fd >= 0;
-  for (std::size_t done = 0; written && done < png.size();) {
-    const ssize_t n = write(fd, png.data() + done, png.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    written = n > 0;
-    if (written) done += static_cast<std::size_t>(n);
-  }
+  // A new file of its own: never one that a link planted under that name points to.
+  const int fd = open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  bool written = fd >= 0 && WriteAll(fd, {reinterpret_cast<const char*>(png.data()), png.size()});
   if (fd >= 0 && close(fd) != 0) written = false;
   std::string path;
   if (written) {
