@@ -1,6 +1,6 @@
 // What serves the page, as a careless or hostile client meets it: node --test server_test.js
 // The server runs as its own process (node web/server/serve.js DIR 0) on a small page made here,
-// and every request goes to 127.0.0.1. It must answer bad paths, links that lead out of the page
+// and every request goes to a loopback address. It must answer bad paths, links that lead out of the page
 // and files it cannot open with an error and stay up, and close each file when a download is
 // dropped. As root, the server runs as nobody, so that a file without read permission cannot be
 // opened by it; the server and its modules are copied beside the page for that, since nobody may
@@ -88,9 +88,9 @@ function startServer(fixture) {
 
 // One request with a path sent as it is (no normalising by a URL parser); the body as text,
 // and as it came in `bytes`.
-function request(port, method, rawPath, headers = {}) {
+function request(port, method, rawPath, headers = {}, host = '127.0.0.1') {
   return new Promise((resolve, reject) => {
-    const options = {host: '127.0.0.1', port, method, path: rawPath, headers};
+    const options = {host, port, method, path: rawPath, headers};
     const asked = http.request(options, (response) => {
       const chunks = [];
       response.on('data', (chunk) => chunks.push(chunk));
@@ -305,7 +305,7 @@ describe('the server\'s command line', () => {
     }
   });
 
-  // Only 127.0.0.1 is asked: the test sends nothing to the machine's network addresses.
+  // Only loopback addresses are asked: the test sends nothing to the machine's network addresses.
   test('with --lan listens on every address and prints where a phone opens the page', async () => {
     const fixture = makePage();
     const child = spawnServer(fixture, [fixture.page, '0', '--lan']);
@@ -329,9 +329,8 @@ describe('the server\'s command line', () => {
       if (!addresses.length) assert.match(stdout, /no network address that a phone could reach/);
       assert.match(stdout, /static HTTPS host/);
       assert.strictEqual((await request(port, 'GET', '/')).status, 200);
-      const listening = await serve(fixture.page, 0, '0.0.0.0');
-      assert.strictEqual(listening.address().address, '0.0.0.0');
-      await new Promise((resolve) => listening.close(resolve));
+      // Another loopback address answers only when the server listens on every address.
+      assert.strictEqual((await request(port, 'GET', '/', {}, '127.0.0.2')).status, 200);
     } finally {
       child.kill();
       fs.rmSync(fixture.scratch, {recursive: true, force: true});
