@@ -5,9 +5,11 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
+#include "feedback/cue_kinds.h"
 #include "script/queries.h"
 #include "script/script.h"
 
@@ -70,6 +72,40 @@ TEST(Reference, QueriesTableListsEveryQueryWithItsForms) {
   const Forms documented = TableOf(Reference(), "## Queries");
   ASSERT_FALSE(documented.empty());
   EXPECT_EQ(documented, Known(Queries()));
+}
+
+// The words in `code` spans after the first cell of the row whose first cell is `name`.
+std::set<std::string> WordsOfRow(const std::string& reference, const std::string& name) {
+  std::istringstream in(reference);
+  std::string line;
+  std::set<std::string> words;
+  const std::string start = "| `" + name + "` |";
+  while (std::getline(in, line)) {
+    if (!line.starts_with(start)) continue;
+    const std::string rest = line.substr(start.size());
+    for (std::size_t open = rest.find('`'); open != std::string::npos;) {
+      const std::size_t close = rest.find('`', open + 1);
+      if (close == std::string::npos) break;
+      words.insert(rest.substr(open + 1, close - open - 1));
+      open = rest.find('`', close + 1);
+    }
+  }
+  return words;
+}
+
+// The effects' and the sounds' rows name every cue kind that is seen, and that is heard.
+TEST(Reference, EffectsAndSoundsRowsNameEveryCueKindSeenAndHeard) {
+  std::set<std::string> seen;
+  std::set<std::string> heard;
+  for (const CueKindRow& row : CueKinds()) {
+    if (row.length > 0.0) seen.insert(std::string(row.word));
+    if (!row.sound.empty()) heard.insert(std::string(row.word));
+  }
+  const std::string reference = Reference();
+  EXPECT_EQ(WordsOfRow(reference, "effects"), seen);
+  std::set<std::string> sounds = WordsOfRow(reference, "sounds");
+  sounds.erase("sound");  // the setting that silences them
+  EXPECT_EQ(sounds, heard);
 }
 
 }  // namespace
