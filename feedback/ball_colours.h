@@ -7,3 +7,4 @@
 inline constexpr Colour kRed{255.0f, 0.0f, 0.0f, 1.0f};
 inline constexpr Colour kYellow{255.0f, 242.0f, 0.0f, 1.0f};
 inline constexpr Colour kBlue{0.0f, 206.0f, 255.0f, 1.0f};
+inline constexpr Colour kWhiteBall{255.0f, 255.0f, 255.0f, 1.0f};  // Attention_6's true balls

@@ -19,7 +19,7 @@ struct MarkRow {
 constexpr MarkRow kMarks[] = {
     {kYellow, EffectView::Shape::kRing, 0.62f, 0.16f, {}, kWhite},
     {kBlue, EffectView::Shape::kFrame, 0.0f, 0.15f, {1.3f, 0.3f}, kMarkDark},
-    {kWhite, EffectView::Shape::kDisc, 0.22f, 0.0f, {}, kMarkDark},
+    {kWhiteBall, EffectView::Shape::kDisc, 0.22f, 0.0f, {}, kMarkDark},
 };
 
 }  // namespace

@@ -8,12 +8,6 @@
 
 using namespace layout;
 
-namespace {
-
-constexpr Colour kWhite{255.0f, 255.0f, 255.0f, 1.0f};
-
-}  // namespace
-
 void BuildAttention6(Object& root) {
   Attention6Lang& texts = Holder(root, "Texts").Add<Attention6Lang>();
   const AttentionScreen screen = BuildAttentionScreen(root, "Attention_6", texts);
@@ -28,7 +22,7 @@ void BuildAttention6(Object& root) {
   Object& false_balls = Holder(*screen.field, "FalseBalls");
   Object& false_ball = BallTemplate(false_balls, "FalseBall", 0.8f, kRed);
   Bind(false_ball.Add<OnFalseBallAttention>(), "camera", camera);
-  Object& true_ball = BallTemplate(*screen.field, "TrueBall", 0.8f, kWhite);
+  Object& true_ball = BallTemplate(*screen.field, "TrueBall", 0.8f, kWhiteBall);
   true_ball.Add<OnTrueBallAttention>();
 
   Bind(training, "ball", false_ball);

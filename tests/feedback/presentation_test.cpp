@@ -183,7 +183,7 @@ TEST(Presentation, ColourCuesMarkEverySignalBallByShape) {
   const Ball kBalls[] = {
       {"yellow", kYellow, SpriteShape::kCircle, true, "ring"},
       {"blue", kBlue, SpriteShape::kCircle, true, "frame"},
-      {"white", {255.0f, 255.0f, 255.0f, 1.0f}, SpriteShape::kCircle, true, "disc"},
+      {"white", kWhiteBall, SpriteShape::kCircle, true, "disc"},
       {"red", kRed, SpriteShape::kCircle, true, ""},
       {"a yellow box", kYellow, SpriteShape::kRect, true, ""},
       {"a hidden yellow", kYellow, SpriteShape::kCircle, false, ""},
