@@ -3,7 +3,6 @@
 #include "ads/wath_video.h"
 #include "engine/object.h"
 #include "progress/saved_keys.h"
-#include "progress/stored_values.h"
 #include "texts/guide_texts.h"
 #include "texts/language.h"
 
@@ -28,6 +27,6 @@ void BoostersLooks::Update() {
   SetText(video_line, TextOf(store(), line));
   // Disabled (which the drawing fades and a screen reader is told) while none is left: a use
   // spends nothing then (BoosterUsable), so the press the button no longer takes did nothing.
-  SetEnabled(exp_use, ReadCount(store(), keys::kExpBoost) >= 1);
-  SetEnabled(all_use, ReadCount(store(), keys::kAllBoost) >= 1);
+  SetEnabled(exp_use, BoosterOwned(store(), keys::kExpBoost));
+  SetEnabled(all_use, BoosterOwned(store(), keys::kAllBoost));
 }

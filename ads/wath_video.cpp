@@ -15,8 +15,12 @@ constexpr std::int32_t kBoostersForTripleGrant = 75;
 
 }  // namespace
 
+bool BoosterOwned(const Store& store, std::string_view count_key) {
+  return ReadCount(store, count_key) >= 1;
+}
+
 bool BoosterUsable(const Store& store, std::string_view count_key, std::string_view running_key) {
-  return ReadCount(store, count_key) >= 1 && store.GetString(running_key) == "no";
+  return BoosterOwned(store, count_key) && store.GetString(running_key) == "no";
 }
 
 void WathVideo::Declare(Fields& fields) {

@@ -9,6 +9,8 @@
 
 class Store;
 
+// Whether one booster of the kind counted under `count_key` is owned.
+bool BoosterOwned(const Store& store, std::string_view count_key);
 // Whether a use of the booster kind counted under `count_key` would spend one: one is owned
 // and the kind, `running_key`, is not running. A use does nothing otherwise.
 bool BoosterUsable(const Store& store, std::string_view count_key, std::string_view running_key);

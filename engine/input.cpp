@@ -57,10 +57,16 @@ bool TouchPhaseFromName(std::string_view name, TouchPhase* phase) {
   return false;
 }
 
+std::string_view PointingName(Pointing pointing) {
+  return pointing == Pointing::kTouch ? "touch" : "mouse";
+}
+
 bool PointingFromName(std::string_view name, Pointing* pointing) {
-  if (name == "touch" || name == "mouse") {
-    *pointing = name == "touch" ? Pointing::kTouch : Pointing::kMouse;
-    return true;
+  for (const Pointing kind : {Pointing::kTouch, Pointing::kMouse}) {
+    if (name == PointingName(kind)) {
+      *pointing = kind;
+      return true;
+    }
   }
   return false;
 }

@@ -35,5 +35,7 @@ bool TouchPhaseFromName(std::string_view name, TouchPhase* phase);
 // How the player presses: with a finger or with a mouse. The front end tells the engine, and
 // the words of a hint follow it ("Tap" or "Click").
 enum class Pointing { kTouch, kMouse };
+// The kind's name, "touch" or "mouse", as the runner writes it.
+std::string_view PointingName(Pointing pointing);
 // "touch" or "mouse" -> the kind; false for another name.
 bool PointingFromName(std::string_view name, Pointing* pointing);

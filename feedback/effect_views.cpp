@@ -119,6 +119,8 @@ void ShakeViews(const EffectMoment& moment, std::vector<EffectView>* views) {
   }
 }
 
+namespace {
+
 // The frame of a row of what the cue's object stands on: across the room (a panel) from side
 // to side, less a margin, at the object's height, `high` tall; it glows, then fades at its end.
 EffectView RowFrame(const EffectMoment& moment, const Colour& colour, float high) {
@@ -171,6 +173,8 @@ void Sparkles(const EffectMoment& moment, const EffectView& frame, const Colour&
     views->push_back(std::move(sparkle));
   }
 }
+
+}  // namespace
 
 void RecordViews(const EffectMoment& moment, std::vector<EffectView>* views) {
   // Its own row: no taller than the line it frames, so that two records' rows stay apart.

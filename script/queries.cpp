@@ -323,7 +323,7 @@ bool SettingQuery(const Query& q) {
 }
 
 bool InputQuery(const Query& q) {
-  q.lines->push_back(q.world.game->engine().pointing() == Pointing::kMouse ? "mouse" : "touch");
+  q.lines->emplace_back(PointingName(q.world.game->engine().pointing()));
   return true;
 }
 
