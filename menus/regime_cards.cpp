@@ -23,14 +23,16 @@ std::optional<float> CardRecord(const Store& store, const std::string& screen) {
 }
 
 std::string CardRecordText(const Store& store, const std::string& screen) {
-  std::string text = TextOf(store, kBestCaption);
-  const std::optional<float> value = CardRecord(store, screen);
+  const std::string text = TextOf(store, kBestCaption);
+  const RegimeRecord* record = FindRegimeRecord(screen);
+  if (record && record->kind == RecordKind::kPoints) {
+    const std::optional<std::int32_t> points = ReadPointsRecord(store, record->key);
+    return text + (points ? CountedText(store, *points, kPointsName) : std::string(kNoRecordText));
+  }
+  const std::optional<float> value = record ? ReadRecord(store, record->key, record->kind)
+                                            : std::nullopt;
   if (!value) return text + std::string(kNoRecordText);
-  const RecordKind kind = FindRegimeRecord(screen)->kind;
-  const std::string number = RecordNumberText(kind, *value);
-  return text + (kind == RecordKind::kPoints
-                     ? CountedText(store, static_cast<std::int32_t>(*value), kPointsName)
-                     : SecondsText(store, number));
+  return text + SecondsText(store, RecordNumberText(record->kind, *value));
 }
 
 void RegimeCards::Start() {
