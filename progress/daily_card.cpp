@@ -70,6 +70,7 @@ Track MakeTrack(const History& history, LocalDays& days, std::size_t skill, int 
 }
 
 // The regime chosen for `day` among the skill's tracks that `candidate` allows; null when none.
+// The tracks hold each of a skill's regimes once (MakeDailyCard), so they fit `standings`.
 template <class Candidate>
 const Track* Chosen(const std::vector<Track>& tracks, std::size_t skill, std::int64_t day,
                     const Candidate& candidate) {
@@ -77,7 +78,7 @@ const Track* Chosen(const std::vector<Track>& tracks, std::size_t skill, std::in
   std::array<const Track*, kRegimesPerSkill> which{};
   std::size_t count = 0;
   for (const Track& track : tracks) {
-    if (track.skill != skill || !candidate(track) || count == standings.size()) continue;
+    if (track.skill != skill || !candidate(track)) continue;
     standings[count] = track.Standing();
     which[count++] = &track;
   }
