@@ -56,6 +56,6 @@ void RegimeCards::Start() {
     if (name && name->label()) SetText(ObjectAt(lock_names, i), name->label()->text);
   }
   for (Object* text : lock_texts) {
-    SetText(text, TextOf(store(), kLockedCardText));
+    SetText(text, LockedCardText(store()));
   }
 }
