@@ -15,10 +15,10 @@ constexpr Colour kNewest{255.0f, 204.0f, 64.0f, 1.0f};
 // The plot inside the image, as shares of its size: room is left at the edges for the dots.
 constexpr float kPlotHalf = 0.46f;
 
-float Mean(std::vector<float>::const_iterator from, std::vector<float>::const_iterator to) {
-  float sum = 0.0f;
-  for (auto each = from; each != to; ++each) sum += *each;
-  return sum / static_cast<float>(to - from);
+double Mean(std::span<const float> values) {
+  double sum = 0.0;
+  for (const float value : values) sum += value;
+  return sum / static_cast<double>(values.size());
 }
 
 // Builds shapes in world units about the image's centre, put into the picture's square.
@@ -63,6 +63,12 @@ class Shapes {
 
 }  // namespace
 
+std::optional<TrendMeans> TrendMeansOf(std::span<const float> results) {
+  constexpr std::size_t kRun = ProgressSummary::kTrendRun;
+  if (results.size() < 2 * kRun) return std::nullopt;
+  return TrendMeans{Mean(results.last(kRun)), Mean(results.last(2 * kRun).first(kRun))};
+}
+
 bool LowerIsBetter(std::string_view screen) { return !screen.starts_with("Speed"); }
 
 ProgressSummary Summarize(std::string_view screen, const History::Rows& rows) {
@@ -79,10 +85,8 @@ ProgressSummary Summarize(std::string_view screen, const History::Rows& rows) {
   for (auto row = rows.end() - static_cast<std::ptrdiff_t>(shown); row != rows.end(); ++row) {
     summary.recent.push_back(row->result);
   }
-  constexpr auto kRun = static_cast<std::ptrdiff_t>(ProgressSummary::kTrendRun);
-  if (summary.recent.size() >= 2 * ProgressSummary::kTrendRun) {
-    const auto end = summary.recent.end();
-    summary.trend = Mean(end - kRun, end) - Mean(end - 2 * kRun, end - kRun);
+  if (const std::optional<TrendMeans> means = TrendMeansOf(summary.recent)) {
+    summary.trend = static_cast<float>(means->last - means->before);
   }
   return summary;
 }
