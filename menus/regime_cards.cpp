@@ -17,22 +17,29 @@ void RegimeCards::Declare(Fields& fields) {
       .Add("lock_texts", lock_texts);
 }
 
-std::optional<float> CardRecord(const Store& store, const std::string& screen) {
+std::optional<std::string> CardRecordValue(const Store& store, const std::string& screen) {
   const RegimeRecord* record = FindRegimeRecord(screen);
-  return record ? ReadRecord(store, record->key, record->kind) : std::nullopt;
+  if (!record) return std::nullopt;
+  if (record->kind == RecordKind::kPoints) {
+    const std::optional<std::int32_t> points = ReadPointsRecord(store, record->key);
+    if (!points) return std::nullopt;
+    return CountedText(store, *points, kPointsName);
+  }
+  const std::optional<float> value = ReadRecord(store, record->key, record->kind);
+  if (!value) return std::nullopt;
+  return SecondsText(store, RecordNumberText(record->kind, *value));
 }
 
+namespace {
+
+std::string BestLine(const Store& store, const std::optional<std::string>& value) {
+  return TextOf(store, kBestCaption) + value.value_or(std::string(kNoRecordText));
+}
+
+}  // namespace
+
 std::string CardRecordText(const Store& store, const std::string& screen) {
-  const std::string text = TextOf(store, kBestCaption);
-  const RegimeRecord* record = FindRegimeRecord(screen);
-  if (record && record->kind == RecordKind::kPoints) {
-    const std::optional<std::int32_t> points = ReadPointsRecord(store, record->key);
-    return text + (points ? CountedText(store, *points, kPointsName) : std::string(kNoRecordText));
-  }
-  const std::optional<float> value = record ? ReadRecord(store, record->key, record->kind)
-                                            : std::nullopt;
-  if (!value) return text + std::string(kNoRecordText);
-  return text + SecondsText(store, RecordNumberText(record->kind, *value));
+  return BestLine(store, CardRecordValue(store, screen));
 }
 
 void RegimeCards::Start() {
@@ -41,9 +48,10 @@ void RegimeCards::Start() {
       SetText(ObjectAt(names, i), TextOf(store(), card->name));
       SetText(ObjectAt(rules, i), TextOf(store(), card->rule, engine().pointing()));
     }
-    SetText(ObjectAt(bests, i), CardRecordText(store(), screens[i]));
+    const std::optional<std::string> value = CardRecordValue(store(), screens[i]);
+    SetText(ObjectAt(bests, i), BestLine(store(), value));
     // The rule's line shows the record once there is one: the player has met the rule then.
-    const bool recorded = CardRecord(store(), screens[i]).has_value();
+    const bool recorded = value.has_value();
     if (Object* best = ObjectAt(bests, i)) best->SetShown(recorded);
     if (Object* rule = ObjectAt(rules, i)) rule->SetShown(!recorded);
   }

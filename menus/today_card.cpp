@@ -33,7 +33,7 @@ void TodayCard::Update() {
 void TodayCard::Refresh() {
   const Store& texts = store();
   day_ = days_.DayOf(engine().history().Now());
-  const DailyCard card = TodaysCard(engine().history(), texts, days_);
+  const DailyCard card = TodaysCard(engine().history(), texts, days_, day_);
   SetText(heading_text, TextOf(texts, kTodayHeading));
   SetText(streak_text, StreakText(texts, card.current_streak, card.best_streak));
   screens.clear();

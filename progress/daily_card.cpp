@@ -167,6 +167,11 @@ DailyCard MakeDailyCard(const History& history, LocalDays& days, std::int64_t to
 }
 
 DailyCard TodaysCard(const History& history, const Store& store, LocalDays& days) {
-  return MakeDailyCard(history, days, days.DayOf(history.Now()),
+  return TodaysCard(history, store, days, days.DayOf(history.Now()));
+}
+
+DailyCard TodaysCard(const History& history, const Store& store, LocalDays& days,
+                     std::int64_t today) {
+  return MakeDailyCard(history, days, today,
                        [&store](std::string_view screen) { return RegimeOffered(store, screen); });
 }

@@ -45,3 +45,6 @@ DailyCard MakeDailyCard(const History& history, LocalDays& days, std::int64_t to
 // Today's card as the game shows it: today is the local day of the history's clock, and the
 // regimes offered are the chooser's now (progress/special_regimes.h).
 DailyCard TodaysCard(const History& history, const Store& store, LocalDays& days);
+// The same for a caller that has worked out today's local day already.
+DailyCard TodaysCard(const History& history, const Store& store, LocalDays& days,
+                     std::int64_t today);
