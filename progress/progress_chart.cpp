@@ -32,18 +32,10 @@ class Shapes {
   }
   // A line of `width` from a to b, its corners clockwise as the painter wants them.
   void Line(Point2 a, Point2 b, float width, const Colour& colour) {
-    const float dx = b.x - a.x;
-    const float dy = b.y - a.y;
-    const float length = std::hypot(dx, dy);
-    if (length <= 0.0f) return;
-    const Point2 normal{-dy / length * width * 0.5f, dx / length * width * 0.5f};
-    picture.shapes.push_back(
-        {Kind::kPolygon,
-         colour,
-         {At({a.x - normal.x, a.y - normal.y}), At({a.x + normal.x, a.y + normal.y}),
-          At({b.x + normal.x, b.y + normal.y}), At({b.x - normal.x, b.y - normal.y})},
-         0.0f,
-         0.0f});
+    std::optional<PictureShape> bar = BarShape(a, b, width, colour);
+    if (!bar) return;
+    for (Point2& corner : bar->points) corner = At(corner);
+    picture.shapes.push_back(std::move(*bar));
   }
   // Radii in world units; the painter scales them by the image's smaller side.
   void Dot(Point2 centre, float radius, const Colour& colour) {
