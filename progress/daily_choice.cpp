@@ -35,8 +35,7 @@ std::optional<double> SlipOf(std::span<const float> results, bool lower_is_bette
   const std::optional<TrendMeans> means = TrendMeansOf(results);
   if (!means || !(means->before > 0.0)) return std::nullopt;
   const double slip =
-      (lower_is_better ? means->last - means->before : means->before - means->last) /
-      means->before;
+      (lower_is_better ? means->last - means->before : means->before - means->last) / means->before;
   if (!(slip > 0.0)) return std::nullopt;
   return slip;
 }

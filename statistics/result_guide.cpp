@@ -7,8 +7,8 @@
 #include "numbers/numbers.h"
 #include "progress/levels.h"
 #include "progress/stored_values.h"
-#include "texts/guide_texts.h"
 #include "texts/amounts.h"
+#include "texts/guide_texts.h"
 #include "texts/text_component.h"
 
 void NewRecordMark::Declare(Fields& fields) {

@@ -41,12 +41,14 @@ TEST(ResultSharer, EachOutcomeHasItsLineInThePlayersLanguage) {
   const Case kCases[] = {
       {"en", {Kind::kNone, "/tmp/a.png"}, ""},
       {"en", {Kind::kSaved, "/tmp/a.png"}, "Saved to /tmp/a.png"},
-      {"ru", {Kind::kSaved, long_path},
+      {"ru",
+       {Kind::kSaved, long_path},
        "Сохранено: /home/пользова…ik/sharik-2024-03-01-12-00-00.png"},
       {"en", {Kind::kShared, "ignored"}, "Picture ready: choose where to send it"},
       {"ru", {Kind::kShared, ""}, "Картинка готова: выберите, куда её отправить"},
       {"en", {Kind::kDownloaded, "sharik.png"}, "Picture downloaded: sharik.png"},
-      {"en", {Kind::kFailed, "No room left on the disk"},
+      {"en",
+       {Kind::kFailed, "No room left on the disk"},
        "Could not save the picture: No room left on the disk"},
       {"ru", {Kind::kFailed, "Нет места"}, "Не удалось сохранить картинку: Нет места"},
   };
