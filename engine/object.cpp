@@ -104,6 +104,20 @@ void SetEnabled(Object* button, bool enabled) {
   if (button && button->button()) button->button()->enabled = enabled;
 }
 
+std::optional<PictureShape> BarShape(Point2 a, Point2 b, float width, const Colour& colour) {
+  const float dx = b.x - a.x;
+  const float dy = b.y - a.y;
+  const float length = std::hypot(dx, dy);
+  if (length <= 0.0f) return std::nullopt;
+  const Point2 normal{-dy / length * width * 0.5f, dx / length * width * 0.5f};
+  return PictureShape{PictureShape::Kind::kPolygon,
+                      colour,
+                      {{a.x - normal.x, a.y - normal.y},
+                       {a.x + normal.x, a.y + normal.y},
+                       {b.x + normal.x, b.y + normal.y},
+                       {b.x - normal.x, b.y - normal.y}}};
+}
+
 void SetPicture(Object* image, const Picture* picture) {
   if (image && image->image()) image->image()->picture = picture;
 }

@@ -36,6 +36,10 @@ struct Picture {
   std::vector<PictureShape> shapes;
 };
 
+// A bar of `width` from a to b, as a polygon whose corners go clockwise as the painter wants
+// them; none when a and b are the same point.
+std::optional<PictureShape> BarShape(Point2 a, Point2 b, float width, const Colour& colour);
+
 enum class SpriteShape { kCircle, kRect, kRoundedRect };
 
 // Drawn parts of an object. Sizes and places are in world units; the size of an object is

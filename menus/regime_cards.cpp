@@ -17,20 +17,29 @@ void RegimeCards::Declare(Fields& fields) {
       .Add("lock_texts", lock_texts);
 }
 
-std::optional<float> CardRecord(const Store& store, const std::string& screen) {
+std::optional<std::string> CardRecordValue(const Store& store, const std::string& screen) {
   const RegimeRecord* record = FindRegimeRecord(screen);
-  return record ? ReadRecord(store, record->key, record->kind) : std::nullopt;
+  if (!record) return std::nullopt;
+  if (record->kind == RecordKind::kPoints) {
+    const std::optional<std::int32_t> points = ReadPointsRecord(store, record->key);
+    if (!points) return std::nullopt;
+    return CountedText(store, *points, kPointsName);
+  }
+  const std::optional<float> value = ReadRecord(store, record->key, record->kind);
+  if (!value) return std::nullopt;
+  return SecondsText(store, RecordNumberText(record->kind, *value));
 }
 
+namespace {
+
+std::string BestLine(const Store& store, const std::optional<std::string>& value) {
+  return TextOf(store, kBestCaption) + value.value_or(std::string(kNoRecordText));
+}
+
+}  // namespace
+
 std::string CardRecordText(const Store& store, const std::string& screen) {
-  std::string text = TextOf(store, kBestCaption);
-  const std::optional<float> value = CardRecord(store, screen);
-  if (!value) return text + std::string(kNoRecordText);
-  const RecordKind kind = FindRegimeRecord(screen)->kind;
-  const std::string number = RecordNumberText(kind, *value);
-  return text + (kind == RecordKind::kPoints
-                     ? CountedText(store, static_cast<std::int32_t>(*value), kPointsName)
-                     : SecondsText(store, number));
+  return BestLine(store, CardRecordValue(store, screen));
 }
 
 void RegimeCards::Start() {
@@ -39,9 +48,10 @@ void RegimeCards::Start() {
       SetText(ObjectAt(names, i), TextOf(store(), card->name));
       SetText(ObjectAt(rules, i), TextOf(store(), card->rule, engine().pointing()));
     }
-    SetText(ObjectAt(bests, i), CardRecordText(store(), screens[i]));
+    const std::optional<std::string> value = CardRecordValue(store(), screens[i]);
+    SetText(ObjectAt(bests, i), BestLine(store(), value));
     // The rule's line shows the record once there is one: the player has met the rule then.
-    const bool recorded = CardRecord(store(), screens[i]).has_value();
+    const bool recorded = value.has_value();
     if (Object* best = ObjectAt(bests, i)) best->SetShown(recorded);
     if (Object* rule = ObjectAt(rules, i)) rule->SetShown(!recorded);
   }
@@ -54,6 +64,6 @@ void RegimeCards::Start() {
     if (name && name->label()) SetText(ObjectAt(lock_names, i), name->label()->text);
   }
   for (Object* text : lock_texts) {
-    SetText(text, TextOf(store(), kLockedCardText));
+    SetText(text, LockedCardText(store()));
   }
 }

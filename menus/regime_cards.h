@@ -30,8 +30,9 @@ class RegimeCards : public Behaviour<RegimeCards> {
   std::vector<Object*> lock_texts;
 };
 
-// The record of a card's regime; none while it holds its first-run value.
-std::optional<float> CardRecord(const Store& store, const std::string& screen);
+// The record of a card's regime with its unit ("0.2833 s", "25 points"); none while it holds
+// its first-run value.
+std::optional<std::string> CardRecordValue(const Store& store, const std::string& screen);
 // A record as a card shows it: "Best: 0.2833 s", "Best: 25 points", "Best: —" while there is
 // none.
 std::string CardRecordText(const Store& store, const std::string& screen);

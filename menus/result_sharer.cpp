@@ -19,8 +19,9 @@ constexpr TextRow kDownloaded{"downloaded", "Картинка скачана: ",
 constexpr TextRow kFailed{"failed",
                           "Не удалось сохранить картинку: ", "Could not save the picture: "};
 
-// A path or a reason fits the panel's line: a long one keeps its start and its end.
-std::string Fitted(const std::string& text) {
+}  // namespace
+
+std::string FittedToLine(const std::string& text) {
   constexpr std::size_t kMost = 48;
   constexpr std::size_t kStart = 14;
   std::vector<std::size_t> starts;  // of each character, UTF-8 continuation bytes skipped
@@ -32,24 +33,22 @@ std::string Fitted(const std::string& text) {
   return text.substr(0, starts[kStart]) + "…" + text.substr(end_from);
 }
 
-std::string OutcomeLine(const Store& store, const ShareOutcome& outcome) {
+std::string ShareOutcomeLine(const Store& store, const ShareOutcome& outcome) {
   const auto say = [&store](const TextRow& row) { return TextOf(store, row); };
   switch (outcome.kind) {
     case ShareOutcome::Kind::kSaved:
-      return say(kSaved) + Fitted(outcome.where);
+      return say(kSaved) + FittedToLine(outcome.where);
     case ShareOutcome::Kind::kShared:
       return say(kShared);
     case ShareOutcome::Kind::kDownloaded:
-      return say(kDownloaded) + Fitted(outcome.where);
+      return say(kDownloaded) + FittedToLine(outcome.where);
     case ShareOutcome::Kind::kFailed:
-      return say(kFailed) + Fitted(outcome.where);
+      return say(kFailed) + FittedToLine(outcome.where);
     case ShareOutcome::Kind::kNone:
       break;
   }
   return "";
 }
-
-}  // namespace
 
 void ResultSharer::Declare(Fields& fields) {
   fields.Add("share_button", share_button).Add("share_text", share_text);
@@ -65,5 +64,5 @@ void ResultSharer::Share() {
   const std::optional<ResultPicture> picture =
       ResultPictureOf(store(), engine().history(), ScreenName(), days);
   if (!picture) return;
-  SetText(share_text, OutcomeLine(store(), engine().host().ShareResult(*picture)));
+  SetText(share_text, ShareOutcomeLine(store(), engine().host().ShareResult(*picture)));
 }

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "progress/saved_keys.h"
 #include "storage/store.h"
+#include "texts/language.h"
 
 void SceneUrlController::Declare(Fields& fields) {
   fields.Add("scene_name", scene_name_).Add("perehod_1", perehod_1).Add("perehod_2", perehod_2);
@@ -31,6 +32,6 @@ void SceneUrlController::OpenUrl(const std::string& name) {
 void SceneUrlController::Exit() { engine().host().Quit(); }
 
 void SceneUrlController::ChangeLangButton() {
-  store().SetString(keys::kLang, store().GetString(keys::kLang) == "ru" ? "en" : "ru");
+  store().SetString(keys::kLang, IsRussian(store()) ? "en" : "ru");
   LoadScreen("MainMenu");
 }

@@ -5,6 +5,7 @@
 #include "menus/choose_regime.h"
 #include "progress/daily_card.h"
 #include "progress/regimes.h"
+#include "progress/special_regimes.h"
 #include "storage/history.h"
 #include "texts/daily_texts.h"
 #include "texts/guide_texts.h"
@@ -32,7 +33,7 @@ void TodayCard::Update() {
 void TodayCard::Refresh() {
   const Store& texts = store();
   day_ = days_.DayOf(engine().history().Now());
-  const DailyCard card = TodaysCard(engine().history(), texts, days_);
+  const DailyCard card = TodaysCard(engine().history(), texts, days_, day_);
   SetText(heading_text, TextOf(texts, kTodayHeading));
   SetText(streak_text, StreakText(texts, card.current_streak, card.best_streak));
   screens.clear();
@@ -55,6 +56,8 @@ void TodayCard::Refresh() {
 void TodayCard::PlayToday(const std::string& skill) {
   for (std::size_t i = 0; i < kSkillNames.size() && i < screens.size(); ++i) {
     if (kSkillNames[i] != skill || screens[i].empty()) continue;
+    // A ticked entry may hold a special regime whose offer has ended since: it stays closed.
+    if (!RegimeOffered(store(), screens[i])) continue;
     if (ChooseRegime* start = chooser ? chooser->Get<ChooseRegime>() : nullptr) {
       start->OnPlayButton(screens[i]);
     }

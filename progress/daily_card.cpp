@@ -70,6 +70,7 @@ Track MakeTrack(const History& history, LocalDays& days, std::size_t skill, int 
 }
 
 // The regime chosen for `day` among the skill's tracks that `candidate` allows; null when none.
+// The tracks hold each of a skill's regimes once (MakeDailyCard), so they fit `standings`.
 template <class Candidate>
 const Track* Chosen(const std::vector<Track>& tracks, std::size_t skill, std::int64_t day,
                     const Candidate& candidate) {
@@ -77,7 +78,7 @@ const Track* Chosen(const std::vector<Track>& tracks, std::size_t skill, std::in
   std::array<const Track*, kRegimesPerSkill> which{};
   std::size_t count = 0;
   for (const Track& track : tracks) {
-    if (track.skill != skill || !candidate(track) || count == standings.size()) continue;
+    if (track.skill != skill || !candidate(track)) continue;
     standings[count] = track.Standing();
     which[count++] = &track;
   }
@@ -89,6 +90,13 @@ const Track* Chosen(const std::vector<Track>& tracks, std::size_t skill, std::in
   return nullptr;
 }
 
+// The regime chosen for `day` as that day is judged once it has passed (see daily_card.h).
+const Track* PastChosen(const std::vector<Track>& tracks, std::size_t skill, std::int64_t day) {
+  return Chosen(tracks, skill, day, [day](const Track& track) {
+    return track.number < kFirstSpecialRegime || track.PlayedOn(day);
+  });
+}
+
 // Whether a day before today was done (see daily_card.h), the tracks standing at its rows.
 bool PastDayDone(const std::vector<Track>& tracks, std::int64_t day) {
   // A day without a training of every skill is not done: no choice needs making.
@@ -97,12 +105,24 @@ bool PastDayDone(const std::vector<Track>& tracks, std::int64_t day) {
     played[track.skill] = played[track.skill] || track.PlayedOn(day);
   if (std::find(played.begin(), played.end(), false) != played.end()) return false;
   for (std::size_t skill = 0; skill < kSkillNames.size(); ++skill) {
-    const Track* chosen = Chosen(tracks, skill, day, [day](const Track& track) {
-      return track.number < kFirstSpecialRegime || track.PlayedOn(day);
-    });
+    const Track* chosen = PastChosen(tracks, skill, day);
     if (!chosen || !chosen->PlayedOn(day)) return false;
   }
   return true;
+}
+
+// Today's entry of a skill: the regime offered now, unless it was not finished today but the
+// one that tomorrow's judgement of today picks was (the regimes offered changed during the
+// day): then that one, ticked, so that today's card and tomorrow's streak agree.
+DailyCard::Entry TodaysEntry(const std::vector<Track>& tracks, std::size_t skill,
+                             std::int64_t today, const RegimeOffer& offered) {
+  const Track* now = Chosen(tracks, skill, today,
+                            [&offered](const Track& track) { return offered(track.screen); });
+  if (now && now->PlayedOn(today)) return {now->screen, true};
+  const Track* judged = PastChosen(tracks, skill, today);
+  if (judged && judged->PlayedOn(today)) return {judged->screen, true};
+  if (now) return {now->screen, false};
+  return {};
 }
 
 }  // namespace
@@ -137,11 +157,8 @@ DailyCard MakeDailyCard(const History& history, LocalDays& days, std::int64_t to
 
   bool today_done = true;
   for (std::size_t skill = 0; skill < kSkillNames.size(); ++skill) {
-    const Track* chosen = Chosen(tracks, skill, today,
-                                 [&offered](const Track& track) { return offered(track.screen); });
-    DailyCard::Entry& entry = card.entries[skill];
-    if (chosen) entry = {chosen->screen, chosen->PlayedOn(today)};
-    today_done = today_done && entry.done;
+    card.entries[skill] = TodaysEntry(tracks, skill, today, offered);
+    today_done = today_done && card.entries[skill].done;
   }
   const std::int32_t up_to_yesterday = last_done == today - 1 ? run : 0;
   card.current_streak = today_done ? up_to_yesterday + 1 : up_to_yesterday;
@@ -150,6 +167,11 @@ DailyCard MakeDailyCard(const History& history, LocalDays& days, std::int64_t to
 }
 
 DailyCard TodaysCard(const History& history, const Store& store, LocalDays& days) {
-  return MakeDailyCard(history, days, days.DayOf(history.Now()),
+  return TodaysCard(history, store, days, days.DayOf(history.Now()));
+}
+
+DailyCard TodaysCard(const History& history, const Store& store, LocalDays& days,
+                     std::int64_t today) {
+  return MakeDailyCard(history, days, today,
                        [&store](std::string_view screen) { return RegimeOffered(store, screen); });
 }

@@ -15,7 +15,9 @@ class Store;
 // and the day alone, by the choice of progress/daily_choice.h:
 //
 // - Today's regime of a skill is chosen among its regimes that the chooser offers now, from the
-//   rows before today, so that it stays the same all day.
+//   rows before today, so that it stays the same all day. When the regimes offered change
+//   during the day (a pass, level 15) and that one was not finished today, but the one the
+//   next day's judgement of today (below) picks was, the card shows that one, ticked.
 // - A day before today is done when, for each skill, the regime chosen for that day was
 //   finished that day. Which regimes the chooser offered then is not known, so that choice is
 //   made among the skill's regimes 1 to 4, which it always offers, and those of its others that
@@ -43,3 +45,6 @@ DailyCard MakeDailyCard(const History& history, LocalDays& days, std::int64_t to
 // Today's card as the game shows it: today is the local day of the history's clock, and the
 // regimes offered are the chooser's now (progress/special_regimes.h).
 DailyCard TodaysCard(const History& history, const Store& store, LocalDays& days);
+// The same for a caller that has worked out today's local day already.
+DailyCard TodaysCard(const History& history, const Store& store, LocalDays& days,
+                     std::int64_t today);

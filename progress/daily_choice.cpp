@@ -1,10 +1,10 @@
 #include "progress/daily_choice.h"
 
 #include "progress/local_days.h"
+#include "progress/progress_chart.h"
 
 namespace {
 
-constexpr std::size_t kRun = 10;
 constexpr std::uint32_t kFnvBasis = 2166136261u;
 
 std::uint32_t Fnv1a(std::uint32_t hash, std::string_view bytes) {
@@ -17,12 +17,6 @@ std::uint32_t Fnv1a(std::uint32_t hash, std::string_view bytes) {
 
 // The hash of the day's date and a blank, which each screen's name goes on from.
 std::uint32_t DayHash(std::int64_t day) { return Fnv1a(kFnvBasis, DateText(day) + " "); }
-
-double Mean(std::span<const float> values) {
-  double sum = 0.0;
-  for (const float value : values) sum += value;
-  return sum / static_cast<double>(values.size());
-}
 
 // Whether `a` goes before `b`: it slips more, or neither slips and it was played longer ago.
 bool Before(const RegimeStanding& a, const RegimeStanding& b) {
@@ -38,11 +32,10 @@ std::uint32_t TieBreak(std::int64_t day, std::string_view screen) {
 }
 
 std::optional<double> SlipOf(std::span<const float> results, bool lower_is_better) {
-  if (results.size() < 2 * kRun) return std::nullopt;
-  const double last = Mean(results.last(kRun));
-  const double before = Mean(results.last(2 * kRun).first(kRun));
-  if (!(before > 0.0)) return std::nullopt;
-  const double slip = (lower_is_better ? last - before : before - last) / before;
+  const std::optional<TrendMeans> means = TrendMeansOf(results);
+  if (!means || !(means->before > 0.0)) return std::nullopt;
+  const double slip =
+      (lower_is_better ? means->last - means->before : means->before - means->last) / means->before;
   if (!(slip > 0.0)) return std::nullopt;
   return slip;
 }

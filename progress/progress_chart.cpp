@@ -15,10 +15,10 @@ constexpr Colour kNewest{255.0f, 204.0f, 64.0f, 1.0f};
 // The plot inside the image, as shares of its size: room is left at the edges for the dots.
 constexpr float kPlotHalf = 0.46f;
 
-float Mean(std::vector<float>::const_iterator from, std::vector<float>::const_iterator to) {
-  float sum = 0.0f;
-  for (auto each = from; each != to; ++each) sum += *each;
-  return sum / static_cast<float>(to - from);
+double Mean(std::span<const float> values) {
+  double sum = 0.0;
+  for (const float value : values) sum += value;
+  return sum / static_cast<double>(values.size());
 }
 
 // Builds shapes in world units about the image's centre, put into the picture's square.
@@ -32,18 +32,10 @@ class Shapes {
   }
   // A line of `width` from a to b, its corners clockwise as the painter wants them.
   void Line(Point2 a, Point2 b, float width, const Colour& colour) {
-    const float dx = b.x - a.x;
-    const float dy = b.y - a.y;
-    const float length = std::hypot(dx, dy);
-    if (length <= 0.0f) return;
-    const Point2 normal{-dy / length * width * 0.5f, dx / length * width * 0.5f};
-    picture.shapes.push_back(
-        {Kind::kPolygon,
-         colour,
-         {At({a.x - normal.x, a.y - normal.y}), At({a.x + normal.x, a.y + normal.y}),
-          At({b.x + normal.x, b.y + normal.y}), At({b.x - normal.x, b.y - normal.y})},
-         0.0f,
-         0.0f});
+    std::optional<PictureShape> bar = BarShape(a, b, width, colour);
+    if (!bar) return;
+    for (Point2& corner : bar->points) corner = At(corner);
+    picture.shapes.push_back(std::move(*bar));
   }
   // Radii in world units; the painter scales them by the image's smaller side.
   void Dot(Point2 centre, float radius, const Colour& colour) {
@@ -63,6 +55,12 @@ class Shapes {
 
 }  // namespace
 
+std::optional<TrendMeans> TrendMeansOf(std::span<const float> results) {
+  constexpr std::size_t kRun = ProgressSummary::kTrendRun;
+  if (results.size() < 2 * kRun) return std::nullopt;
+  return TrendMeans{Mean(results.last(kRun)), Mean(results.last(2 * kRun).first(kRun))};
+}
+
 bool LowerIsBetter(std::string_view screen) { return !screen.starts_with("Speed"); }
 
 ProgressSummary Summarize(std::string_view screen, const History::Rows& rows) {
@@ -79,10 +77,8 @@ ProgressSummary Summarize(std::string_view screen, const History::Rows& rows) {
   for (auto row = rows.end() - static_cast<std::ptrdiff_t>(shown); row != rows.end(); ++row) {
     summary.recent.push_back(row->result);
   }
-  constexpr auto kRun = static_cast<std::ptrdiff_t>(ProgressSummary::kTrendRun);
-  if (summary.recent.size() >= 2 * ProgressSummary::kTrendRun) {
-    const auto end = summary.recent.end();
-    summary.trend = Mean(end - kRun, end) - Mean(end - 2 * kRun, end - kRun);
+  if (const std::optional<TrendMeans> means = TrendMeansOf(summary.recent)) {
+    summary.trend = static_cast<float>(means->last - means->before);
   }
   return summary;
 }

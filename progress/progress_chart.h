@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,14 @@ struct ProgressSummary {
   // The mean of the last 10 results less the mean of the 10 before; none under 20 rows.
   std::optional<float> trend;
 };
+
+// The means of the last kTrendRun results (oldest first) and of the kTrendRun before them;
+// none under twice kTrendRun results. Both the trend and the day's choice compare these.
+struct TrendMeans {
+  double last = 0.0;
+  double before = 0.0;
+};
+std::optional<TrendMeans> TrendMeansOf(std::span<const float> results);
 
 // Times (reaction, attention) are better lower, the speed trainings' points higher.
 bool LowerIsBetter(std::string_view screen);

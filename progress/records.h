@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,11 +25,14 @@ const RegimeRecord* FindRegimeRecord(std::string_view screen);
 // The stored record, or nullopt while there is none: a missing or unreadable key, the
 // first-run value of a time record, or no points yet.
 std::optional<float> ReadRecord(const Store& store, std::string_view key, RecordKind kind);
+// A points record as stored, for printing: a float holds whole numbers exactly only up to 2^24.
+std::optional<std::int32_t> ReadPointsRecord(const Store& store, std::string_view key);
 
 // Whether the record after a training beats the one before it; an equal one does not.
 bool RecordImproved(RecordKind kind, std::optional<float> before, std::optional<float> after);
 
-// A record's number as the labels print it, without a unit.
+// A record's number as the labels print it, without a unit (points beyond what a count holds
+// stop at its largest or smallest).
 std::string RecordNumberText(RecordKind kind, float value);
 // Times as the labels print them: reaction times to 4 places, the others to whole seconds,
 // ties to even.

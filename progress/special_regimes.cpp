@@ -6,15 +6,8 @@
 #include "progress/stored_values.h"
 #include "storage/store.h"
 
-namespace {
-
-// The last level at which a skill's special regimes stay closed without a pass.
-constexpr std::int32_t kLastClosedLevel = 14;
-
-}  // namespace
-
 bool SpecialRegimesOffered(const Store& store, std::string_view level_key) {
-  return ReadLevel(store, level_key) > kLastClosedLevel ||
+  return ReadLevel(store, level_key) >= kSpecialRegimesLevel ||
          store.GetString(keys::kAllBoostAct) == "yes";
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 class Store;
@@ -8,6 +9,8 @@ class Store;
 // that skill, or for every skill while an open-all-trainings pass runs. The others are always
 // offered.
 inline constexpr int kFirstSpecialRegime = 5;
+// The level of a skill from which the chooser offers its special regimes without a pass.
+inline constexpr std::int32_t kSpecialRegimesLevel = 15;
 
 // Whether the skill whose level is kept under `level_key` has its special regimes offered now;
 // the pass is read only when the level alone does not offer them.

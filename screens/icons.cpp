@@ -47,28 +47,14 @@ namespace {
 
 using Kind = PictureShape::Kind;
 
-// A bar of `width` from a to b.
-PictureShape Bar(Point2 a, Point2 b, float width, const Colour& colour) {
-  const float dx = b.x - a.x;
-  const float dy = b.y - a.y;
-  const float length = std::hypot(dx, dy);
-  const Point2 normal{-dy / length * width * 0.5f, dx / length * width * 0.5f};
-  return {Kind::kPolygon,
-          colour,
-          {{a.x - normal.x, a.y - normal.y},
-           {a.x + normal.x, a.y + normal.y},
-           {b.x + normal.x, b.y + normal.y},
-           {b.x - normal.x, b.y - normal.y}}};
-}
-
 constexpr Colour kTickGreen{30.0f, 130.0f, 70.0f, 1.0f};
 
 }  // namespace
 
 const Picture* ShareIcon() {
   static const Picture icon{"icon-share",
-                            {Bar({-0.2f, 0.0f}, {0.2f, 0.22f}, 0.06f, layout::kText),
-                             Bar({-0.2f, 0.0f}, {0.2f, -0.22f}, 0.06f, layout::kText),
+                            {*BarShape({-0.2f, 0.0f}, {0.2f, 0.22f}, 0.06f, layout::kText),
+                             *BarShape({-0.2f, 0.0f}, {0.2f, -0.22f}, 0.06f, layout::kText),
                              {Kind::kCircle, layout::kText, {{-0.2f, 0.0f}}, 0.1f},
                              {Kind::kCircle, layout::kText, {{0.2f, 0.22f}}, 0.1f},
                              {Kind::kCircle, layout::kText, {{0.2f, -0.22f}}, 0.1f}}};
@@ -84,8 +70,8 @@ const Picture* OpenMark() {
 const Picture* DoneMark() {
   static const Picture mark{"mark-done",
                             {{Kind::kCircle, layout::kText, {{0.0f, 0.0f}}, 0.46f},
-                             Bar({-0.24f, 0.02f}, {-0.07f, -0.16f}, 0.11f, kTickGreen),
-                             Bar({-0.1f, -0.16f}, {0.26f, 0.2f}, 0.11f, kTickGreen)}};
+                             *BarShape({-0.24f, 0.02f}, {-0.07f, -0.16f}, 0.11f, kTickGreen),
+                             *BarShape({-0.1f, -0.16f}, {0.26f, 0.2f}, 0.11f, kTickGreen)}};
   return &mark;
 }
 

@@ -7,8 +7,9 @@
 #include "numbers/numbers.h"
 #include "progress/levels.h"
 #include "progress/stored_values.h"
+#include "texts/amounts.h"
 #include "texts/guide_texts.h"
-#include "texts/language.h"
+#include "texts/text_component.h"
 
 void NewRecordMark::Declare(Fields& fields) {
   fields.Add("result_panel", result_panel).Add("mark", mark).Add("mark2", mark2);
@@ -57,15 +58,12 @@ void ExperienceBar::Update() {
   // What the main menu's next start will make of it.
   const std::int32_t leads_to = LevelsPaid(now).level;
   const bool rises = leads_to > level;
-  std::string line =
-      std::string(InLanguage(store(), kLevelCaption.russian, kLevelCaption.english)) +
-      FormatNumber(level);
+  std::string line = TextOf(store(), kLevelCaption) + FormatNumber(level);
   if (rises) line += std::string(kLevelLeadsTo) + FormatNumber(leads_to);
   SetText(level_text, std::move(line));
   const std::int32_t held = std::min(now.experience, needed);
   SetText(numbers_text, FormatNumber(held) + "/" + FormatNumber(needed));
-  SetText(level_waits_text,
-          std::string(InLanguage(store(), kLevelWaits.russian, kLevelWaits.english)));
+  SetText(level_waits_text, TextOf(store(), kLevelWaits));
   if (level_waits_text) level_waits_text->SetShown(rises);
   if (rises && bar) {
     After(kLevelUpDelay, [this] { Tell(engine(), Cue::Kind::kLevelUp, bar); });
@@ -86,6 +84,6 @@ void SecondsUnits::Declare(Fields& fields) { fields.Add("units", units); }
 
 void SecondsUnits::Start() {
   for (Object* unit : units) {
-    SetText(unit, std::string(InLanguage(store(), kSecondsUnit.russian, kSecondsUnit.english)));
+    SetText(unit, TextOf(store(), kSecondsUnit));
   }
 }

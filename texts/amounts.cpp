@@ -22,8 +22,7 @@ std::string_view RussianForm(double size, const CountedName& name) {
 }  // namespace
 
 std::string SecondsText(const Store& store, std::string_view number) {
-  return std::string(number) + std::string(kNumberSpace) +
-         std::string(InLanguage(store, kSecondsUnit.russian, kSecondsUnit.english));
+  return std::string(number) + std::string(kNumberSpace) + TextOf(store, kSecondsUnit);
 }
 
 std::string_view CountedNoun(const Store& store, double amount, const CountedName& name) {

@@ -38,7 +38,7 @@ std::string LongDateText(const Store& store, std::int64_t day) {
   const CivilDate date = DateOfDay(day);
   const std::string month = TextOf(store, kMonths[static_cast<std::size_t>(date.month - 1)]);
   if (IsRussian(store)) {
-    return std::to_string(date.day) + " " + month + " " + std::to_string(date.year);
+    return FormatNumber(date.day) + " " + month + " " + FormatNumber(date.year);
   }
-  return month + " " + std::to_string(date.day) + ", " + std::to_string(date.year);
+  return month + " " + FormatNumber(date.day) + ", " + FormatNumber(date.year);
 }

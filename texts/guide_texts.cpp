@@ -1,5 +1,20 @@
 #include "texts/guide_texts.h"
 
+#include "numbers/numbers.h"
+#include "progress/special_regimes.h"
+
+namespace {
+
+// What follows the level on a locked card.
+constexpr TextRow kLockedCardPass{"locked", " или открывалка", " or an open-all pass"};
+
+}  // namespace
+
+std::string LockedCardText(const Store& store) {
+  return TextOf(store, kLevelCaption) + FormatNumber(kSpecialRegimesLevel) +
+         TextOf(store, kLockedCardPass);
+}
+
 const RegimeCardText* FindRegimeCardText(std::string_view screen) {
   for (const RegimeCardText& card : kRegimeCardTexts) {
     if (card.screen == screen) return &card;

@@ -5,6 +5,7 @@
 // hints.
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "texts/amounts.h"
@@ -80,10 +81,9 @@ inline constexpr std::array<RegimeCardText, 18> kRegimeCardTexts{{
 // The card's texts of a regime's screen; null for a screen without a card.
 const RegimeCardText* FindRegimeCardText(std::string_view screen);
 
-// What a locked card of a special regime says: the skill's level that opens it, or the booster
-// that opens every regime for a training.
-inline constexpr TextRow kLockedCardText{"locked", "Уровень 15 или открывалка",
-                                         "Level 15 or an open-all pass"};
+// What a locked card of a special regime says: the skill's level that opens it
+// ("Level 15 or an open-all pass"), or the booster that opens every regime for a training.
+std::string LockedCardText(const Store& store);
 // A record's caption before its number, on the chooser's cards and the progress screen.
 inline constexpr TextRow kBestCaption{"best", "Рекорд: ", "Best: "};
 // The record of a regime that has none yet.

@@ -75,11 +75,13 @@ TEST(DailyCardTest, TheWorstTrendElseTheLongestUnplayedOfTheOfferedRegimes) {
   const std::vector<std::string> all = diary.Screens(kFirstDay, All);
   EXPECT_GE(ParseRegime(all[0])->number, 5) << all[0];
   EXPECT_EQ(all[1], "Speed_4");
-  // Today's rows change nothing of today's set: it stays the same all day.
+  // Today's rows change nothing of today's set: it stays the same all day, except that a
+  // special regime finished today (while it was offered) is the next day's choice for today,
+  // so it shows, ticked.
   diary.Add("Reaction_5", kFirstDay, 0.9f);
   for (int i = 0; i < 10; ++i) diary.Add("Attention_1", kFirstDay, 99.0f);
   EXPECT_EQ(diary.Screens(kFirstDay),
-            (std::vector<std::string>{"Reaction_3", "Speed_4", "Attention_2"}));
+            (std::vector<std::string>{"Reaction_5", "Speed_4", "Attention_2"}));
 }
 
 TEST(DailyCardTest, ATickOnceATrainingOfItFinishedThatDay) {
@@ -173,6 +175,33 @@ TEST(DailyCardTest, ASpecialRegimeOfTheCardWasChosen) {
   for (const DailyCard::Entry& entry : diary.Card(kFirstDay + 1, All).entries) {
     EXPECT_GE(ParseRegime(entry.screen)->number, 5) << entry.screen;
   }
+}
+
+TEST(DailyCardTest, ASpecialRegimeFinishedWhileOfferedStaysTickedAfterTheOfferEnds) {
+  // Regimes 1 to 4 were played yesterday; a pass offers every regime today.
+  Diary diary;
+  const std::int64_t today = kFirstDay;
+  for (std::size_t skill = 0; skill < 3; ++skill) {
+    for (int number = 1; number <= 4; ++number) diary.Add(RegimeScreen(skill, number), today - 1);
+  }
+  EXPECT_EQ(diary.Screens(today),
+            (std::vector<std::string>{"Reaction_3", "Speed_1", "Attention_4"}));
+  EXPECT_EQ(diary.Screens(today, All),
+            (std::vector<std::string>{"Reaction_6", "Speed_5", "Attention_6"}));
+  // Speed_5 is finished, which used the pass up: regimes 1 to 4 are offered again.
+  diary.Add("Speed_5", today);
+  const DailyCard card = diary.Card(today);
+  EXPECT_EQ(card.entries[1].screen, "Speed_5");
+  EXPECT_TRUE(card.entries[1].done);
+  EXPECT_EQ(card.entries[0].screen, "Reaction_3");
+  EXPECT_FALSE(card.entries[0].done);
+  // Once the other two are finished, today's streak is the one tomorrow counts.
+  diary.Add("Reaction_3", today, 0.3f, 13);
+  diary.Add("Attention_4", today, 0.3f, 14);
+  const DailyCard done = diary.Card(today);
+  for (const DailyCard::Entry& entry : done.entries) EXPECT_TRUE(entry.done) << entry.screen;
+  EXPECT_EQ(done.current_streak, 2);
+  EXPECT_EQ(diary.Card(today + 1).current_streak, done.current_streak);
 }
 
 TEST(DailyCardTest, RowsAfterTodayAndOutOfOrderRows) {
