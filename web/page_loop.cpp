@@ -28,10 +28,9 @@ EM_JS(void, ReportFrame, (double work_ms), {
 
 // For the benchmark's watchers only: the frame's start on the page's clock and the game's
 // time after its step, both in milliseconds.
-EM_JS(void, ReportStep, (double now_ms, double game_ms), {
-  const steps = globalThis.sharik.steps;
-  if (steps) steps.push({now : now_ms, game : game_ms});
-});
+EM_JS(int, StepsWatched, (), { return globalThis.sharik.steps ? 1 : 0; });
+EM_JS(void, ReportStep, (double now_ms, double game_ms),
+      { globalThis.sharik.steps.push({now : now_ms, game : game_ms}); });
 
 EM_JS(void, ShowClosed, (), { document.dispatchEvent(new Event("sharik-closed")); });
 
@@ -65,7 +64,10 @@ EM_JS(void, ReadSafeArea, (float* insets), {
 
 }  // namespace
 
-void PageLoop::Start() { emscripten_request_animation_frame_loop(OnAnimationFrame, this); }
+void PageLoop::Start() {
+  report_steps_ = StepsWatched() != 0;
+  emscripten_request_animation_frame_loop(OnAnimationFrame, this);
+}
 
 EM_BOOL PageLoop::OnAnimationFrame(double now_ms, void* self) {
   return static_cast<PageLoop*>(self)->Frame(now_ms) ? EM_TRUE : EM_FALSE;
@@ -100,7 +102,7 @@ bool PageLoop::Frame(double now_ms) {
   input_.QueueTouches();
   Engine& engine = game_.engine();
   engine.Step(frame_time);
-  ReportStep(now_ms, engine.real_time() * 1000.0);
+  if (report_steps_) ReportStep(now_ms, engine.real_time() * 1000.0);
   if (game_.quit_requested()) {
     ShowClosed();
     return false;
