@@ -186,11 +186,8 @@ void Painter::FillRoundedRing(const RoundedRing& ring) {
   // Each outline grows the rectangle and its corners' radius alike, with as many corners.
   const int steps = CornerSteps(ring.corner_radius + offsets[3]);
   for (int i = 0; i < 4; ++i) {
-    const float d = offsets[i];
-    const PixelRect grown{ring.rect.x - d, ring.rect.y - d, ring.rect.w + 2.0f * d,
-                          ring.rect.h + 2.0f * d};
-    const float radius = ring.corner_radius > 0.0f ? std::max(ring.corner_radius + d, 0.0f) : 0.0f;
-    RoundedRectOutline(grown, radius, steps, &band_[i]);
+    const RoundedRect grown = Grown(ring.rect, ring.corner_radius, offsets[i]);
+    RoundedRectOutline(grown.rect, grown.corner_radius, steps, &band_[i]);
   }
   FillBand(band_, ring.colour);
 }

@@ -1,19 +1,8 @@
 #include "draw/backdrop.h"
 
-#include <algorithm>
 #include <variant>
 
 namespace {
-
-bool Covers(const PixelRect& rect, const PixelRect& area) {
-  return rect.x <= area.x && rect.y <= area.y && rect.x + rect.w >= area.x + area.w &&
-         rect.y + rect.h >= area.y + area.h;
-}
-
-bool DrawnBeyondField(const DisplayList& list, std::size_t item) {
-  return std::any_of(list.beyond_field.begin(), list.beyond_field.end(),
-                     [item](const ItemRun& run) { return run.first <= item && item < run.end; });
-}
 
 bool CoversOutput(const DisplayList& list, std::size_t item, const FilledRect& shape) {
   if (shape.corner_radius > 0.0f || shape.colour.a != 255) return false;

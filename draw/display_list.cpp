@@ -1,5 +1,7 @@
 #include "draw/display_list.h"
 
+#include <algorithm>
+
 void DrawBeyondField(DisplayList* list, std::size_t first) {
   const std::size_t end = list->items.size();
   if (first >= end) return;
@@ -9,4 +11,14 @@ void DrawBeyondField(DisplayList* list, std::size_t first) {
   } else {
     runs.push_back({first, end});
   }
+}
+
+bool DrawnBeyondField(const DisplayList& list, std::size_t item) {
+  return std::any_of(list.beyond_field.begin(), list.beyond_field.end(),
+                     [item](const ItemRun& run) { return run.first <= item && item < run.end; });
+}
+
+bool Covers(const PixelRect& rect, const PixelRect& area) {
+  return rect.x <= area.x && rect.y <= area.y && rect.x + rect.w >= area.x + area.w &&
+         rect.y + rect.h >= area.y + area.h;
 }

@@ -97,6 +97,10 @@ struct DisplayList {
 // Marks the items from `first` to the list's end as drawn beyond the field (joined to the
 // run before when they follow it).
 void DrawBeyondField(DisplayList* list, std::size_t first);
+// Whether the list's item `item` is drawn beyond the field (in one of its runs).
+bool DrawnBeyondField(const DisplayList& list, std::size_t item);
+// Whether `rect` covers the whole of `area`.
+bool Covers(const PixelRect& rect, const PixelRect& area);
 
 // Calls draw(first, end, clipped) for the list's items from `from` on, in order, a run at a
 // time: `clipped` says whether the run is clipped to the field.

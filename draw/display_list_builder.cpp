@@ -14,6 +14,18 @@ namespace {
 constexpr float kCornerShare = 0.22f;
 constexpr float kLargestCorner = 0.3f;
 
+// What building a list works in, kept from list to list so that a frame allocates none of it:
+// a label's lines, and the effects not drawn yet.
+struct Scratch {
+  std::vector<std::string_view> lines;
+  std::vector<const EffectView*> waiting;
+};
+
+Scratch& BuilderScratch() {
+  thread_local Scratch scratch;
+  return scratch;
+}
+
 struct Box {
   PixelPoint centre;
   float w;
@@ -80,7 +92,8 @@ void AddPicture(const Picture& picture, const Box& box, ButtonState state,
 void AddLabel(const Label& label, PixelPoint at, float line_height, const Colour& colour,
               std::vector<Primitive>* items) {
   if (label.text.empty()) return;
-  const std::vector<std::string_view> lines = LabelLines(label);
+  std::vector<std::string_view>& lines = BuilderScratch().lines;
+  LabelLines(label, &lines);
   float y = at.y - line_height * (static_cast<float>(lines.size()) - 1.0f) * 0.5f;
   const Rgba8 final_colour = FinalColour(colour);
   for (const std::string_view line : lines) {
@@ -134,9 +147,9 @@ void BuildDisplayList(const std::vector<const Object*>& order, const Viewport& v
   list->items.clear();
   list->beyond_field.clear();
   // The effects not drawn yet, in their order.
-  std::vector<const EffectView*> waiting;
+  std::vector<const EffectView*>& waiting = BuilderScratch().waiting;
+  waiting.clear();
   if (effects) {
-    waiting.reserve(effects->size());
     for (const EffectView& effect : *effects) waiting.push_back(&effect);
   }
   // Draws the waiting effects that `cover` stands in front of (every one, for none), in order.

@@ -5,16 +5,8 @@
 
 #include "draw/display_list_builder.h"
 #include "draw/looks.h"
+#include "draw/outline.h"
 #include "engine/object.h"
-
-namespace {
-
-// `rect` grown by `by` on every side.
-PixelRect Grown(const PixelRect& rect, float by) {
-  return {rect.x - by, rect.y - by, rect.w + 2.0f * by, rect.h + 2.0f * by};
-}
-
-}  // namespace
 
 void AddFocusRing(const Object& button, const Viewport& viewport, DisplayList* list) {
   const Vec3 at = button.position();
@@ -43,9 +35,8 @@ void AddFocusRing(const Object& button, const Viewport& viewport, DisplayList* l
       shape == SpriteShape::kRoundedRect ? RoundedCorner(button_w, button_h, viewport) + gap : 0.0f;
   const auto line = [&](float from, float width, Rgba8 colour) {
     const float middle = from + width * 0.5f;
-    AppendPrimitive(
-        &list->items,
-        RoundedRing{Grown(inner, middle), corner > 0.0f ? corner + middle : 0.0f, width, colour});
+    const RoundedRect grown = Grown(inner, corner, middle);
+    AppendPrimitive(&list->items, RoundedRing{grown.rect, grown.corner_radius, width, colour});
   };
   line(0.0f, edge, dark);
   line(edge, ring, light);

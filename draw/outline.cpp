@@ -47,6 +47,11 @@ void CircleOutline(PixelPoint centre, float radius, std::vector<PixelPoint>* poi
   }
 }
 
+RoundedRect Grown(const PixelRect& rect, float corner_radius, float by) {
+  return {{rect.x - by, rect.y - by, rect.w + 2.0f * by, rect.h + 2.0f * by},
+          corner_radius > 0.0f ? std::max(corner_radius + by, 0.0f) : 0.0f};
+}
+
 int CornerSteps(float radius) { return std::max(SidesForRadius(radius) / 4, 2); }
 
 void RoundedRectOutline(const PixelRect& rect, float corner_radius,

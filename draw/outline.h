@@ -14,6 +14,15 @@ int SidesForRadius(float radius);
 void CircleOutline(PixelPoint centre, float radius, std::vector<PixelPoint>* points);
 void RoundedRectOutline(const PixelRect& rect, float corner_radius,
                         std::vector<PixelPoint>* points);
+// A rectangle with its corners' radius (0: square corners).
+struct RoundedRect {
+  PixelRect rect;
+  float corner_radius = 0.0f;
+};
+// The rectangle grown by `by` on every side (shrunk, for a negative `by`), its rounded corners
+// grown alike (never below 0), its square ones kept square: the outline at distance `by`.
+RoundedRect Grown(const PixelRect& rect, float corner_radius, float by);
+
 // How many steps a quarter circle of that radius needs.
 int CornerSteps(float radius);
 // The same with `steps` steps to each corner, whatever its radius (0 too: each corner is then

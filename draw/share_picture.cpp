@@ -23,6 +23,7 @@ DisplayList SharePicture(const ResultPicture& picture) {
   DisplayList list;
   list.bars = FinalColour(layout::kBackground);
   list.field = {0.0f, 0.0f, kWidth, kHeight};
+  list.output = list.field;
   AppendPrimitive(
       &list.items,
       FilledRect{{0.0f, 0.0f, kWidth, kHeight}, 0.0f, FinalColour(layout::kBackground)});

@@ -4,8 +4,10 @@
 
 void Object::SetAnchor(Anchor anchor) {
   if (anchor == anchor_) return;
+  // Back to the field's place under the anchor it had, then to the engine's view under the
+  // new one: an object anchored again does not keep the old anchor's move.
+  FollowView(engine_->view(), View{});
   anchor_ = anchor;
-  // From the field's place to the engine's view.
   FollowView(View{}, engine_->view());
   // Who is pressed beyond the field changed, for it and for what it holds.
   engine_->OrderChanged();

@@ -265,6 +265,8 @@ class Engine {
   void MoveFocus(int step);
   // The focused button, when something covers it, waits to take the focus back.
   void SetAsideCoveredFocus();
+  // The focused button, known to be covered, set aside (on top of the others).
+  void SetAsideFocus();
   // At the end of a frame: the focus leaves a button no longer reachable, and goes back to
   // the last button set aside that is uncovered again.
   void SettleFocus();

@@ -12,13 +12,18 @@ bool Reachable(const Engine& engine, const Object& object) {
   return engine.HitTest(middle.x, middle.y) == &object;
 }
 
+ButtonReach ReachOfButton(const Engine& engine, const Object& object) {
+  if (!object.button() || !object.button()->enabled || !object.shown() || object.destroyed())
+    return ButtonReach::kNeither;
+  return Reachable(engine, object) ? ButtonReach::kReachable : ButtonReach::kCovered;
+}
+
 bool ReachableButton(const Engine& engine, const Object& object) {
-  return object.button() && object.button()->enabled && Reachable(engine, object);
+  return ReachOfButton(engine, object) == ButtonReach::kReachable;
 }
 
 bool CoveredButton(const Engine& engine, const Object& object) {
-  return object.button() && object.button()->enabled && object.shown() && !object.destroyed() &&
-         !Reachable(engine, object);
+  return ReachOfButton(engine, object) == ButtonReach::kCovered;
 }
 
 bool UnavailableButton(const Engine& engine, const Object& object) {

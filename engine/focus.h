@@ -14,6 +14,10 @@ bool ReachableButton(const Engine& engine, const Object& object);
 // A button that would be reachable but for something in front of it: shown, enabled, and a
 // press at its middle meets another object first (or the screen is paused beneath a card).
 bool CoveredButton(const Engine& engine, const Object& object);
+// Which of the two an object is, or neither (not an enabled button, hidden or destroyed), with
+// one test of what a press at its middle meets.
+enum class ButtonReach { kReachable, kCovered, kNeither };
+ButtonReach ReachOfButton(const Engine& engine, const Object& object);
 // A button that would be reachable but that it is disabled: a press there meets it and does
 // nothing. A screen reader is told that it stands there, unavailable.
 bool UnavailableButton(const Engine& engine, const Object& object);

@@ -32,24 +32,32 @@ void Engine::ForgetScreenKeys() {
 }
 
 void Engine::SetAsideCoveredFocus() {
-  if (!focused_ || !CoveredButton(*this, *focused_)) return;
+  if (focused_ && CoveredButton(*this, *focused_)) SetAsideFocus();
+}
+
+void Engine::SetAsideFocus() {
   std::erase(focus_set_aside_, focused_);
   focus_set_aside_.push_back(focused_);
 }
 
+// Runs every frame: each button's reach is tested once.
 void Engine::SettleFocus() {
-  if (focused_ && ReachableButton(*this, *focused_)) return;
-  SetAsideCoveredFocus();
-  focused_ = nullptr;
+  if (focused_) {
+    const ButtonReach reach = ReachOfButton(*this, *focused_);
+    if (reach == ButtonReach::kReachable) return;
+    if (reach == ButtonReach::kCovered) SetAsideFocus();
+    focused_ = nullptr;
+  }
   while (!focus_set_aside_.empty()) {
     Object* back = focus_set_aside_.back();
-    if (ReachableButton(*this, *back)) {
+    const ButtonReach reach = ReachOfButton(*this, *back);
+    if (reach == ButtonReach::kReachable) {
       focused_ = back;
       focus_set_aside_.pop_back();
       return;
     }
-    if (CoveredButton(*this, *back)) return;  // its panel is still open
-    focus_set_aside_.pop_back();              // hidden, disabled or destroyed meanwhile: forgotten
+    if (reach == ButtonReach::kCovered) return;  // its panel is still open
+    focus_set_aside_.pop_back();  // hidden, disabled or destroyed meanwhile: forgotten
   }
 }
 

@@ -80,20 +80,25 @@ void Object::UpdateActive(bool parent_active, std::vector<Object*>* woken) {
 }
 
 std::vector<std::string_view> LabelLines(const Label& label) {
+  std::vector<std::string_view> lines;
+  LabelLines(label, &lines);
+  return lines;
+}
+
+void LabelLines(const Label& label, std::vector<std::string_view>* lines) {
   const std::string_view text = label.text;
   const auto breaks = [&label](char c) { return c == '\n' || (label.stacked && c == ' '); };
-  std::vector<std::string_view> lines;
+  lines->clear();
   std::size_t start = 0;
   for (std::size_t at = 0; at <= text.size(); ++at) {
     if (at < text.size() && !breaks(text[at])) continue;
-    lines.push_back(text.substr(start, at - start));
+    lines->push_back(text.substr(start, at - start));
     // A run of blanks is one break in a stacked label.
     if (label.stacked) {
       while (at + 1 < text.size() && text[at] == ' ' && text[at + 1] == ' ') ++at;
     }
     start = at + 1;
   }
-  return lines;
 }
 
 void SetText(Object* label, std::string text) {

@@ -69,6 +69,8 @@ struct Label {
 // The lines that a label is drawn in, top to bottom: its text broken at its line breaks, and a
 // stacked label's at its runs of blanks too. An empty line keeps its place.
 std::vector<std::string_view> LabelLines(const Label& label);
+// The same into `lines` (replaced), whose storage is reused: for what runs every frame.
+void LabelLines(const Label& label, std::vector<std::string_view>* lines);
 
 struct Image {
   const Picture* picture = nullptr;

@@ -47,8 +47,7 @@ mergeInto(LibraryManager.library, {
   },
 
   // The frame starts with one fill of the backdrop, without a clip. The fill style and the
-  // font stay set from frame to frame, as long as the canvas keeps its size and no clip is
-  // taken away.
+  // font stay set from frame to frame, as long as the canvas keeps its size.
   sharik_canvas_begin__deps: ['$SharikCanvas', '$sharikSetUp', '$sharikFill'],
   sharik_canvas_begin: function(width, height, backdrop) {
     const canvas = SharikCanvas;
@@ -66,10 +65,14 @@ mergeInto(LibraryManager.library, {
 
   // What the game places is drawn clipped to the field, what the view places over the whole
   // canvas: a clip is a saved state, and taking it away restores the state before it, so the
-  // styles kept are forgotten then.
+  // styles kept then are kept with it and come back with it (clips do not nest).
   sharik_canvas_clip__deps: ['$SharikCanvas'],
   sharik_canvas_clip: function(x, y, w, h) {
-    const context = SharikCanvas.context;
+    const canvas = SharikCanvas;
+    const context = canvas.context;
+    canvas.savedFill = canvas.fill;
+    canvas.savedFontSize = canvas.fontSize;
+    canvas.savedAlign = canvas.align;
     context.save();
     context.beginPath();
     context.rect(x, y, w, h);
@@ -80,9 +83,9 @@ mergeInto(LibraryManager.library, {
   sharik_canvas_unclip: function() {
     const canvas = SharikCanvas;
     canvas.context.restore();
-    canvas.fill = undefined;
-    canvas.fontSize = 0;
-    canvas.align = undefined;
+    canvas.fill = canvas.savedFill;
+    canvas.fontSize = canvas.savedFontSize;
+    canvas.align = canvas.savedAlign;
   },
 
   sharik_canvas_circle__deps: ['$SharikCanvas', '$sharikFill'],

@@ -28,28 +28,46 @@ EM_JS(void, ReportFrame, (double work_ms), {
 
 // For the benchmark's watchers only: the frame's start on the page's clock and the game's
 // time after its step, both in milliseconds.
-EM_JS(void, ReportStep, (double now_ms, double game_ms), {
-  const steps = globalThis.sharik.steps;
-  if (steps) steps.push({now : now_ms, game : game_ms});
-});
+EM_JS(int, StepsWatched, (), { return globalThis.sharik.steps ? 1 : 0; });
+EM_JS(void, ReportStep, (double now_ms, double game_ms),
+      { globalThis.sharik.steps.push({now : now_ms, game : game_ms}); });
 
 EM_JS(void, ShowClosed, (), { document.dispatchEvent(new Event("sharik-closed")); });
 
 // The safe area's insets in CSS pixels, as the page's #safe-area element takes them from
-// env(safe-area-inset-*) into its padding: left, top, right, bottom into `insets`.
+// env(safe-area-inset-*) into its padding: left, top, right, bottom into `insets`. They change
+// only as the phone turns, so the style is read when the element's box changes size (or the
+// window's does, for a notch that only moves to the other side) and each frame copies the
+// numbers kept.
 EM_JS(void, ReadSafeArea, (float* insets), {
-  const probe = document.getElementById("safe-area");
-  const style = probe ? getComputedStyle(probe) : null;
-  const sides = [ "paddingLeft", "paddingTop", "paddingRight", "paddingBottom" ];
-  for (let i = 0; i < 4; ++i) {
-    const pixels = style ? parseFloat(style[sides[i]]) : 0;
-    HEAPF32[(insets >> 2) + i] = isFinite(pixels) ? pixels : 0;
+  const page = globalThis.sharik;
+  if (!page.safeArea) {
+    const kept = [ 0, 0, 0, 0 ];
+    const probe = document.getElementById("safe-area");
+    const sides = [ "paddingLeft", "paddingTop", "paddingRight", "paddingBottom" ];
+    function refresh() {
+      const style = probe ? getComputedStyle(probe) : null;
+      for (let i = 0; i < 4; ++i) {
+        const pixels = style ? parseFloat(style[sides[i]]) : 0;
+        kept[i] = isFinite(pixels) ? pixels : 0;
+      }
+    }
+    refresh();
+    if (probe && globalThis.ResizeObserver)
+      new ResizeObserver(refresh).observe(probe, {box : "border-box"});
+    window.addEventListener("resize", refresh);
+    window.addEventListener("orientationchange", refresh);
+    page.safeArea = kept;
   }
+  for (let i = 0; i < 4; ++i) HEAPF32[(insets >> 2) + i] = page.safeArea[i];
 });
 
 }  // namespace
 
-void PageLoop::Start() { emscripten_request_animation_frame_loop(OnAnimationFrame, this); }
+void PageLoop::Start() {
+  report_steps_ = StepsWatched() != 0;
+  emscripten_request_animation_frame_loop(OnAnimationFrame, this);
+}
 
 EM_BOOL PageLoop::OnAnimationFrame(double now_ms, void* self) {
   return static_cast<PageLoop*>(self)->Frame(now_ms) ? EM_TRUE : EM_FALSE;
@@ -68,7 +86,7 @@ bool PageLoop::FitCanvas() {
     viewport_ = Viewport(width, height);
   // Input arrives in CSS pixels: times the device pixel ratio, as the backing store rounds it.
   input_.SetSpace(viewport_, pixels_per_css_pixel);
-  // Read every frame, as cheap as a style the browser keeps: a notch moves as the phone turns.
+  // Every frame, from the insets kept: a notch moves as the phone turns.
   float insets[4] = {0.0f, 0.0f, 0.0f, 0.0f};
   ReadSafeArea(insets);
   const PixelInsets safe{insets[0] * pixels_per_css_pixel, insets[1] * pixels_per_css_pixel,
@@ -84,7 +102,7 @@ bool PageLoop::Frame(double now_ms) {
   input_.QueueTouches();
   Engine& engine = game_.engine();
   engine.Step(frame_time);
-  ReportStep(now_ms, engine.real_time() * 1000.0);
+  if (report_steps_) ReportStep(now_ms, engine.real_time() * 1000.0);
   if (game_.quit_requested()) {
     ShowClosed();
     return false;

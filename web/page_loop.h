@@ -23,6 +23,7 @@ class PageLoop {
   PageLoop(const PageLoop&) = delete;
   PageLoop& operator=(const PageLoop&) = delete;
 
+  // Reads once whether the page's watchers take every frame's step (only with ?bench).
   void Start();
 
  private:
@@ -37,4 +38,5 @@ class PageLoop {
   Viewport viewport_{1, 1};
   DisplayList list_;
   FrameClock clock_;
+  bool report_steps_ = false;
 };

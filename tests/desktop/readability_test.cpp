@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -225,17 +226,56 @@ Reading Read(const DisplayList& list, std::size_t index, FontMeasure& font) {
 
 constexpr const char* kAnEffect = "an effect";
 
-// Whose each primitive of the list is: the path of the object that drew it, or an effect's
-// text for what the presentation added.
-std::vector<std::string> Owners(const std::vector<const Object*>& order, const DisplayList& list) {
-  std::vector<std::string> owners;
+bool SameRun(const TextRun& a, const TextRun& b) {
+  return a.text == b.text && a.anchor.x == b.anchor.x && a.anchor.y == b.anchor.y &&
+         a.pixel_height == b.pixel_height && a.align == b.align && a.colour == b.colour;
+}
+
+// Whose each text run of the list is: an effect's, when it is one of the text runs that the
+// presentation's views make (wherever the list puts the effects among the objects), else the
+// path of the object whose own list holds it. Each run of either is matched once.
+std::vector<std::string> TextOwners(const std::vector<const Object*>& order,
+                                    const std::vector<EffectView>& effects,
+                                    const DisplayList& list) {
   const Viewport viewport(kPhoneWidth, kPhoneHeight);
+  std::vector<TextRun> effect_runs;
+  std::vector<Primitive> drawn;
+  for (const EffectView& effect : effects) {
+    if (effect.shape != EffectView::Shape::kText) continue;
+    drawn.clear();
+    AppendEffect(effect, viewport, &drawn);
+    for (const Primitive& item : drawn) {
+      if (const auto* run = std::get_if<TextRun>(&item)) effect_runs.push_back(*run);
+    }
+  }
+  std::vector<std::pair<TextRun, std::string>> object_runs;
   DisplayList one;
   for (const Object* object : order) {
     BuildDisplayList({object}, viewport, &one);
-    owners.insert(owners.end(), one.items.size(), object->Path());
+    for (const Primitive& item : one.items) {
+      if (const auto* run = std::get_if<TextRun>(&item))
+        object_runs.push_back({*run, object->Path()});
+    }
   }
-  while (owners.size() < list.items.size()) owners.push_back(kAnEffect);
+  std::vector<bool> effect_used(effect_runs.size(), false);
+  std::vector<bool> object_used(object_runs.size(), false);
+  std::vector<std::string> owners(list.items.size());
+  for (std::size_t i = 0; i < list.items.size(); ++i) {
+    const auto* run = std::get_if<TextRun>(&list.items[i]);
+    if (!run) continue;
+    owners[i] = "a text of nothing known";
+    bool found = false;
+    for (std::size_t e = 0; e < effect_runs.size() && !found; ++e) {
+      if (effect_used[e] || !SameRun(*run, effect_runs[e])) continue;
+      effect_used[e] = found = true;
+      owners[i] = kAnEffect;
+    }
+    for (std::size_t o = 0; o < object_runs.size() && !found; ++o) {
+      if (object_used[o] || !SameRun(*run, object_runs[o].first)) continue;
+      object_used[o] = found = true;
+      owners[i] = object_runs[o].second;
+    }
+  }
   return owners;
 }
 
@@ -399,8 +439,11 @@ TEST(Readability, EveryTextIsLargeAndClearEnoughOnAPhone) {
       Engine& engine = session.game().engine();
       screens_seen.insert(engine.screen_name());
       DisplayList list;
-      BuildFrame(engine, session.game().presentation(), viewport, &list);
-      const std::vector<std::string> owners = Owners(engine.DrawOrder(), list);
+      Presentation& presentation = session.game().presentation();
+      BuildFrame(engine, presentation, viewport, &list);
+      const std::vector<const Object*> order = engine.DrawOrder();
+      const std::vector<std::string> owners = TextOwners(
+          order, presentation.Views(engine.real_time(), engine.screen_loads(), order), list);
       int read = 0;
       bool effect_read = false;
       for (std::size_t i = 0; i < list.items.size(); ++i) {

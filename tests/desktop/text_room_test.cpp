@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/field.h"
 #include "feedback/settings.h"
 #include "menus/boosters_guide.h"
 #include "progress/progress_chart.h"
@@ -30,8 +31,6 @@ namespace {
 // How far a text keeps from the edge of its room, and from what shares its line.
 constexpr float kMargin = 0.1f;
 constexpr float kGap = 0.15f;
-// The field's half width: 16:9 at 10 units high.
-constexpr float kFieldHalfWidth = 10.0f * 16.0f / 9.0f * 0.5f;
 
 struct Span {
   float left = 0.0f;

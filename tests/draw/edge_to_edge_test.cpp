@@ -26,18 +26,6 @@ Object& Make(Engine& engine, Object& parent, const char* name, Vec3 at, Point2 s
   return object;
 }
 
-bool Beyond(const DisplayList& list, std::size_t item) {
-  for (const ItemRun& run : list.beyond_field) {
-    if (run.first <= item && item < run.end) return true;
-  }
-  return false;
-}
-
-bool Covers(const PixelRect& rect, const PixelRect& area) {
-  return rect.x <= area.x && rect.y <= area.y && rect.x + rect.w >= area.x + area.w &&
-         rect.y + rect.h >= area.y + area.h;
-}
-
 TEST(EdgeToEdge, CoversAndCornersReachTheOutputsEdgesWhatTheGamePlacesStaysOnTheField) {
   struct Output {
     int width;
@@ -70,15 +58,15 @@ TEST(EdgeToEdge, CoversAndCornersReachTheOutputsEdgesWhatTheGamePlacesStaysOnThe
     ASSERT_EQ(list.items.size(), 4u);
     const FilledRect& cover = std::get<FilledRect>(list.items[0]);
     EXPECT_TRUE(Covers(cover.rect, list.output)) << "the backdrop reaches every edge";
-    EXPECT_TRUE(Beyond(list, 0));
+    EXPECT_TRUE(DrawnBeyondField(list, 0));
     const Backdrop clear = BackdropOf(list);
     EXPECT_EQ(clear.colour, FinalColour(kBackground));
     EXPECT_EQ(clear.first, 1u);
-    EXPECT_FALSE(Beyond(list, 1)) << "the ball is clipped to the field";
+    EXPECT_FALSE(DrawnBeyondField(list, 1)) << "the ball is clipped to the field";
     const FilledCircle& ball = std::get<FilledCircle>(list.items[1]);
     EXPECT_FLOAT_EQ(ball.radius, 1.5f * viewport.pixels_per_unit());
-    EXPECT_TRUE(Beyond(list, 2));
-    EXPECT_TRUE(Beyond(list, 3)) << "the button's word goes with it";
+    EXPECT_TRUE(DrawnBeyondField(list, 2));
+    EXPECT_TRUE(DrawnBeyondField(list, 3)) << "the button's word goes with it";
     // The corner button stands in the output's top left corner, as far in as it stands in the
     // field's, and a press where it is drawn reaches it.
     const PixelRect& button = std::get<FilledRect>(list.items[2]).rect;

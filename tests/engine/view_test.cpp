@@ -126,6 +126,22 @@ TEST(View, WhatIsMadeOrAnchoredUnderAViewStartsInItsPlaces) {
   EXPECT_NEAR(late.position().y, 4.3f, kNear);
 }
 
+TEST(View, AnObjectAnchoredAgainKeepsToItsNewCornerOnly) {
+  Scene scene;
+  scene.engine().SetView(Wide());
+  Object& button = scene.engine().CreateObject("Button", scene.engine().root());
+  button.SetPosition({-8.05f, 4.3f, 0.0f});
+  button.SetAnchor(Anchor::kTopLeft);
+  button.SetAnchor(Anchor::kBottomRight);
+  const Point2 bottom_right = AnchorPoint(Anchor::kBottomRight, Wide());
+  EXPECT_NEAR(button.position().x, bottom_right.x - 8.05f - kFieldHalfWidth, kNear);
+  EXPECT_NEAR(button.position().y, bottom_right.y + 4.3f + kFieldHalfHeight, kNear);
+  // Back to the field: where it was written.
+  button.SetAnchor(Anchor::kField);
+  EXPECT_NEAR(button.position().x, -8.05f, kNear);
+  EXPECT_NEAR(button.position().y, 4.3f, kNear);
+}
+
 TEST(View, BeyondTheFieldOnlyWhatTheViewPlacesIsPressed) {
   Scene scene;
   Engine& engine = scene.engine();
