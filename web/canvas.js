@@ -189,7 +189,7 @@ mergeInto(LibraryManager.library, {
   // Back to the page's canvas; the picture, made a PNG file, goes to the browser's Web Share
   // where it takes files (a share the player cancels is theirs; one the browser refuses is
   // downloaded after all), else to a download. 1 for Web Share, 0 for a download.
-  sharik_canvas_picture_share__deps: ['$SharikCanvas'],
+  sharik_canvas_picture_share__deps: ['$SharikCanvas', '$sharikDownload'],
   sharik_canvas_picture_share: function(name, title) {
     const canvas = SharikCanvas;
     const picture = canvas.element;
@@ -204,15 +204,7 @@ mergeInto(LibraryManager.library, {
     const probe = new File([], fileName, {type: 'image/png'});
     const shares = typeof navigator.share === 'function' &&
         typeof navigator.canShare === 'function' && navigator.canShare({files: [probe]});
-    const download = function(blob) {
-      const link = document.createElement('a');
-      link.href = URL.createObjectURL(blob);
-      link.download = fileName;
-      document.body.appendChild(link);
-      link.click();
-      link.remove();
-      setTimeout(function() { URL.revokeObjectURL(link.href); }, 0);
-    };
+    const download = function(blob) { sharikDownload(blob, fileName); };
     picture.toBlob(function(blob) {
       if (!blob) return;
       if (!shares) {

@@ -10,25 +10,12 @@
 #include "game/game.h"
 #include "game/progress_document.h"
 
+// web/downloads.js: the text downloaded as the file NAME of the kind TYPE.
+extern "C" void sharik_download_text(const char* text, const char* name, const char* type);
+
 namespace {
 
 ProgressFiles* the_files = nullptr;
-
-// A download of the document, named as the player will find it.
-EM_JS(void, DownloadDocument, (const char* text), {
-  const blob = new Blob([UTF8ToString(text)], {
-    type:
-      "application/json"
-  });
-  const link = document.createElement("a");
-  link.href = URL.createObjectURL(blob);
-  link.download = "sharik-progress.json";
-  document.body.appendChild(link);
-  link.click();
-  link.remove();
-  setTimeout(
-      function() { URL.revokeObjectURL(link.href); }, 0);
-});
 
 // The file chooser; the chosen file's bytes go to sharik_import_progress, but never more than
 // one past `most`: a file that large is no progress file, and is not read on.
@@ -66,9 +53,9 @@ void ProgressFiles::SaveProgressFile() {
   if (!game_) return;
   const Engine& engine = game_->engine();
   std::string left_out;
-  DownloadDocument(ExportProgress(engine.store(), game_->settings(), engine.history(),
-                                  engine.screens().Names(), &left_out)
-                       .c_str());
+  const std::string document = ExportProgress(engine.store(), game_->settings(), engine.history(),
+                                              engine.screens().Names(), &left_out);
+  sharik_download_text(document.c_str(), "sharik-progress.json", "application/json");
   if (!left_out.empty()) WarnProgress(("sharik: " + left_out).c_str());
   Tell("saved");
 }
