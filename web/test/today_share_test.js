@@ -57,6 +57,8 @@ async function main() {
     const context = await newPhone({timezoneId: 'Pacific/Kiritimati'});
     const page = await context.newPage();
     page.on('pageerror', (error) => errors.push(error.message));
+    let navigations = 0;
+    page.on('framenavigated', () => ++navigations);
     fs.mkdirSync(shotsDir, {recursive: true});
 
     const {query, one, until, tap} = queryWindow(page);
@@ -90,14 +92,16 @@ async function main() {
       await tap('/Today/Attention');
       await until('screen', attention);
       await until('value StartTextController.start_game', 'true', 8000);
-      for (let taps = 0; taps < 200 && await one('shown /ResultPanel') !== 'true'; ++taps) {
+      // A ball at a time, each tap taken in (one ball fewer) before the next: a tap sent again
+      // to a ball not yet taken would land on the result panel that its press brings up.
+      const ballsLeft = async () => Number(await one('count OnBallAttention'));
+      for (let left = await ballsLeft(); left > 0; left = await ballsLeft()) {
         const [x, y] = (await one('position OnBallAttention#0')).split(' ').map(Number);
         const at = toPage(x, y);
-        const frame = await page.evaluate(() => window.sharik.frames);
         await page.touchscreen.tap(at.x, at.y);
-        // The tap taken in: the game has drawn a frame since.
-        await page.waitForFunction((then) => window.sharik.frames > then + 1, frame,
-                                   {polling: 'raf'});
+        await page.waitForFunction(
+            (before) => Number(window.sharik.query('count OnBallAttention')[0]) < before, left,
+            {polling: 'raf'});
       }
       await until('shown /ResultPanel', 'true');
       await until('shown /ResultPanel/Share', 'true');
@@ -107,8 +111,20 @@ async function main() {
         delete Navigator.prototype.share;
         delete Navigator.prototype.canShare;
       });
-      const [download] =
-          await Promise.all([page.waitForEvent('download'), tap('/ResultPanel/Share')]);
+      const downloadCame = page.waitForEvent('download', {timeout: 60000});
+      downloadCame.catch(() => {});  // awaited below; a failure before then is the one told
+      await tap('/ResultPanel/Share');
+      await page.waitForFunction(() => window.sharik.query('shared').length > 0, null,
+                                 {polling: 'raf', timeout: 15000})
+          .catch(async () => {
+            await shot(`share-missed-${suffix}.png`);
+            throw new Error(`the game took no share from the tap (on ${await one('screen')}, ` +
+                            `the panel shown: ${await one('shown /ResultPanel')}, ` +
+                            `navigations ${navigations})`);
+          });
+      const download = await downloadCame.catch((error) => {
+        throw new Error(`the game shared, but no download came: ${error.message}`);
+      });
       const name = download.suggestedFilename();
       assert.match(name, /^sharik-\d{8}-\d{6}\.png$/);
       const localDate = await page.evaluate(() => {
