@@ -5,12 +5,9 @@
 #include <string>
 #include <string_view>
 
-class Store;
+#include "progress/regimes.h"
 
-// How a regime's record is kept and read: reaction times (seconds, 4 places, lower is
-// better), attention times (whole seconds, lower is better) or speed points (higher is
-// better).
-enum class RecordKind { kReactionTime, kAttentionTime, kPoints };
+class Store;
 
 struct RegimeRecord {
   std::string_view screen;
