@@ -19,7 +19,8 @@ struct Options {
   // program ends without opening a window.
   std::string export_file;
   std::string import_file;
-  // The game's tunables (--ads-..., game/game_tunables.h), for the game as they are.
+  // Every value read, the game's tunables among them (--ads-..., game/game_tunables.h),
+  // for the game as they are.
   Tunables tunables;
 };
 

@@ -448,16 +448,21 @@ async function main() {
             .length),
         0, 'the system\'s choice is not stored');
 
+    // From the main menu just opened, through the chooser, to its boosters panel.
+    const openBoostersPanel = async () => {
+      await until('shown /EntryOverlay', 'false');
+      await tap('/Play');
+      await until('screen', 'ChooseGame');
+      await until('shown /EntryOverlay', 'false');
+      await tap('/Boosters');
+      await until('shown /BoostersPanel', 'true');
+    };
+
     step('a use button with none of its boosters left is told to a screen reader as unavailable');
     await page.evaluate(() => localStorage.setItem('sharik.ExpBoost', 'i:0'));
     await page.reload();
     await opened();
-    await until('shown /EntryOverlay', 'false');
-    await tap('/Play');
-    await until('screen', 'ChooseGame');
-    await until('shown /EntryOverlay', 'false');
-    await tap('/Boosters');
-    await until('shown /BoostersPanel', 'true');
+    await openBoostersPanel();
     await page.waitForSelector('#controls button[data-path="/BoostersPanel/AllUse"]');
     const uses = await page.$$eval(
         '#controls button[data-path$="Use"]',
@@ -477,12 +482,7 @@ async function main() {
     page.on('console', warned);
     await page.goto(`${url}?ads-fill=no&ads-delay=soon&utm_source=mail`);
     await opened();
-    await until('shown /EntryOverlay', 'false');
-    await tap('/Play');
-    await until('screen', 'ChooseGame');
-    await until('shown /EntryOverlay', 'false');
-    await tap('/Boosters');
-    await until('shown /BoostersPanel', 'true');
+    await openBoostersPanel();
     await until('text /BoostersPanel/VideoLine', '"Рекламы сейчас нет — попробуйте позже"');
     // What the game cannot take from the address is said on the console and left out.
     page.off('console', warned);
