@@ -20,6 +20,7 @@ class History;
 class Random;
 class Settings;
 class Store;
+class Tunables;
 
 // The table of screens: builds a screen's objects and components by its name.
 class ScreenCatalog {
@@ -50,6 +51,8 @@ struct Services {
   // (the settings screen's switches). Null: nobody hears, and there are no settings.
   CueSink* cues = nullptr;
   Settings* settings = nullptr;
+  // The tunables that the front end read (the interstitials' pacing); null: every default.
+  const Tunables* tunables = nullptr;
   // Told of every button's click, after its listeners (the game's click cue); null: nothing.
   void (*clicked)(const Engine& engine, const Object& button) = nullptr;
   // The button that Escape clicks: the screen's way back, by the game's rule, or null where

@@ -4,7 +4,8 @@
 // 127.0.0.1. It taps Play and the first reaction regime, plays a whole training by tapping the
 // ball whenever it turns yellow, sees the result panel, reloads and finds the record still
 // there, finds the page installable, takes in a new build, runs offline, shrugs off damaged
-// saved values and history, and quits; without WebAssembly the page says so. The game's state is
+// saved values and history, takes the game's tunables from its address (?ads-fill=no), and
+// quits; without WebAssembly the page says so. The game's state is
 // read only through the page's read-only query window. Screenshots go to SCREENSHOT_DIR.
 'use strict';
 const assert = require('assert');
@@ -447,16 +448,21 @@ async function main() {
             .length),
         0, 'the system\'s choice is not stored');
 
+    // From the main menu just opened, through the chooser, to its boosters panel.
+    const openBoostersPanel = async () => {
+      await until('shown /EntryOverlay', 'false');
+      await tap('/Play');
+      await until('screen', 'ChooseGame');
+      await until('shown /EntryOverlay', 'false');
+      await tap('/Boosters');
+      await until('shown /BoostersPanel', 'true');
+    };
+
     step('a use button with none of its boosters left is told to a screen reader as unavailable');
     await page.evaluate(() => localStorage.setItem('sharik.ExpBoost', 'i:0'));
     await page.reload();
     await opened();
-    await until('shown /EntryOverlay', 'false');
-    await tap('/Play');
-    await until('screen', 'ChooseGame');
-    await until('shown /EntryOverlay', 'false');
-    await tap('/Boosters');
-    await until('shown /BoostersPanel', 'true');
+    await openBoostersPanel();
     await page.waitForSelector('#controls button[data-path="/BoostersPanel/AllUse"]');
     const uses = await page.$$eval(
         '#controls button[data-path$="Use"]',
@@ -466,6 +472,28 @@ async function main() {
         'the use buttons as a screen reader finds them');
     await page.evaluate(() => localStorage.removeItem('sharik.ExpBoost'));
     await page.reload();
+    await opened();
+
+    step('the address\'s tunables reach the game: with ?ads-fill=no no ad comes to the boosters panel');
+    const warnings = [];
+    const warned = (message) => {
+      if (message.type() === 'warning') warnings.push(message.text());
+    };
+    page.on('console', warned);
+    await page.goto(`${url}?ads-fill=no&ads-delay=soon&utm_source=mail`);
+    await opened();
+    await openBoostersPanel();
+    await until('text /BoostersPanel/VideoLine', '"Рекламы сейчас нет — попробуйте позже"');
+    // What the game cannot take from the address is said on the console and left out.
+    page.off('console', warned);
+    for (const line of [
+      'sharik: left out of the address: --ads-delay takes a number of seconds, not soon',
+      'sharik: left out of the address: unknown option --utm_source',
+    ]) {
+      assert.ok(warnings.includes(line), `no warning "${line}" among ${JSON.stringify(warnings)}`);
+    }
+    await page.screenshot({path: path.join(shotsDir, 'boosters-no-fill.png')});
+    await page.goto(url);
     await opened();
 
     step('quitting shows the closed state');
