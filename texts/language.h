@@ -51,7 +51,7 @@ struct RegimeTexts {
   int number;
   Phrase name;       // the chooser card's name, which the day's card and a shared picture show too
   Phrase rule;       // the card's rule, in one short line
-  Phrase hint = {};  // the training screen's hint line; none: the one that all its skill's show
+  Phrase hint = {};  // its training screen's hint line; none: the screen shows its default
 };
 enum class RegimePart { kName, kRule, kHint };
 
