@@ -78,7 +78,7 @@ void AddResultGuide(Object& root, Object& panel, TrainedSkill skill, const Resul
        Text(panel, "LevelText", {at.left, at.level_y}, kSmall, "", Align::kLeft));
   Bind(level, "numbers_text",
        Text(panel, "LevelNumbers", {at.right, at.level_y}, kSmall, "", Align::kRight));
-  // Room on the left for the widest level line, "Уровень 19 → 20".
+  // Room on the left for the widest level line: "Level 19 → 20" in Russian.
   const float bar_left = at.left + 2.95f;
   const float bar_right = at.right - 1.75f;
   Object& bar = Holder(panel, "LevelBar", {(bar_left + bar_right) * 0.5f, at.level_y});

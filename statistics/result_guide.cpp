@@ -58,12 +58,12 @@ void ExperienceBar::Update() {
   // What the main menu's next start will make of it.
   const std::int32_t leads_to = LevelsPaid(now).level;
   const bool rises = leads_to > level;
-  std::string line = TextOf(store(), kLevelCaption) + FormatNumber(level);
+  std::string line = TextOf(store(), TextId::kLevelCaption) + FormatNumber(level);
   if (rises) line += std::string(kLevelLeadsTo) + FormatNumber(leads_to);
   SetText(level_text, std::move(line));
   const std::int32_t held = std::min(now.experience, needed);
   SetText(numbers_text, FormatNumber(held) + "/" + FormatNumber(needed));
-  SetText(level_waits_text, TextOf(store(), kLevelWaits));
+  SetText(level_waits_text, TextOf(store(), TextId::kLevelWaits));
   if (level_waits_text) level_waits_text->SetShown(rises);
   if (rises && bar) {
     After(kLevelUpDelay, [this] { Tell(engine(), Cue::Kind::kLevelUp, bar); });
@@ -84,6 +84,6 @@ void SecondsUnits::Declare(Fields& fields) { fields.Add("units", units); }
 
 void SecondsUnits::Start() {
   for (Object* unit : units) {
-    SetText(unit, TextOf(store(), kSecondsUnit));
+    SetText(unit, TextOf(store(), TextId::kSecondsUnit));
   }
 }

@@ -18,11 +18,12 @@
 #include "feedback/settings.h"
 #include "menus/boosters_guide.h"
 #include "progress/progress_chart.h"
+#include "progress/regimes.h"
 #include "progress/saved_keys.h"
 #include "sim/session.h"
 #include "tests/desktop/font_measure.h"
 #include "tests/support/progress_summary.h"
-#include "texts/guide_texts.h"
+#include "texts/language.h"
 #include "texts/progress_texts.h"
 #include "texts/settings_texts.h"
 
@@ -63,8 +64,6 @@ Span BoxSpan(const Object& object) {
   const float half = object.size().x * 0.5f;
   return {x - half, x + half};
 }
-
-std::string Say(const Store& store, const TextRow& row) { return TextOf(store, row); }
 
 using Texts = std::function<std::vector<std::string>(const Store&)>;
 using Prepare = std::function<void(Session&)>;
@@ -139,10 +138,10 @@ Prepare HintPanel(int achievement) {
 
 // --- The texts that a label shows as the game goes on.
 
-Texts Rows(std::vector<TextRow> rows) {
+Texts Rows(std::vector<TextId> rows) {
   return [rows](const Store& store) {
     std::vector<std::string> texts;
-    for (const TextRow& row : rows) texts.push_back(Say(store, row));
+    for (const TextId row : rows) texts.push_back(TextOf(store, row));
     return texts;
   };
 }
@@ -150,8 +149,8 @@ Texts Rows(std::vector<TextRow> rows) {
 std::vector<std::string> RewardNotices(const Store& store) {
   std::vector<std::string> texts;
   for (std::int32_t count = 1; count <= 30; ++count) {
-    for (const CountedName* name : {&kExpBoosterName, &kAllBoosterName}) {
-      texts.push_back(EarnedText(store, count, *name));
+    for (const NounId name : {NounId::kExpBoosters, NounId::kAllBoosters}) {
+      texts.push_back(EarnedText(store, count, name));
     }
   }
   return texts;
@@ -182,8 +181,8 @@ std::vector<std::string> ChartNumbers(const Store&) {
 
 std::vector<std::string> RegimeTitles(const Store& store) {
   std::vector<std::string> texts;
-  for (const RegimeCardText& card : kRegimeCardTexts) {
-    texts.push_back(RegimeTitleText(store, card.screen));
+  for (const Regime& regime : Regimes()) {
+    texts.push_back(RegimeTitleText(store, regime.screen));
   }
   return texts;
 }
@@ -198,13 +197,15 @@ std::vector<std::string> Counts(const Store& store) {
 
 std::vector<std::string> TransferResults(const Store& store) {
   std::vector<std::string> texts;
-  for (const TextRow& row : kTransferResults) texts.push_back(Say(store, row));
+  for (const TextRow& row : kTransferResults) texts.push_back(TextOf(store, row.text));
   return texts;
 }
 
 std::vector<std::string> AchievementNames(const Store& store) {
   std::vector<std::string> texts;
-  for (const TextRow& row : kAchievementNames) texts.push_back(Say(store, row));
+  for (int number = 0; number < kAchievementCount; ++number) {
+    texts.push_back(TextOf(store, number, AchievementPart::kName));
+  }
   return texts;
 }
 
@@ -223,15 +224,15 @@ std::vector<Room> Rooms() {
   std::vector<Room> rooms;
   // The chooser's cards: the name on top, the rule beneath, or the record in its place once
   // there is one; a locked card's name and when it opens.
-  for (const RegimeCardText& card : kRegimeCardTexts) {
-    const std::string path = CardPath(card.screen);
+  for (const Regime& regime : Regimes()) {
+    const std::string path = CardPath(regime.screen);
     rooms.push_back({"ChooseGame", WidestRecords, path + "/Name", path, {}, {}});
     rooms.push_back({"ChooseGame", WidestRecords, path + "/Best", path, {}, {}});
     rooms.push_back({"ChooseGame", WidestRecords, path + "/Rule", path, {}, {}});
-    const char regime = card.screen.back();
-    if (regime == '5' || regime == '6') {
-      const std::string skill(card.screen.substr(0, card.screen.find('_')));
-      const std::string locked = "/" + skill + "/" + std::string(card.screen) + "Locked";
+    const char number = regime.screen.back();
+    if (number == '5' || number == '6') {
+      const std::string skill(regime.screen.substr(0, regime.screen.find('_')));
+      const std::string locked = "/" + skill + "/" + std::string(regime.screen) + "Locked";
       rooms.push_back({"ChooseGame", Locked, locked + "/Name", locked, {}, {}});
       rooms.push_back({"ChooseGame", Locked, locked + "/Text", locked, {}, {}});
     }
@@ -243,7 +244,7 @@ std::vector<Room> Rooms() {
                    "/BoostersPanel/VideoLine",
                    "/BoostersPanel",
                    {},
-                   Rows({kVideoShowsAnAd, kNoAdYet, kNoAdNow})});
+                   Rows({TextId::kVideoShowsAnAd, TextId::kNoAdYet, TextId::kNoAdNow})});
   rooms.push_back({"ChooseGame", Nothing, "/BoostersPanel/Title", "/BoostersPanel", {}, {}});
   for (const char* use : {"/BoostersPanel/ExpUse", "/BoostersPanel/AllUse"}) {
     rooms.push_back({"ChooseGame", Nothing, use, use, {}, {}});
@@ -297,7 +298,7 @@ std::vector<Room> Rooms() {
                      "/Switch_" + name,
                      "/Switch_" + name,
                      {},
-                     Rows({kSwitchOn, kSwitchOff})});
+                     Rows({TextId::kSwitchOn, TextId::kSwitchOff})});
   }
   rooms.push_back({"Settings", Nothing, "/Files/Caption", "", {"/Files/SaveFile"}, {}});
   rooms.push_back({"Settings", Nothing, "/Files/SaveFile", "/Files/SaveFile", {}, {}});

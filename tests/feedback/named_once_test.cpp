@@ -92,7 +92,7 @@ constexpr OtherMeaning kOtherMeanings[] = {
     {"points", "storage/sqlite_history.cpp", "the history table's column"},
     {"points", "game/progress_document.cpp", "a history row's field in a progress file"},
     {"points", "speed/speed_points_controller.h", "the speed points' class-wide total"},
-    {"points", "texts/progress_texts.h", "the English noun of the progress screen's trend"},
+    {"points", "texts/english.cpp", "the English noun of the speed trainings' points"},
     {"click", "script/script.cpp", "the runner's command"},
     {"click", "web/page/boot.js", "the browser's event"},
     {"click", "web/speech.js", "the browser's event"},
