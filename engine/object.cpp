@@ -83,8 +83,9 @@ void Object::UpdateActive(bool parent_active, std::vector<Object*>* woken) {
 namespace {
 
 // A line drawn smaller to fit takes this share of its room: a small window opens its font at
-// whole points and rounds each glyph to whole pixels, which widen a small line by up to a tenth.
-constexpr float kFittedShare = 0.9f;
+// whole points and rounds each glyph to whole pixels, which widen a small line by up to an
+// eighth.
+constexpr float kFittedShare = 0.875f;
 
 // Calls `take` with each line that a label is drawn in, top to bottom.
 template <class Take>

@@ -76,7 +76,7 @@ std::vector<std::string_view> LabelLines(const Label& label);
 void LabelLines(const Label& label, std::vector<std::string_view>* lines);
 // The height that a label's lines are drawn at, in world units: its own, unless its widest
 // line would be wider than its room at that height in the game's font (engine/text_width.h);
-// then smaller, so that the line takes nine tenths of the room, the rest kept for the whole
+// then smaller, so that the line takes seven eighths of the room, the rest kept for the whole
 // pixels that a small window sets a small font in. Cheap enough for every label of a frame.
 float DrawnHeight(const Label& label);
 

@@ -11,6 +11,8 @@ namespace {
 
 // DejaVu Sans: a line is 2384 of the font's units high, an em 2048.
 constexpr float kLine = 2384.0f;
+// The share of its room that a line drawn smaller takes.
+constexpr float kShare = 0.875f;
 
 TEST(TextWidth, AddsTheFontsAdvancesOfEachCharacterAndTheInkBeyondThem) {
   const struct {
@@ -68,8 +70,8 @@ TEST(DrawnHeight, ATextTooWideIsDrawnJustSmallEnoughToFit) {
   ASSERT_GT(Widest(label) * label.height, label.room);
   const float height = DrawnHeight(label);
   EXPECT_LT(height, 0.5f);
-  // Nine tenths of its room: the rest is kept for the pixels of a small window.
-  EXPECT_NEAR(Widest(label) * height, 0.9f * label.room, 1e-5f);
+  // Seven eighths of its room: the rest is kept for the pixels of a small window.
+  EXPECT_NEAR(Widest(label) * height, kShare * label.room, 1e-5f);
   // Wider rooms give it more, never more than its own height.
   EXPECT_LT(height, DrawnHeight(Sized("Choose your training", 0.5f, 3.0f)));
 }
@@ -77,14 +79,14 @@ TEST(DrawnHeight, ATextTooWideIsDrawnJustSmallEnoughToFit) {
 TEST(DrawnHeight, SeveralLinesFitByTheirWidest) {
   const Label lines = Sized("Level\nExperience 300 of 330\nok", 0.4f, 2.0f);
   const float widest = TextWidth("Experience 300 of 330");
-  EXPECT_NEAR(DrawnHeight(lines), 0.9f * 2.0f / widest, 1e-5f);
+  EXPECT_NEAR(DrawnHeight(lines), kShare * 2.0f / widest, 1e-5f);
   // A stacked label's lines are its words: a room for its widest word holds it.
   Label stacked = Sized("Average:     0.2833", 0.4f, TextWidth("Average:") * 0.4f);
   EXPECT_LT(DrawnHeight(stacked), 0.4f);
   stacked.stacked = true;
   EXPECT_EQ(DrawnHeight(stacked), 0.4f);
   stacked.room *= 0.5f;
-  EXPECT_NEAR(DrawnHeight(stacked), 0.9f * 0.2f, 1e-5f);
+  EXPECT_NEAR(DrawnHeight(stacked), kShare * 0.2f, 1e-5f);
 }
 
 TEST(DrawnHeight, AnUnboundedLabelNeverShrinks) {
