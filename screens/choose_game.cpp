@@ -119,6 +119,7 @@ void AddBoosterRow(Object& panel, const BoosterRow& row, WathVideo& boosters, Ch
   Object& caption = Text(panel, name + "Name", {-6.2f, row.y}, kSmall, "", Align::kLeft);
   Object& count = Text(panel, name + "Count", {1.75f, row.y}, kBody);
   count.SetSize({1.2f, kBody * 1.25f});
+  RoomUntil(caption, count.position().x - count.size().x * 0.5f);
   Object& running = Holder(panel, name + "Running", {2.75f, row.y});
   running.SetSize({0.7f, 0.7f});
   running.image() = Image{RunningMark()};

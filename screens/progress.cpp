@@ -85,10 +85,16 @@ void BuildProgress(Object& root) {
   // at its line, its count and trend below. Places are given from the board's centre.
   const auto on_board = [](float x, float y) { return Point2{kBoard.x + x, kBoard.y + y}; };
   Object& board = Panel(root, "Board", kBoard, {12.2f, 7.6f});
+  // The lines that two texts share, the one from the left and the other from the right, are
+  // shared out at the board's middle.
+  const auto half_line = [](Object& label) -> Object& {
+    return RoomUntil(label, kBoard.x, kTextGap / 2);
+  };
   Bind(progress, "title_text",
-       Text(board, "Regime", on_board(-5.8f, 3.25f), kHeading, "", Align::kLeft));
+       half_line(Text(board, "Regime", on_board(-5.8f, 3.25f), kHeading, "", Align::kLeft)));
   Bind(progress, "better_text",
-       Text(board, "Better", on_board(5.8f, 3.25f), kSmall, "", Align::kRight, kMutedText));
+       half_line(
+           Text(board, "Better", on_board(5.8f, 3.25f), kSmall, "", Align::kRight, kMutedText)));
   Object& chart = Holder(board, "Chart", on_board(0.5f, 0.35f));
   chart.SetSize({10.4f, 4.6f});
   chart.image() = Image{};
@@ -104,11 +110,11 @@ void BuildProgress(Object& root) {
   Bind(progress, "recent_text", recent);
   Bind(progress, "empty_text", Text(board, "Empty", on_board(0.0f, 0.35f), kBody));
   Bind(progress, "count_text",
-       Text(board, "Count", on_board(-5.8f, -2.85f), kBody, "", Align::kLeft));
+       half_line(Text(board, "Count", on_board(-5.8f, -2.85f), kBody, "", Align::kLeft)));
   Bind(progress, "trend_text",
        Text(board, "Trend", on_board(-5.8f, -3.4f), kBody, "", Align::kLeft));
   Bind(progress, "form_text",
-       Text(board, "Form", on_board(5.8f, -2.85f), kBody, "", Align::kRight));
+       half_line(Text(board, "Form", on_board(5.8f, -2.85f), kBody, "", Align::kRight)));
   // Every skill's form, under the board.
   Bind(progress, "skill_forms_text",
        Text(root, "SkillForms", {kBoard.x, -4.3f}, kBody, "", Align::kCentre, kMutedText));

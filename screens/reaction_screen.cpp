@@ -59,8 +59,9 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
   for (std::size_t row = 0; row < kCaptions.size(); ++row) {
     const float y = kRowY[row];
     Bind(captions, kCaptions[row],
-         Text(panel, std::string("Caption") + std::to_string(row + 1), {-4.9f, y}, kBody, "",
-              Align::kLeft));
+         RoomUntil(Text(panel, std::string("Caption") + std::to_string(row + 1), {-4.9f, y}, kBody,
+                        "", Align::kLeft),
+                   CaptionEnd(panel)));
     built.panel_values.push_back(&Live(Text(panel, std::string("Value") + std::to_string(row + 1),
                                             {4.3f, y}, kBody, "", Align::kRight)));
   }

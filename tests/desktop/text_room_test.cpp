@@ -1,8 +1,9 @@
 // Every text of ours fits the room it is drawn in, in both languages. Each is measured in the
-// game's font (tests/desktop/font_measure.h) at its label's height, and placed by the label's
-// anchor and alignment: it must lie inside its room, the box of what holds it (a card, a
-// panel, a button, the field) less a margin, and keep clear of what shares its line. A text
-// that does not is named, with how far it runs.
+// game's font (tests/desktop/font_measure.h) at the height its label draws it at (the label's
+// own, for every Russian and English text), and placed by the label's anchor and alignment:
+// it must lie inside its room, the box of what holds it (a card, a panel, a button, the
+// field) less a margin, and keep clear of what shares its line. A text that does not is
+// named, with how far it runs.
 
 #include <gtest/gtest.h>
 
@@ -39,13 +40,20 @@ struct Span {
   bool empty() const { return right <= left; }
 };
 
-// Where a text of a label lies across: its widest line placed by the label's alignment.
-Span TextSpan(FontMeasure& font, const Object& object, const std::string& text) {
+Label WithText(const Object& object, const std::string& text) {
   Label label = *object.label();
   label.text = text;
+  return label;
+}
+
+// Where a text of a label lies across: its widest line, at the height it is drawn at, placed
+// by the label's alignment.
+Span TextSpan(FontMeasure& font, const Object& object, const std::string& text) {
+  const Label label = WithText(object, text);
+  const float height = DrawnHeight(label);
   float width = 0.0f;
   for (const std::string_view line : LabelLines(label)) {
-    width = std::max(width, font.Width(std::string(line), label.height));
+    width = std::max(width, font.Width(std::string(line), height));
   }
   const float x = object.position().x;
   switch (label.align) {
@@ -369,6 +377,8 @@ TEST(TextRoom, EveryTextOfOursFitsTheRoomItIsDrawnIn) {
   const std::pair<const char*, Pointing> kReaders[] = {
       {"ru", Pointing::kTouch}, {"en", Pointing::kTouch}, {"en", Pointing::kMouse}};
   for (const auto& [language, pointing] : kReaders) {
+    const bool own_height =
+        std::string_view(language) == "ru" || std::string_view(language) == "en";
     for (const Room& room : Rooms()) {
       SCOPED_TRACE(std::string(language) + (pointing == Pointing::kMouse ? " with a mouse " : " ") +
                    room.screen + " " + room.label);
@@ -397,8 +407,13 @@ TEST(TextRoom, EveryTextOfOursFitsTheRoomItIsDrawnIn) {
         ASSERT_FALSE(text.empty()) << "no text to measure";
         ++measured;
         const Span span = TextSpan(font, *label, text);
+        const float height = DrawnHeight(WithText(*label, text));
         const std::string named = "\"" + text + "\" (" + Format(span.right - span.left) +
-                                  " wide at " + Format(label->label()->height) + ")";
+                                  " wide at " + Format(height) + ")";
+        // Russian and English are drawn as they always were: their rooms hold them whole.
+        if (own_height) {
+          EXPECT_EQ(height, label->label()->height) << named << " is drawn smaller than its label";
+        }
         EXPECT_GE(span.left, inside.left)
             << named << " runs " << Format(inside.left - span.left) << " past the left of its room";
         EXPECT_LE(span.right, inside.right)
