@@ -1,11 +1,15 @@
 #include "screens/spoken_names.h"
 
+#include <string>
+
 #include "engine/object.h"
+#include "progress/regimes.h"
 #include "texts/guide_texts.h"
 #include "texts/language.h"
 #include "texts/spoken_texts.h"
 
 static_assert(spoken::kAchievementButtons.size() == kAchievementNames.size());
+static_assert(spoken::kSkillTitles.size() == kSkillNames.size(), "a title per skill, in order");
 
 namespace {
 
@@ -46,12 +50,8 @@ std::string_view SpokenLanguage(const Store& store) { return IsRussian(store) ? 
 
 std::string ScreenTitle(const Store& store, std::string_view screen) {
   if (const TextRow* row = Row(spoken::kMenuTitles, screen)) return Say(store, *row);
-  for (const TextRow& skill : spoken::kSkillTitles) {
-    const std::string_view prefix = skill.field;
-    if (screen.size() == prefix.size() + 1 && screen.substr(0, prefix.size()) == prefix &&
-        screen.back() >= '1' && screen.back() <= '6') {
-      return Say(store, skill) + screen.back();
-    }
+  if (const Regime* regime = FindRegime(screen)) {
+    return Say(store, spoken::kSkillTitles[regime->skill]) + std::to_string(regime->number);
   }
   return "";
 }

@@ -19,8 +19,8 @@ std::string Say(const Store& store, std::string_view russian, std::string_view e
   return std::string(InLanguage(store, russian, english));
 }
 
-std::string SkillName(const Store& store, std::string_view screen) {
-  const std::optional<RegimeName> regime = ParseRegime(screen);
+// The skill's caption of a regime; the last skill's for a screen that is no regime.
+std::string SkillName(const Store& store, const Regime* regime) {
   return TextOf(store, kSkillCaptions[regime ? regime->skill : kSkillCaptions.size() - 1]);
 }
 
@@ -35,8 +35,11 @@ float Rounded(float value, bool time) { return RoundToPlaces(value, time ? 3 : 1
 std::string ChartNumberText(float value, bool time) { return FormatNumber(Rounded(value, time)); }
 
 std::string RegimeTitleText(const Store& store, std::string_view screen) {
+  const Regime* regime = FindRegime(screen);
+  if (regime) return SkillName(store, regime) + " · " + FormatNumber(regime->number);
+  // A history file may name a screen that is no regime: what follows its first underscore.
   const std::size_t underscore = screen.find('_');
-  return SkillName(store, screen) + " · " +
+  return SkillName(store, nullptr) + " · " +
          std::string(underscore == std::string_view::npos ? screen : screen.substr(underscore + 1));
 }
 
