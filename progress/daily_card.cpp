@@ -61,40 +61,47 @@ Track MakeTrack(const History& history, LocalDays& days, const Regime& regime) {
   return track;
 }
 
+// Every regime's track, and the room that a choice among them fills, kept from one choice to
+// the next so that the days of a long history do not each allocate it.
+struct Tracks {
+  std::vector<Track> all;
+  mutable std::vector<RegimeStanding> standings;
+  mutable std::vector<const Track*> candidates;
+};
+
 // The regime chosen for `day` among the skill's tracks that `candidate` allows; null when none.
 template <class Candidate>
-const Track* Chosen(const std::vector<Track>& tracks, std::size_t skill, std::int64_t day,
+const Track* Chosen(const Tracks& tracks, std::size_t skill, std::int64_t day,
                     const Candidate& candidate) {
-  std::vector<RegimeStanding> standings;
-  std::vector<const Track*> which;
-  standings.reserve(RegimesOf(skill).size());
-  which.reserve(RegimesOf(skill).size());
-  for (const Track& track : tracks) {
+  tracks.standings.clear();
+  tracks.candidates.clear();
+  for (const Track& track : tracks.all) {
     if (track.regime->skill != skill || !candidate(track)) continue;
-    standings.push_back(track.Standing());
-    which.push_back(&track);
+    tracks.standings.push_back(track.Standing());
+    tracks.candidates.push_back(&track);
   }
-  if (which.empty()) return nullptr;
-  const std::string_view screen = ChooseForDay(standings, day);
-  for (const Track* track : which) {
+  if (tracks.candidates.empty()) return nullptr;
+  const std::string_view screen = ChooseForDay(tracks.standings, day);
+  for (const Track* track : tracks.candidates) {
     if (track->regime->screen == screen) return track;
   }
   return nullptr;
 }
 
 // The regime chosen for `day` as that day is judged once it has passed (see daily_card.h).
-const Track* PastChosen(const std::vector<Track>& tracks, std::size_t skill, std::int64_t day) {
+const Track* PastChosen(const Tracks& tracks, std::size_t skill, std::int64_t day) {
   return Chosen(tracks, skill, day, [day](const Track& track) {
     return !track.regime->special || track.PlayedOn(day);
   });
 }
 
 // Whether a day before today was done (see daily_card.h), the tracks standing at its rows.
-bool PastDayDone(const std::vector<Track>& tracks, std::int64_t day) {
+bool PastDayDone(const Tracks& tracks, std::int64_t day) {
   // A day without a training of every skill is not done: no choice needs making.
   std::array<bool, kSkillNames.size()> played{};
-  for (const Track& track : tracks)
-    played[track.regime->skill] = played[track.regime->skill] || track.PlayedOn(day);
+  for (const Track& track : tracks.all) {
+    if (track.PlayedOn(day)) played[track.regime->skill] = true;
+  }
   if (std::find(played.begin(), played.end(), false) != played.end()) return false;
   for (std::size_t skill = 0; skill < kSkillNames.size(); ++skill) {
     const Track* chosen = PastChosen(tracks, skill, day);
@@ -106,8 +113,8 @@ bool PastDayDone(const std::vector<Track>& tracks, std::int64_t day) {
 // Today's entry of a skill: the regime offered now, unless it was not finished today but the
 // one that tomorrow's judgement of today picks was (the regimes offered changed during the
 // day): then that one, ticked, so that today's card and tomorrow's streak agree.
-DailyCard::Entry TodaysEntry(const std::vector<Track>& tracks, std::size_t skill,
-                             std::int64_t today, const RegimeOffer& offered) {
+DailyCard::Entry TodaysEntry(const Tracks& tracks, std::size_t skill, std::int64_t today,
+                             const RegimeOffer& offered) {
   const Track* now = Chosen(tracks, skill, today, [&offered](const Track& track) {
     return offered(track.regime->screen);
   });
@@ -122,9 +129,9 @@ DailyCard::Entry TodaysEntry(const std::vector<Track>& tracks, std::size_t skill
 
 DailyCard MakeDailyCard(const History& history, LocalDays& days, std::int64_t today,
                         const RegimeOffer& offered) {
-  std::vector<Track> tracks;
-  tracks.reserve(Regimes().size());
-  for (const Regime& regime : Regimes()) tracks.push_back(MakeTrack(history, days, regime));
+  Tracks tracks;
+  tracks.all.reserve(Regimes().size());
+  for (const Regime& regime : Regimes()) tracks.all.push_back(MakeTrack(history, days, regime));
 
   // The days before today that have rows, in order, each judged with the rows before it.
   DailyCard card;
@@ -132,7 +139,7 @@ DailyCard MakeDailyCard(const History& history, LocalDays& days, std::int64_t to
   std::int64_t last_done = std::numeric_limits<std::int64_t>::min();
   while (true) {
     std::int64_t day = today;
-    for (const Track& track : tracks) {
+    for (const Track& track : tracks.all) {
       if (track.before < track.days.size()) day = std::min(day, track.days[track.before]);
     }
     if (day >= today) break;
@@ -141,7 +148,7 @@ DailyCard MakeDailyCard(const History& history, LocalDays& days, std::int64_t to
       last_done = day;
       card.best_streak = std::max(card.best_streak, run);
     }
-    for (Track& track : tracks) track.Pass(day);
+    for (Track& track : tracks.all) track.Pass(day);
   }
 
   bool today_done = true;
