@@ -19,16 +19,16 @@ void RegimeCards::Declare(Fields& fields) {
 }
 
 std::optional<std::string> CardRecordValue(const Store& store, const std::string& screen) {
-  const RegimeRecord* record = FindRegimeRecord(screen);
-  if (!record) return std::nullopt;
-  if (record->kind == RecordKind::kPoints) {
-    const std::optional<std::int32_t> points = ReadPointsRecord(store, record->key);
+  const Regime* regime = FindRegime(screen);
+  if (!regime) return std::nullopt;
+  if (regime->record == RecordKind::kPoints) {
+    const std::optional<std::int32_t> points = ReadPointsRecord(store, regime->record_key);
     if (!points) return std::nullopt;
     return CountedText(store, *points, NounId::kPoints);
   }
-  const std::optional<float> value = ReadRecord(store, record->key, record->kind);
+  const std::optional<float> value = ReadRecord(store, regime->record_key, regime->record);
   if (!value) return std::nullopt;
-  return SecondsText(store, RecordNumberText(record->kind, *value));
+  return SecondsText(store, RecordNumberText(regime->record, *value));
 }
 
 namespace {

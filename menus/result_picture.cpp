@@ -40,9 +40,8 @@ std::string FileName(std::int64_t day, std::int32_t clock) {
 std::optional<ResultPicture> ResultPictureOf(const Store& store, const History& history,
                                              std::string_view screen, LocalDays& days) {
   const History::Rows& rows = history.Of(screen);
-  const RegimeRecord* record = FindRegimeRecord(screen);
   const Regime* regime = FindRegime(screen);
-  if (rows.empty() || !record || !regime) return std::nullopt;
+  if (rows.empty() || !regime) return std::nullopt;
   const HistoryRow& last = rows.back();
   // Within what a count can hold, whatever a history file says.
   const float result = std::clamp(last.result, -1e9f, 1e9f);
@@ -51,10 +50,10 @@ std::optional<ResultPicture> ResultPictureOf(const Store& store, const History& 
   picture.file_name = FileName(day, days.ClockOf(last.time));
   picture.regime = TextOf(store, kSkillCaptions[regime->skill]) + " · " +
                    TextOf(store, *regime, RegimePart::kName);
-  picture.caption = TextOf(store, CaptionOf(record->kind));
-  picture.result = record->kind == RecordKind::kPoints
+  picture.caption = TextOf(store, CaptionOf(regime->record));
+  picture.result = regime->record == RecordKind::kPoints
                        ? CountedText(store, static_cast<std::int32_t>(result), NounId::kPoints)
-                       : SecondsText(store, RecordNumberText(record->kind, result));
+                       : SecondsText(store, RecordNumberText(regime->record, result));
   picture.record = CardRecordText(store, std::string(screen));
   picture.date = LongDateText(store, day);
   return picture;

@@ -1,28 +1,12 @@
 #include "progress/records.h"
 
 #include <algorithm>
-#include <array>
-#include <vector>
 
 #include "numbers/numbers.h"
 #include "progress/saved_keys.h"
 #include "progress/stored_values.h"
 
 using enum RecordKind;
-
-const RegimeRecord* FindRegimeRecord(std::string_view screen) {
-  static const std::vector<RegimeRecord> records = [] {
-    std::vector<RegimeRecord> made;
-    for (const Regime& regime : Regimes()) {
-      made.push_back({regime.screen, regime.record_key, regime.record, regime.second_key});
-    }
-    return made;
-  }();
-  for (const RegimeRecord& record : records) {
-    if (record.screen == screen) return &record;
-  }
-  return nullptr;
-}
 
 std::optional<float> ReadRecord(const Store& store, std::string_view key, RecordKind kind) {
   if (kind == kPoints) {

@@ -9,15 +9,7 @@
 
 class Store;
 
-struct RegimeRecord {
-  std::string_view screen;
-  std::string_view key;  // the record a card shows: for reaction, the best average
-  RecordKind kind;
-  std::string_view second_key = {};  // reaction's best single time
-};
-
-// The record of a regime's screen; null for a screen that keeps none.
-const RegimeRecord* FindRegimeRecord(std::string_view screen);
+// A regime's records are named by its row in progress/regimes.h (record_key, second_key).
 
 // The stored record, or nullopt while there is none: a missing or unreadable key, the
 // first-run value of a time record, or no points yet.

@@ -2,18 +2,20 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <span>
-#include <string>
 #include <string_view>
 
 // The regimes of the game, one row each: everything that lists, opens, records or names a
-// regime reads this table. A new regime is a row here (its texts and pictures are keyed by
-// the row: its skill and number) and its own rule and screen.
+// regime reads this table. A new regime is a row here (its texts are keyed by the row: its
+// skill and number), its own rule, and its screen, which registers itself and its card's
+// pictogram under the row (screens/regime_screens.h).
 
 // The skills in the order every table counts them: reaction, speed, attention (progress/
-// skills.h holds their saved keys in the same order).
+// skills.h holds their saved keys in the same order), and each one's index among them.
 inline constexpr std::array<std::string_view, 3> kSkillNames{"Reaction", "Speed", "Attention"};
+inline constexpr std::size_t kReactionSkill = 0;
+inline constexpr std::size_t kSpeedSkill = 1;
+inline constexpr std::size_t kAttentionSkill = 2;
 
 // How a regime's record is kept and read: reaction times (seconds, 4 places, lower is
 // better), attention times (whole seconds, lower is better) or speed points (higher is
@@ -40,12 +42,3 @@ std::span<const Regime> Regimes();
 std::span<const Regime> RegimesOf(std::size_t skill);
 // The regime played on this screen; null for a screen that is no regime.
 const Regime* FindRegime(std::string_view screen);
-
-// Being replaced by the rows above: a regime's skill and number parsed from its screen's name.
-inline constexpr int kRegimesPerSkill = 6;
-struct RegimeName {
-  std::size_t skill = 0;
-  int number = 1;
-};
-std::optional<RegimeName> ParseRegime(std::string_view screen);
-std::string RegimeScreen(std::size_t skill, int number);

@@ -1,8 +1,10 @@
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "menus/scene_url_controller.h"
+#include "progress/regimes.h"
 #include "screens/builders.h"
 #include "screens/layout.h"
 #include "screens/navigation.h"
@@ -39,42 +41,31 @@ void BuildProgress(Object& root) {
   Object& back = BackButton(root, navigation, "Statistics");
   Bind(captions, "back_text", back);
 
-  // At the left, a tab per skill, and under them the chosen skill's regimes 1 to 6 in two rows
-  // of three, each named by the screen it shows; every one a finger's size.
-  struct Skill {
-    const char* name;
-    const char* caption;
-    std::array<const char*, 6> screens;
-  };
-  const std::array<Skill, 3> kSkills{{
-      {"Reaction",
-       "react_text",
-       {"Reaction_1", "Reaction_2", "Reaction_3", "Reaction_4", "Reaction_5", "Reaction_6"}},
-      {"Speed", "speed_text", {"Speed_1", "Speed_2", "Speed_3", "Speed_4", "Speed_5", "Speed_6"}},
-      {"Attention",
-       "attent_text",
-       {"Attention_1", "Attention_2", "Attention_3", "Attention_4", "Attention_5", "Attention_6"}},
-  }};
+  // At the left, a tab per skill, and under them the chosen skill's regimes in rows of three,
+  // each named by the screen it shows and numbered; every one a finger's size.
+  constexpr std::array<const char*, 3> kCaptions{"react_text", "speed_text", "attent_text"};
+  static_assert(kCaptions.size() == kSkillNames.size());
   Object& tab_holder = Holder(root, "Tabs");
   std::vector<Object*> tabs;
   std::vector<Object*> buttons;
-  for (std::size_t s = 0; s < kSkills.size(); ++s) {
-    const Skill& skill = kSkills[s];
-    Object& tab = ButtonBox(tab_holder, skill.name,
-                            {kColumnX, kFirstTabY - kTabPitch * static_cast<float>(s)},
-                            {kColumnWidth, kFingerHigh});
-    Bind(captions, skill.caption, tab);
-    OnClick(tab, progress, "ShowRegime", Arg::String(skill.screens.front()));
+  for (std::size_t s = 0; s < kSkillNames.size(); ++s) {
+    const std::string skill(kSkillNames[s]);
+    const std::span<const Regime> regimes = RegimesOf(s);
+    Object& tab =
+        ButtonBox(tab_holder, skill, {kColumnX, kFirstTabY - kTabPitch * static_cast<float>(s)},
+                  {kColumnWidth, kFingerHigh});
+    Bind(captions, kCaptions[s], tab);
+    OnClick(tab, progress, "ShowRegime", Arg::String(std::string(regimes.front().screen)));
     tabs.push_back(&tab);
-    Object& row = Holder(root, skill.name);
-    for (std::size_t i = 0; i < skill.screens.size(); ++i) {
+    Object& row = Holder(root, skill);
+    for (std::size_t i = 0; i < regimes.size(); ++i) {
+      const std::string screen(regimes[i].screen);
       const float column = static_cast<float>(i % 3) - 1.0f;
       const float line = static_cast<float>(i / 3);
-      Object& button =
-          ButtonBox(row, skill.screens[i],
-                    {kColumnX + kRegimePitch.x * column, kFirstRegimeY - kRegimePitch.y * line},
-                    kRegimeSize, std::to_string(i + 1), kHeading);
-      OnClick(button, progress, "ShowRegime", Arg::String(skill.screens[i]));
+      Object& button = ButtonBox(
+          row, screen, {kColumnX + kRegimePitch.x * column, kFirstRegimeY - kRegimePitch.y * line},
+          kRegimeSize, std::to_string(regimes[i].number), kHeading);
+      OnClick(button, progress, "ShowRegime", Arg::String(screen));
       buttons.push_back(&button);
     }
   }

@@ -1,5 +1,7 @@
 #include "screens/spoken_names.h"
 
+#include <string>
+
 #include "engine/object.h"
 #include "numbers/numbers.h"
 #include "progress/regimes.h"
@@ -7,6 +9,7 @@
 #include "texts/spoken_texts.h"
 
 static_assert(spoken::kAchievementButtons.size() == kAchievementCount);
+static_assert(spoken::kSkillTitles.size() == kSkillNames.size(), "a title per skill, in order");
 
 namespace {
 

@@ -259,7 +259,7 @@ bool FormQuery(const Query& q) {
   const auto skill = std::find(kSkillNames.begin(), kSkillNames.end(), name);
   if (skill != kSkillNames.end()) {
     form = SkillForm(history, static_cast<std::size_t>(skill - kSkillNames.begin()));
-  } else if (ParseRegime(name)) {
+  } else if (FindRegime(name)) {
     form = RegimeForm(name, history.Of(name));
   } else {
     *q.error = "no regime or skill " + name;

@@ -6,6 +6,7 @@
 #include "feedback/cue.h"
 #include "numbers/numbers.h"
 #include "progress/levels.h"
+#include "progress/records.h"
 #include "progress/stored_values.h"
 #include "texts/amounts.h"
 #include "texts/guide_texts.h"
@@ -16,25 +17,25 @@ void NewRecordMark::Declare(Fields& fields) {
 }
 
 void NewRecordMark::Start() {
-  record_ = FindRegimeRecord(ScreenName());
-  if (record_) {
-    before_ = ReadRecord(store(), record_->key, record_->kind);
-    if (!record_->second_key.empty())
-      before2_ = ReadRecord(store(), record_->second_key, record_->kind);
+  regime_ = FindRegime(ScreenName());
+  if (regime_) {
+    before_ = ReadRecord(store(), regime_->record_key, regime_->record);
+    if (!regime_->second_key.empty())
+      before2_ = ReadRecord(store(), regime_->second_key, regime_->record);
   }
   if (mark) mark->Hide();
   if (mark2) mark2->Hide();
 }
 
 void NewRecordMark::Update() {
-  if (decided_ || !record_ || !result_panel || !result_panel->shown()) return;
+  if (decided_ || !regime_ || !result_panel || !result_panel->shown()) return;
   decided_ = true;
-  const RecordKind kind = record_->kind;
+  const RecordKind kind = regime_->record;
   if (mark) {
-    mark->SetShown(RecordImproved(kind, before_, ReadRecord(store(), record_->key, kind)));
+    mark->SetShown(RecordImproved(kind, before_, ReadRecord(store(), regime_->record_key, kind)));
   }
-  if (mark2 && !record_->second_key.empty()) {
-    mark2->SetShown(RecordImproved(kind, before2_, ReadRecord(store(), record_->second_key, kind)));
+  if (mark2 && !regime_->second_key.empty()) {
+    mark2->SetShown(RecordImproved(kind, before2_, ReadRecord(store(), regime_->second_key, kind)));
   }
 }
 

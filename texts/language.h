@@ -39,11 +39,6 @@ struct NumberForm {
   std::string_view unit_space;    // between a number and its unit
 };
 
-// The skills by their index in kSkillNames, as the tables key their regimes.
-enum SkillIndex : std::size_t { kReactionSkill, kSpeedSkill, kAttentionSkill };
-static_assert(kSkillNames[kReactionSkill] == "Reaction" && kSkillNames[kSpeedSkill] == "Speed" &&
-              kSkillNames[kAttentionSkill] == "Attention");
-
 // A regime's texts, keyed by its row of the regime table (progress/regimes.h): its skill and
 // number.
 struct RegimeTexts {

@@ -16,8 +16,8 @@ namespace {
 // The trend's texts name its runs in words; they follow the chart's figures.
 static_assert(ProgressSummary::kTrendRun == 10, "the trend's texts say \"10\" and \"20\"");
 
-std::string SkillName(const Store& store, std::string_view screen) {
-  const std::optional<RegimeName> regime = ParseRegime(screen);
+// The skill's caption of a regime; the last skill's for a screen that is no regime.
+std::string SkillName(const Store& store, const Regime* regime) {
   return TextOf(store, kSkillCaptions[regime ? regime->skill : kSkillCaptions.size() - 1]);
 }
 
@@ -32,8 +32,11 @@ float Rounded(float value, bool time) { return RoundToPlaces(value, time ? 3 : 1
 std::string ChartNumberText(float value, bool time) { return FormatNumber(Rounded(value, time)); }
 
 std::string RegimeTitleText(const Store& store, std::string_view screen) {
+  const Regime* regime = FindRegime(screen);
+  if (regime) return SkillName(store, regime) + " · " + FormatNumber(regime->number);
+  // A history file may name a screen that is no regime: what follows its first underscore.
   const std::size_t underscore = screen.find('_');
-  return SkillName(store, screen) + " · " +
+  return SkillName(store, nullptr) + " · " +
          std::string(underscore == std::string_view::npos ? screen : screen.substr(underscore + 1));
 }
 

@@ -240,6 +240,15 @@ async function main() {
     await page.setViewportSize({width: kPhone.width, height: kPhone.height});
     await page.waitForSelector('#turn', {state: 'hidden', timeout: 5000});
     await until('screen', 'ChooseGame');
+    // Each regime's screen file registers its card's pictogram, with its screen, and the page
+    // links it in as the native builds do.
+    for (const skill of ['Reaction', 'Speed', 'Attention']) {
+      for (let number = 1; number <= 6; ++number) {
+        const holder = number <= 4 ? '' : `/Special${skill}${number - 4}`;
+        const card = `/${skill}${holder}/${skill}_${number}`;
+        assert.strictEqual(await one(`image ${card}/Picture`), `regime-${skill}_${number}`, card);
+      }
+    }
     await tap('/Reaction/Reaction_1');
     await until('screen', 'Reaction_1');
 
