@@ -6,6 +6,7 @@
 #include "numbers/numbers.h"
 #include "progress/regimes.h"
 #include "texts/language.h"
+#include "texts/slots.h"
 #include "texts/spoken_texts.h"
 
 static_assert(spoken::kAchievementButtons.size() == kAchievementCount);
@@ -57,7 +58,10 @@ std::string ScreenTitle(const Store& store, std::string_view screen) {
 }
 
 std::string ButtonName(const Store& store, const Object& button) {
-  if (const TextRow* row = Row(spoken::kButtonNames, button.name())) return Say(store, *row);
+  if (const TextRow* row = Row(spoken::kButtonNames, button.name())) {
+    // The words the button shows, as the screen shows them, so that the two never differ.
+    return Filled(Say(store, *row), {{"shown", ShownWords(button)}});
+  }
   for (std::size_t i = 0; i < spoken::kAchievementButtons.size(); ++i) {
     if (button.name() != spoken::kAchievementButtons[i]) continue;
     return TextOf(store, TextId::kAchievementBefore) +

@@ -25,7 +25,8 @@ inline constexpr std::array<TextId, 3> kSkillTitles{TextId::kReactionTitle, Text
                                                     TextId::kAttentionTitle};
 
 // By button name. A name says what the button shows first, where it shows words: the
-// language's code, the file buttons' words, the booster's name beside a use button.
+// language's code and the file buttons' words fill its "{shown}", the booster's name beside a
+// use button is written in it.
 inline constexpr std::array<TextRow, 10> kButtonNames{{
     {"Quit", TextId::kQuitName},
     // The main menu's gear.

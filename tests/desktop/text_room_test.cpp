@@ -24,6 +24,7 @@
 #include "sim/session.h"
 #include "tests/desktop/font_measure.h"
 #include "tests/support/progress_summary.h"
+#include "tests/support/pseudo_language.h"
 #include "texts/language.h"
 #include "texts/progress_texts.h"
 #include "texts/settings_texts.h"
@@ -373,19 +374,21 @@ TEST(TextRoom, EveryTextOfOursFitsTheRoomItIsDrawnIn) {
   FontMeasure font;
   ASSERT_TRUE(font.ok()) << "DejaVu Sans cannot be opened";
   int measured = 0;
-  // English hints say "Tap" to a finger and "Click" to a mouse.
-  const std::pair<const char*, Pointing> kReaders[] = {
-      {"ru", Pointing::kTouch}, {"en", Pointing::kTouch}, {"en", Pointing::kMouse}};
+  // English hints say "Tap" to a finger and "Click" to a mouse; the pseudo-language, longer
+  // than both, shows whether a longer language would still fit.
+  const std::pair<const char*, Pointing> kReaders[] = {{"ru", Pointing::kTouch},
+                                                       {"en", Pointing::kTouch},
+                                                       {"en", Pointing::kMouse},
+                                                       {"pseudo", Pointing::kTouch},
+                                                       {"pseudo", Pointing::kMouse}};
   for (const auto& [language, pointing] : kReaders) {
-    const bool own_height =
-        std::string_view(language) == "ru" || std::string_view(language) == "en";
     for (const Room& room : Rooms()) {
       SCOPED_TRACE(std::string(language) + (pointing == Pointing::kMouse ? " with a mouse " : " ") +
                    room.screen + " " + room.label);
       std::ostringstream messages;
       Session session({}, messages);
       Engine& engine = session.game().engine();
-      engine.store().SetString(keys::kLang, language);
+      const TestLanguage shown(engine.store(), language);
       engine.SetPointing(pointing);
       // A regime with a long history, for the progress screen.
       for (int i = 0; i < 30; ++i) {
@@ -411,7 +414,7 @@ TEST(TextRoom, EveryTextOfOursFitsTheRoomItIsDrawnIn) {
         const std::string named = "\"" + text + "\" (" + Format(span.right - span.left) +
                                   " wide at " + Format(height) + ")";
         // Russian and English are drawn as they always were: their rooms hold them whole.
-        if (own_height) {
+        if (!shown.pseudo()) {
           EXPECT_EQ(height, label->label()->height) << named << " is drawn smaller than its label";
         }
         EXPECT_GE(span.left, inside.left)

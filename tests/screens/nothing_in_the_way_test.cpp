@@ -16,6 +16,7 @@
 #include "engine/engine.h"
 #include "sim/session.h"
 #include "tests/support/object_tree.h"
+#include "tests/support/pseudo_language.h"
 
 namespace {
 
@@ -152,13 +153,13 @@ Rect Centres(const Engine& engine, const Object& ball, Range range) {
 }
 
 TEST(NothingInTheWay, NoBallRangeOverlapsWhatTheScreenShowsDuringPlay) {
-  for (const char* language : {"ru", "en"}) {
+  for (const char* language : kTestLanguages) {
     for (const Case& each : kCases) {
       SCOPED_TRACE(std::string(each.screen) + " " + language);
       std::ostringstream messages;
       Session session({}, messages);
       Engine& engine = session.game().engine();
-      engine.store().SetString("Lang", language);
+      const TestLanguage shown(engine.store(), language);
       ASSERT_TRUE(engine.LoadNow(each.screen));
       // Past the three-second countdown.
       for (int i = 0; i < 200; ++i) engine.Step(1.0f / 60.0f);

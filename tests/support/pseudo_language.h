@@ -9,11 +9,14 @@
 
 #include <cstddef>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "progress/saved_keys.h"
+#include "storage/store.h"
 #include "texts/language.h"
 
 namespace pseudo {
@@ -106,4 +109,21 @@ class ScopedPseudoLanguage {
   ~ScopedPseudoLanguage() { OverrideLanguageForTests(nullptr); }
   ScopedPseudoLanguage(const ScopedPseudoLanguage&) = delete;
   ScopedPseudoLanguage& operator=(const ScopedPseudoLanguage&) = delete;
+};
+
+// The languages a screen test runs in: the game's two and the pseudo-language.
+inline constexpr const char* kTestLanguages[] = {"ru", "en", "pseudo"};
+
+// Shows one of kTestLanguages while it lives: "Lang" holds the game's language, or English (the
+// pseudo-language's source) with the pseudo-language over it.
+class TestLanguage {
+ public:
+  TestLanguage(Store& store, std::string_view name) {
+    if (name == "pseudo") pseudo_.emplace();
+    store.SetString(keys::kLang, pseudo_ ? "en" : std::string(name));
+  }
+  bool pseudo() const { return pseudo_.has_value(); }
+
+ private:
+  std::optional<ScopedPseudoLanguage> pseudo_;
 };
