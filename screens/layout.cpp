@@ -1,16 +1,14 @@
 #include "screens/layout.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include "engine/invariant.h"
 
 namespace layout {
 namespace {
 
 [[noreturn]] void WiringFault(const Component& component, std::string_view what,
                               std::string_view name) {
-  std::fprintf(stderr, "screen wiring: %s has no %s named %.*s\n", component.ClassName(),
-               std::string(what).c_str(), static_cast<int>(name.size()), name.data());
-  std::abort();
+  BrokenInvariant("screen wiring: " + std::string(component.ClassName()) + " has no " +
+                  std::string(what) + " named " + std::string(name));
 }
 
 }  // namespace
@@ -117,9 +115,7 @@ void Bind(Component& component, std::string_view field, std::vector<const Pictur
 }
 
 void OnClick(Object& button, Component& target, std::string_view operation, Arg arg) {
-  Fields fields;
-  target.Declare(fields);
-  const Operation* found = fields.FindOperation(operation);
+  const Operation* found = target.DeclaredFields().FindOperation(operation);
   if (!found || found->takes != arg.kind || !button.button()) {
     WiringFault(target, "operation for this button", operation);
   }
