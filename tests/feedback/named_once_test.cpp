@@ -90,7 +90,7 @@ struct OtherMeaning {
 constexpr OtherMeaning kOtherMeanings[] = {
     {"hit", "attention/multitouch.cpp", "the dispatcher's field: where its ray met"},
     {"points", "storage/sqlite_tables.cpp", "the history table's column"},
-    {"points", "game/progress_document.cpp", "a history row's field in a progress file"},
+    {"points", "game/progress_history.cpp", "a history row's field in a progress file"},
     {"points", "speed/speed_points_controller.h", "the speed points' class-wide total"},
     {"points", "texts/progress_texts.h", "the English noun of the progress screen's trend"},
     {"click", "script/script.cpp", "the runner's command"},
