@@ -95,7 +95,6 @@ class Engine {
   // changes nothing.
   void RequestScreen(std::string_view name);
   const std::string& screen_name() const { return screen_name_; }
-  const std::string* pending_screen() const;
   const ScreenCatalog& screens() const { return screens_; }
 
   // Input for the next frame.
@@ -238,8 +237,8 @@ class Engine {
   // Every object of the screen, then of the overlay, back to front, shown or not: kept
   // between changes of the trees or of a z, so that a hit test only walks it.
   struct Layers {
-    std::vector<const Object*> screen;
-    std::vector<const Object*> overlay;
+    std::vector<Object*> screen;
+    std::vector<Object*> overlay;
   };
   // What a hit test reads of an object with a collider, side by side for all of them, front
   // to back: the overlay's, then the screen's.
@@ -250,9 +249,9 @@ class Engine {
     bool circle;
     bool shown;
     bool beyond_field;  // pressed beyond the field's edges too
-    const Object* object;
+    Object* object;
   };
-  static HitShape ShapeOf(const Object& object);
+  static HitShape ShapeOf(Object& object);
   void OrderChanged() { order_stale_ = true; }
   // A shown flag, a place or a size changed (not a z): the copy of it follows.
   void HitShapeChanged(const Object& object);

@@ -10,9 +10,7 @@ Listener Listener::Operation(Component& target, std::string_view operation, Arg 
   // Looked up on the component that the listener calls when clicked: a rebound copy runs its
   // own operation.
   return Listener(target, [name = std::string(operation), arg = std::move(arg)](Component& self) {
-    Fields fields;
-    self.Declare(fields);
-    if (const ::Operation* found = fields.FindOperation(name)) found->run(arg);
+    if (const ::Operation* found = self.DeclaredFields().FindOperation(name)) found->run(arg);
   });
 }
 

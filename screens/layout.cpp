@@ -2,17 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+
+#include "engine/invariant.h"
 
 namespace layout {
 namespace {
 
 [[noreturn]] void WiringFault(const Component& component, std::string_view what,
                               std::string_view name) {
-  std::fprintf(stderr, "screen wiring: %s has no %s named %.*s\n", component.ClassName(),
-               std::string(what).c_str(), static_cast<int>(name.size()), name.data());
-  std::abort();
+  BrokenInvariant("screen wiring: " + std::string(component.ClassName()) + " has no " +
+                  std::string(what) + " named " + std::string(name));
 }
 
 // How wide a text standing at `x` may be between `left` and `right`, by its alignment.
@@ -163,9 +162,7 @@ void Bind(Component& component, std::string_view field, std::vector<const Pictur
 }
 
 void OnClick(Object& button, Component& target, std::string_view operation, Arg arg) {
-  Fields fields;
-  target.Declare(fields);
-  const Operation* found = fields.FindOperation(operation);
+  const Operation* found = target.DeclaredFields().FindOperation(operation);
   if (!found || found->takes != arg.kind || !button.button()) {
     WiringFault(target, "operation for this button", operation);
   }

@@ -91,8 +91,8 @@ struct OtherMeaning {
 };
 constexpr OtherMeaning kOtherMeanings[] = {
     {"hit", "attention/multitouch.cpp", "the dispatcher's field: where its ray met"},
-    {"points", "storage/sqlite_history.cpp", "the history table's column"},
-    {"points", "game/progress_document.cpp", "a history row's field in a progress file"},
+    {"points", "storage/sqlite_tables.cpp", "the history table's column"},
+    {"points", "game/progress_history.cpp", "a history row's field in a progress file"},
     {"points", "speed/speed_points_controller.h", "the speed points' class-wide total"},
     {"points", "texts/english.cpp", "the English noun of the speed trainings' points"},
     {"click", "script/script.cpp", "the runner's command"},
