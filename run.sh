@@ -142,7 +142,13 @@ case "$command" in
     elif [ "${2:-}" = "--sanitize" ]; then
       install_missing
       build build-sanitize -DSHARIK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-      ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+      # Leaks are checked, all but the system libraries' own that tests/tools/lsan.supp names.
+      # The window's X server has no GL here (SHARIK_XVFB_GL=no), so the window draws with SDL's
+      # software renderer, as on a machine without GL: Mesa's GL driver leaks when it starts and
+      # is unloaded before the check at exit, where its leaks have no library's name to go by.
+      ASAN_OPTIONS=detect_leaks=1 \
+        LSAN_OPTIONS="suppressions=$PWD/tests/tools/lsan.supp:print_suppressions=0" \
+        UBSAN_OPTIONS=print_stacktrace=1 SHARIK_XVFB_GL=no \
         ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
     else
       packages+=("${web_packages[@]}" "${web_test_packages[@]}")

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "adnet/ads.h"
+#include "adnet/house_ads_tunables.h"
 #include "engine/recent_lines.h"
 
 class Engine;
+class Tunables;
 
 // The game's own ad network, which behaves like a real one so that every path of the game
 // can be played by hand and scripted:
@@ -24,15 +26,19 @@ class Engine;
 // is gone are dropped.
 class HouseAds : public AdNetwork {
  public:
+  // The defaults are the tunables' (adnet/house_ads_tunables.h).
   struct Settings {
-    bool fill = true;
-    float load_delay = 1.0f;
+    bool fill = kAdsFill.fallback != 0.0;
+    float load_delay = static_cast<float>(kAdsDelay.fallback);
     bool fail_next_show = false;
     // How long a rewarded video runs before closing it counts as watched to the end.
-    float countdown = 5.0f;
+    float countdown = static_cast<float>(kAdsCountdown.fallback);
     // The placements served as rewarded videos; every other one is an interstitial. This is
     // the network's own set-up of the game's placements.
     std::vector<std::string> rewarded = {"rewardedVideo"};
+
+    // The settings that a front end's tunables ask for.
+    static Settings Tuned(const Tunables& tunables);
   };
 
   struct ShownAd {

@@ -3,7 +3,6 @@
 #include "ads/wath_video.h"
 #include "engine/object.h"
 #include "progress/saved_keys.h"
-#include "texts/guide_texts.h"
 #include "texts/language.h"
 
 void BoostersLooks::Declare(Fields& fields) {
@@ -14,16 +13,16 @@ void BoostersLooks::Declare(Fields& fields) {
 }
 
 void BoostersLooks::Start() {
-  SetText(title, TextOf(store(), kBoostersTitle));
-  for (Object* use : {exp_use, all_use}) SetText(use, TextOf(store(), kUseBooster));
+  SetText(title, TextOf(store(), TextId::kBoosters));
+  for (Object* use : {exp_use, all_use}) SetText(use, TextOf(store(), TextId::kUseBooster));
 }
 
 void BoostersLooks::Update() {
   const WathVideo* boosters = object().Get<WathVideo>();
   const WathVideo::Video video = boosters ? boosters->video() : WathVideo::Video::kWaiting;
-  const TextRow& line = video == WathVideo::Video::kWaiting ? kNoAdYet
-                        : video == WathVideo::Video::kSpent ? kNoAdNow
-                                                            : kVideoShowsAnAd;
+  const TextId line = video == WathVideo::Video::kWaiting ? TextId::kNoAdYet
+                      : video == WathVideo::Video::kSpent ? TextId::kNoAdNow
+                                                          : TextId::kVideoShowsAnAd;
   SetText(video_line, TextOf(store(), line));
   // Disabled (which the drawing fades and a screen reader is told) while none is left: a use
   // spends nothing then (BoosterUsable), so the press the button no longer takes did nothing.

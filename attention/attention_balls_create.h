@@ -4,7 +4,7 @@
 
 #include "attention/attention_training.h"
 
-// The attention trainings of "Attention_1" to "Attention_5", once on each screen: the screen's
+// The trainings of attention regimes 1 to 5, once on each one's screen: the screen's
 // name selects how many balls are scattered, the points table and the record. Every ball is
 // a copy of the template `ball` and carries OnBallAttention.
 class AttentionBallsCreate : public Behaviour<AttentionBallsCreate, AttentionTraining> {

@@ -13,6 +13,7 @@
 #include "game/file_stores.h"
 #include "game/game.h"
 #include "game/progress_document.h"
+#include "progress/regimes.h"
 #include "storage/memory_store.h"
 #include "storage/sqlite_history.h"
 #include "storage/sqlite_store.h"
@@ -21,9 +22,7 @@ namespace {
 
 const std::vector<std::string> kTrainings = [] {
   std::vector<std::string> names;
-  for (const char* skill : {"Reaction_", "Speed_", "Attention_"}) {
-    for (int regime = 1; regime <= 6; ++regime) names.push_back(skill + std::to_string(regime));
-  }
+  for (const Regime& regime : Regimes()) names.emplace_back(regime.screen);
   return names;
 }();
 

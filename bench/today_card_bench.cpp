@@ -21,15 +21,13 @@ constexpr std::int64_t kLastNoon = 19783 * kDay + 12 * 3600;
 // card finished, so that the streak walks every day through the day's choice.
 std::vector<HistoryRow> EveryRegimeEveryDay() {
   std::vector<HistoryRow> rows;
-  for (std::size_t skill = 0; skill < kSkillNames.size(); ++skill) {
-    for (int number = 1; number <= kRegimesPerSkill; ++number) {
-      const std::string screen = RegimeScreen(skill, number);
-      for (std::int64_t day = 999; day >= 0; --day) {
-        const float result = 0.25f + static_cast<float>((day * 7 + number) % 13) * 0.01f;
-        rows.push_back(
-            {screen, kLastNoon - day * kDay + static_cast<std::int64_t>(skill * 6 + number) * 240,
-             skill == 1 ? result * 100.0f : result, 10, 10});
-      }
+  for (std::size_t i = 0; i < Regimes().size(); ++i) {
+    const Regime& regime = Regimes()[i];
+    for (std::int64_t day = 999; day >= 0; --day) {
+      const float result = 0.25f + static_cast<float>((day * 7 + regime.number) % 13) * 0.01f;
+      rows.push_back({std::string(regime.screen),
+                      kLastNoon - day * kDay + static_cast<std::int64_t>(i + 1) * 240,
+                      regime.LowerIsBetter() ? result : result * 100.0f, 10, 10});
     }
   }
   return rows;
@@ -38,13 +36,12 @@ std::vector<HistoryRow> EveryRegimeEveryDay() {
 // One training a day for 18,000 days, round the regimes: a day for every row.
 std::vector<HistoryRow> ADayForEveryRow() {
   std::vector<HistoryRow> rows;
-  for (std::size_t skill = 0; skill < kSkillNames.size(); ++skill) {
-    for (int number = 1; number <= kRegimesPerSkill; ++number) {
-      const std::string screen = RegimeScreen(skill, number);
-      const std::int64_t regime = static_cast<std::int64_t>(skill) * kRegimesPerSkill + number - 1;
-      for (std::int64_t i = 0; i < 1000; ++i) {
-        rows.push_back({screen, kLastNoon - (17999 - (i * 18 + regime)) * kDay, 0.3f, 10, 10});
-      }
+  const auto count = static_cast<std::int64_t>(Regimes().size());
+  for (std::int64_t regime = 0; regime < count; ++regime) {
+    const std::string screen(Regimes()[static_cast<std::size_t>(regime)].screen);
+    for (std::int64_t i = 0; i < 1000; ++i) {
+      rows.push_back(
+          {screen, kLastNoon - (1000 * count - 1 - (i * count + regime)) * kDay, 0.3f, 10, 10});
     }
   }
   return rows;

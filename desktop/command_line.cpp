@@ -1,27 +1,53 @@
 #include "desktop/command_line.h"
 
-#include <charconv>
-
-#include "adnet/house_ads_flags.h"
+#include "game/game_tunables.h"
 
 namespace {
 
-constexpr const char* kOptions =
+constexpr Tunable kDataDir{.name = "data-dir",
+                           .type = TunableType::kText,
+                           .help =
+                               "keep the saved progress in DIR (default: $XDG_DATA_HOME/sharik, "
+                               "else ~/.local/share/sharik)",
+                           .placeholder = "DIR"};
+constexpr Tunable kWindow{.name = "window",
+                          .type = TunableType::kSize,
+                          .help = "the window's size, for example 1280x720",
+                          .least = 64.0,
+                          .most = 16384.0};
+constexpr Tunable kFullscreen{.name = "fullscreen",
+                              .type = TunableType::kSwitch,
+                              .help = "start in full screen (F11 switches)"};
+constexpr Tunable kDev{
+    .name = "dev", .type = TunableType::kSwitch, .help = "developer mode: the keys D, R and S act"};
+constexpr Tunable kLog{.name = "log",
+                       .type = TunableType::kText,
+                       .help = "write the debug log to FILE",
+                       .placeholder = "FILE"};
+constexpr Tunable kScript{.name = "script",
+                          .type = TunableType::kText,
+                          .help =
+                              "run a sharik-sim script against the window; it also knows "
+                              "'screenshot FILE.png' and 'pace on|off'",
+                          .placeholder = "FILE"};
+constexpr Tunable kExport{.name = "export",
+                          .type = TunableType::kText,
+                          .help =
+                              "write the saved progress, the settings and the training "
+                              "history to FILE (JSON), replacing it only once all is "
+                              "written, and end",
+                          .placeholder = "FILE"};
+constexpr Tunable kImport{.name = "import",
+                          .type = TunableType::kText,
+                          .help =
+                              "replace the saved progress, the settings and the training "
+                              "history with FILE's (at most 64 MB), after checking all of "
+                              "it, and end",
+                          .placeholder = "FILE"};
+
+constexpr const char* kHeading =
     "usage: sharik [OPTIONS]\n"
-    "Plays sharik in a window.\n"
-    "  --data-dir DIR   keep the saved progress in DIR (default: $XDG_DATA_HOME/sharik,\n"
-    "                   else ~/.local/share/sharik)\n"
-    "  --window WxH     the window's size, for example 1280x720\n"
-    "  --fullscreen     start in full screen (F11 switches)\n"
-    "  --dev            developer mode: the keys D, R and S act\n"
-    "  --log FILE       write the debug log to FILE\n"
-    "  --script FILE    run a sharik-sim script against the window; it also knows\n"
-    "                   'screenshot FILE.png' and 'pace on|off'\n"
-    "  --export FILE    write the saved progress, the settings and the training history\n"
-    "                   to FILE (JSON), replacing it only once all is written, and end\n"
-    "  --import FILE    replace the saved progress, the settings and the training history\n"
-    "                   with FILE's (at most 64 MB), after checking all of it, and end\n"
-    "  --help, --version\n";
+    "Plays sharik in a window.\n";
 constexpr const char* kKeys =
     "Keys (the mouse's left button or a finger presses too):\n"
     "  Escape           go back: the screen's Back or Menu (nothing on the main menu)\n"
@@ -35,74 +61,44 @@ constexpr const char* kKeys =
     "  F11              switch full screen\n"
     "  D, R, S          developer keys, with --dev\n";
 
-constexpr int kMinSide = 64;
-constexpr int kMaxSide = 16384;
-
-bool ParseSide(std::string_view text, int* side) {
-  const char* end = text.data() + text.size();
-  const auto [stop, problem] = std::from_chars(text.data(), end, *side);
-  return problem == std::errc() && stop == end && *side >= kMinSide && *side <= kMaxSide;
-}
-
-bool ParseWindowSize(const std::string& value, Options* options) {
-  const std::size_t x = value.find('x');
-  if (x == std::string::npos) return false;
-  return ParseSide(std::string_view(value).substr(0, x), &options->width) &&
-         ParseSide(std::string_view(value).substr(x + 1), &options->height);
-}
-
 }  // namespace
 
-std::string Usage() { return std::string(kOptions) + std::string(kHouseAdsFlagsUsage) + kKeys; }
+std::span<const Tunable> WindowTunables() {
+  static const std::vector<Tunable> rows = [] {
+    std::vector<Tunable> all = {kDataDir, kWindow, kFullscreen, kDev,
+                                kLog,     kScript, kExport,     kImport};
+    const std::span<const Tunable> game = GameTunables();
+    all.insert(all.end(), game.begin(), game.end());
+    all.push_back(kHelpTunable);
+    all.push_back(kVersionTunable);
+    return all;
+  }();
+  return rows;
+}
+
+std::string Usage() { return kHeading + TunablesHelp(WindowTunables()) + kKeys; }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args, Options* options,
                                    std::string* error) {
-  std::vector<const char*> argv;
-  for (const std::string& each : args) argv.push_back(each.c_str());
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--help" || arg == "-h") return CommandLineResult::kHelp;
-    if (arg == "--version") return CommandLineResult::kVersion;
-    if (arg == "--fullscreen") {
-      options->fullscreen = true;
-      continue;
-    }
-    if (arg == "--dev") {
-      options->developer_mode = true;
-      continue;
-    }
-    // The house-ads network reads its own flags.
-    int at = static_cast<int>(i);
-    const AdsFlag ads =
-        ReadHouseAdsFlag(static_cast<int>(argv.size()), argv.data(), &at, &options->ads, error);
-    if (ads == AdsFlag::kBad) return CommandLineResult::kBad;
-    if (ads == AdsFlag::kRead) {
-      i = static_cast<std::size_t>(at);
-      continue;
-    }
-    std::string* text_value = arg == "--data-dir" ? &options->data_dir
-                              : arg == "--log"    ? &options->log_file
-                              : arg == "--script" ? &options->script_file
-                              : arg == "--export" ? &options->export_file
-                              : arg == "--import" ? &options->import_file
-                                                  : nullptr;
-    if (!text_value && arg != "--window") {
-      *error = (arg.starts_with("-") ? "unknown option " : "unexpected argument ") + arg;
-      return CommandLineResult::kBad;
-    }
-    if (i + 1 >= args.size() || args[i + 1].empty()) {
-      *error = arg + " needs a value";
-      return CommandLineResult::kBad;
-    }
-    const std::string& value = args[++i];
-    if (text_value) {
-      *text_value = value;
-    } else if (!ParseWindowSize(value, options)) {
-      *error = "--window takes WIDTHxHEIGHT, each from " + std::to_string(kMinSide) + " to " +
-               std::to_string(kMaxSide) + " pixels, not " + value;
-      return CommandLineResult::kBad;
-    }
+  const TunablesRead read = ReadTunables(WindowTunables(), args, options->tunables);
+  if (read.ended) {
+    return read.ended->name == kHelpTunable.name ? CommandLineResult::kHelp
+                                                 : CommandLineResult::kVersion;
   }
+  *error = read.error;
+  if (error->empty() && !read.operands.empty()) *error = "unexpected argument " + read.operands[0];
+  if (!error->empty()) return CommandLineResult::kBad;
+  const Tunables& values = options->tunables;
+  options->data_dir = values.Text(kDataDir);
+  const TunableSize size = values.Size(kWindow);
+  options->width = static_cast<int>(size.width);
+  options->height = static_cast<int>(size.height);
+  options->fullscreen = values.On(kFullscreen);
+  options->developer_mode = values.On(kDev);
+  options->log_file = values.Text(kLog);
+  options->script_file = values.Text(kScript);
+  options->export_file = values.Text(kExport);
+  options->import_file = values.Text(kImport);
   const int ends =
       !options->export_file.empty() + !options->import_file.empty() + !options->script_file.empty();
   if (ends > 1) {

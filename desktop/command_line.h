@@ -1,9 +1,10 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
-#include "adnet/house_ads.h"
+#include "tunables/tunables.h"
 
 // What the player or a test asked for on the command line.
 struct Options {
@@ -18,15 +19,21 @@ struct Options {
   // program ends without opening a window.
   std::string export_file;
   std::string import_file;
-  HouseAds::Settings ads;  // the house-ads network's settings (--ads-...)
+  // Every value read, the game's tunables among them (--ads-..., game/game_tunables.h),
+  // for the game as they are.
+  Tunables tunables;
 };
 
 enum class CommandLineResult { kRun, kHelp, kVersion, kBad };
+
+// The window's own options, then the game's tunables, then --help and --version: the rows
+// that its command line is read by and --help lists.
+std::span<const Tunable> WindowTunables();
 
 // Reads the arguments after the program's name. For kBad, `error` says which argument is
 // wrong and why, in one line.
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args, Options* options,
                                    std::string* error);
 
-// The usage text for --help.
+// The usage text for --help: every option, then every key.
 std::string Usage();

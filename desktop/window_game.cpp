@@ -11,7 +11,7 @@ std::unique_ptr<Game> MakeWindowGame(const Options& options, const std::string& 
   // A script sees the same random draws as in the runner; a person gets new ones each time.
   game.seed = options.script_file.empty() ? std::random_device{}() : 1;
   game.developer_mode = options.developer_mode;
-  game.ads = options.ads;
+  game.tunables = options.tunables;
   game.log = log;
   game.opener = opener;
   game.sharer = sharer;

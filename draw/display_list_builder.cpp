@@ -120,7 +120,7 @@ void AddObject(const Object& object, const Viewport& viewport, std::vector<Primi
     AddPicture(*image->picture, box, state, items);
   }
   if (const auto& label = object.label()) {
-    AddLabel(*label, box.centre, viewport.ToPixels(label->height),
+    AddLabel(*label, box.centre, viewport.ToPixels(DrawnHeight(*label)),
              ButtonTextLook(label->colour, state), items);
   }
 }

@@ -16,7 +16,7 @@ bool OnRowOf(const Object& other, const Object& label) {
       other.label()->text.empty()) {
     return false;
   }
-  const float lower = std::min(other.label()->height, label.label()->height);
+  const float lower = std::min(DrawnHeight(*other.label()), DrawnHeight(*label.label()));
   return std::abs(other.position().y - label.position().y) < lower * 0.5f;
 }
 

@@ -8,9 +8,7 @@ namespace {
 // Sets the declared field `name` when it holds a T.
 template <class T>
 bool SetField(Component& component, std::string_view name, T value) {
-  Fields fields;
-  component.Declare(fields);
-  const Field* found = fields.Find(name);
+  const Field* found = component.DeclaredFields().Find(name);
   T* place = found ? found->As<T>() : nullptr;
   if (!place) return false;
   *place = std::move(value);
@@ -29,6 +27,14 @@ bool Component::Bind(std::string_view field, std::vector<Object*> value) {
 
 bool Component::Bind(std::string_view field, std::vector<const Picture*> value) {
   return SetField(*this, field, std::move(value));
+}
+
+const Fields& Component::DeclaredFields() {
+  if (!declared_.fields) {
+    declared_.fields = std::make_unique<Fields>();
+    Declare(*declared_.fields);
+  }
+  return *declared_.fields;
 }
 
 Store& Component::store() const { return engine_->store(); }

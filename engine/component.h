@@ -30,6 +30,9 @@ class Component {
   virtual std::unique_ptr<Component> Clone() const = 0;
   // Every field and operation, by name, once: instance and class-wide ones.
   virtual void Declare(Fields&) {}
+  // What Declare gives, made at the first call and kept for the component's life: a touch
+  // message, a button's call and the runner's queries read it without declaring again.
+  const Fields& DeclaredFields();
 
   virtual void Wake() {}
   virtual void Start() {}
@@ -73,6 +76,17 @@ class Component {
   bool started_ = false;
   bool has_update_ = false;
   bool destroyed_ = false;
+  // The fields point into the component that declared them: a copy declares its own.
+  struct DeclaredOnce {
+    std::unique_ptr<Fields> fields;
+    DeclaredOnce() = default;
+    DeclaredOnce(const DeclaredOnce&) {}
+    DeclaredOnce& operator=(const DeclaredOnce&) {
+      fields.reset();
+      return *this;
+    }
+  };
+  DeclaredOnce declared_;
 };
 
 // The base of every component class: `Self::kClassName` names the class for the runner.

@@ -1,10 +1,9 @@
 #include "engine/engine.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <unordered_map>
 
+#include "engine/invariant.h"
 #include "storage/history.h"
 #include "storage/store.h"
 
@@ -46,10 +45,6 @@ void Engine::RequestScreen(std::string_view name) {
   }
   pending_screen_ = std::string(name);
   screen_requested_ = true;
-}
-
-const std::string* Engine::pending_screen() const {
-  return screen_requested_ ? &pending_screen_ : nullptr;
 }
 
 void Engine::ReplaceScreen(const std::string& name) {
@@ -139,11 +134,8 @@ void RefuseUnownedListeners(const Object& original) {
     for (const auto* listeners : {&button->bound, &button->added}) {
       for (const Listener& listener : *listeners) {
         if (listener.target()) continue;
-        std::fprintf(stderr,
-                     "Instantiate: the button %s has a listener of no component, which a copy "
-                     "cannot call its own\n",
-                     original.Path().c_str());
-        std::abort();
+        BrokenInvariant("Instantiate: the button " + original.Path() +
+                        " has a listener of no component, which a copy cannot call its own");
       }
     }
   }
@@ -179,9 +171,7 @@ Object& Engine::Instantiate(const Object& original, Vec3 position) {
   std::unordered_map<const Object*, Object*> copy_of(copies.objects.begin(), copies.objects.end());
   for (const auto& [from, to] : copies.objects) {
     for (const auto& component : to->components_) {
-      Fields fields;
-      component->Declare(fields);
-      for (const Field& field : fields.fields()) {
+      for (const Field& field : component->DeclaredFields().fields()) {
         if (field.class_wide) continue;
         if (Object** reference = field.As<Object*>()) {
           if (auto found = copy_of.find(*reference); found != copy_of.end()) {
@@ -297,15 +287,15 @@ Object* Engine::FindPath(std::string_view path) const {
 
 namespace {
 
-void CollectTree(const Object& object, std::vector<const Object*>* out) {
-  for (const Object* child : object.children()) {
+void CollectTree(const Object& object, std::vector<Object*>* out) {
+  for (Object* child : object.children()) {
     out->push_back(child);
     CollectTree(*child, out);
   }
 }
 
 // Back to front: a larger z is farther away; among equal z the tree order holds.
-void SortForDrawing(const Object& root, std::vector<const Object*>* order) {
+void SortForDrawing(const Object& root, std::vector<Object*>* order) {
   order->clear();
   CollectTree(root, order);
   std::stable_sort(order->begin(), order->end(), [](const Object* a, const Object* b) {
@@ -315,7 +305,7 @@ void SortForDrawing(const Object& root, std::vector<const Object*>* order) {
 
 }  // namespace
 
-Engine::HitShape Engine::ShapeOf(const Object& object) {
+Engine::HitShape Engine::ShapeOf(Object& object) {
   const Collider& collider = *object.collider();
   const Vec3 position = object.position();
   const bool in_range = collider.layer >= 0 && collider.layer <= 31;
@@ -335,7 +325,7 @@ const Engine::Layers& Engine::Order() const {
     hit_shapes_.clear();
     for (const auto* layer : {&order_.overlay, &order_.screen}) {
       for (auto it = layer->rbegin(); it != layer->rend(); ++it) {
-        Object& object = const_cast<Object&>(**it);
+        Object& object = **it;
         if (!object.collider_) continue;
         object.hit_slot_ = static_cast<std::uint32_t>(hit_shapes_.size());
         hit_shapes_.push_back(ShapeOf(object));
@@ -349,7 +339,7 @@ const Engine::Layers& Engine::Order() const {
 void Engine::HitShapeChanged(const Object& object) {
   if (order_stale_ || object.hit_slot_ >= hit_shapes_.size()) return;
   HitShape& shape = hit_shapes_[object.hit_slot_];
-  if (shape.object == &object) shape = ShapeOf(object);
+  if (shape.object == &object) shape = ShapeOf(*shape.object);
 }
 
 std::vector<const Object*> Engine::DrawOrder() const {
@@ -370,7 +360,7 @@ Object* Engine::HitTest(float x, float y, std::uint32_t mask) const {
   for (const HitShape& shape : hit_shapes_) {
     if (shape.shown && (mask & shape.layer_bit) && (on_field || shape.beyond_field) &&
         InsideShape(shape.circle, shape.centre, shape.half_size, x, y)) {
-      return const_cast<Object*>(shape.object);
+      return shape.object;
     }
   }
   return nullptr;
@@ -462,9 +452,7 @@ void Engine::SendMessage(Object& object, std::string_view name, Vec3 point) {
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
     Component& component = *object.components_[i];
     if (!component.woken_ || component.destroyed_) continue;
-    Fields fields;
-    component.Declare(fields);
-    const Operation* operation = fields.FindOperation(name);
+    const Operation* operation = component.DeclaredFields().FindOperation(name);
     if (!operation) continue;
     if (operation->takes == Arg::Kind::kPoint) {
       operation->run(Arg::Point(point));

@@ -20,6 +20,7 @@ class History;
 class Random;
 class Settings;
 class Store;
+class Tunables;
 
 // The table of screens: builds a screen's objects and components by its name.
 class ScreenCatalog {
@@ -50,6 +51,8 @@ struct Services {
   // (the settings screen's switches). Null: nobody hears, and there are no settings.
   CueSink* cues = nullptr;
   Settings* settings = nullptr;
+  // The tunables that the front end read (the interstitials' pacing); null: every default.
+  const Tunables* tunables = nullptr;
   // Told of every button's click, after its listeners (the game's click cue); null: nothing.
   void (*clicked)(const Engine& engine, const Object& button) = nullptr;
   // The button that Escape clicks: the screen's way back, by the game's rule, or null where
@@ -92,7 +95,6 @@ class Engine {
   // changes nothing.
   void RequestScreen(std::string_view name);
   const std::string& screen_name() const { return screen_name_; }
-  const std::string* pending_screen() const;
   const ScreenCatalog& screens() const { return screens_; }
 
   // Input for the next frame.
@@ -235,8 +237,8 @@ class Engine {
   // Every object of the screen, then of the overlay, back to front, shown or not: kept
   // between changes of the trees or of a z, so that a hit test only walks it.
   struct Layers {
-    std::vector<const Object*> screen;
-    std::vector<const Object*> overlay;
+    std::vector<Object*> screen;
+    std::vector<Object*> overlay;
   };
   // What a hit test reads of an object with a collider, side by side for all of them, front
   // to back: the overlay's, then the screen's.
@@ -247,9 +249,9 @@ class Engine {
     bool circle;
     bool shown;
     bool beyond_field;  // pressed beyond the field's edges too
-    const Object* object;
+    Object* object;
   };
-  static HitShape ShapeOf(const Object& object);
+  static HitShape ShapeOf(Object& object);
   void OrderChanged() { order_stale_ = true; }
   // A shown flag, a place or a size changed (not a z): the copy of it follows.
   void HitShapeChanged(const Object& object);

@@ -4,14 +4,13 @@
 
 #include "engine/component.h"
 #include "engine/engine.h"
+#include "engine/text_width.h"
 
 Listener Listener::Operation(Component& target, std::string_view operation, Arg arg) {
   // Looked up on the component that the listener calls when clicked: a rebound copy runs its
   // own operation.
   return Listener(target, [name = std::string(operation), arg = std::move(arg)](Component& self) {
-    Fields fields;
-    self.Declare(fields);
-    if (const ::Operation* found = fields.FindOperation(name)) found->run(arg);
+    if (const ::Operation* found = self.DeclaredFields().FindOperation(name)) found->run(arg);
   });
 }
 
@@ -79,6 +78,32 @@ void Object::UpdateActive(bool parent_active, std::vector<Object*>* woken) {
   for (Object* child : children_) child->UpdateActive(active, woken);
 }
 
+namespace {
+
+// A line drawn smaller to fit takes this share of its room: a small window opens its font at
+// whole points and rounds each glyph to whole pixels, which widen a small line by up to an
+// eighth.
+constexpr float kFittedShare = 0.875f;
+
+// Calls `take` with each line that a label is drawn in, top to bottom.
+template <class Take>
+void EachLine(const Label& label, Take take) {
+  const std::string_view text = label.text;
+  const auto breaks = [&label](char c) { return c == '\n' || (label.stacked && c == ' '); };
+  std::size_t start = 0;
+  for (std::size_t at = 0; at <= text.size(); ++at) {
+    if (at < text.size() && !breaks(text[at])) continue;
+    take(text.substr(start, at - start));
+    // A run of blanks is one break in a stacked label.
+    if (label.stacked) {
+      while (at + 1 < text.size() && text[at] == ' ' && text[at + 1] == ' ') ++at;
+    }
+    start = at + 1;
+  }
+}
+
+}  // namespace
+
 std::vector<std::string_view> LabelLines(const Label& label) {
   std::vector<std::string_view> lines;
   LabelLines(label, &lines);
@@ -86,19 +111,16 @@ std::vector<std::string_view> LabelLines(const Label& label) {
 }
 
 void LabelLines(const Label& label, std::vector<std::string_view>* lines) {
-  const std::string_view text = label.text;
-  const auto breaks = [&label](char c) { return c == '\n' || (label.stacked && c == ' '); };
   lines->clear();
-  std::size_t start = 0;
-  for (std::size_t at = 0; at <= text.size(); ++at) {
-    if (at < text.size() && !breaks(text[at])) continue;
-    lines->push_back(text.substr(start, at - start));
-    // A run of blanks is one break in a stacked label.
-    if (label.stacked) {
-      while (at + 1 < text.size() && text[at] == ' ' && text[at + 1] == ' ') ++at;
-    }
-    start = at + 1;
-  }
+  EachLine(label, [lines](std::string_view line) { lines->push_back(line); });
+}
+
+float DrawnHeight(const Label& label) {
+  if (label.room <= 0.0f) return label.height;
+  float widest = 0.0f;
+  EachLine(label, [&widest](std::string_view line) { widest = std::max(widest, TextWidth(line)); });
+  if (widest * label.height <= label.room) return label.height;
+  return label.room / widest * kFittedShare;
 }
 
 void SetText(Object* label, std::string text) {

@@ -64,6 +64,9 @@ struct Label {
   // For a narrow column: every run of blanks breaks the line, as a line break does, so that
   // each word stands on a line of its own. The text, as read or spoken, stays as it is.
   bool stacked = false;
+  // The widest that its lines may be drawn, in world units: the room that the label stands
+  // in (a button, the rest of a card's row). 0: unbounded.
+  float room = 0.0f;
 };
 
 // The lines that a label is drawn in, top to bottom: its text broken at its line breaks, and a
@@ -71,6 +74,11 @@ struct Label {
 std::vector<std::string_view> LabelLines(const Label& label);
 // The same into `lines` (replaced), whose storage is reused: for what runs every frame.
 void LabelLines(const Label& label, std::vector<std::string_view>* lines);
+// The height that a label's lines are drawn at, in world units: its own, unless its widest
+// line would be wider than its room at that height in the game's font (engine/text_width.h);
+// then smaller, so that the line takes seven eighths of the room, the rest kept for the whole
+// pixels that a small window sets a small font in. Cheap enough for every label of a frame.
+float DrawnHeight(const Label& label);
 
 struct Image {
   const Picture* picture = nullptr;

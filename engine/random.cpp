@@ -4,8 +4,6 @@
 
 Random::Random(std::uint64_t seed) : state_(seed) {}
 
-void Random::Seed(std::uint64_t seed) { state_ = seed; }
-
 // splitmix64: small, fast, and the same sequence on every platform and standard library.
 std::uint64_t Random::Next() {
   std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
@@ -45,9 +43,4 @@ void Random::QueueInt(int from, int to_exclusive, int value) {
 
 void Random::QueueFloat(float from, float to_inclusive, float value) {
   queued_floats_[{from, to_inclusive}].push_back(value);
-}
-
-void Random::ClearQueues() {
-  queued_ints_.clear();
-  queued_floats_.clear();
 }

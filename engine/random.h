@@ -12,13 +12,11 @@ class Random {
  public:
   explicit Random(std::uint64_t seed = 1);
 
-  void Seed(std::uint64_t seed);
   int Int(int from, int to_exclusive);
   float Float(float from, float to_inclusive);
 
   void QueueInt(int from, int to_exclusive, int value);
   void QueueFloat(float from, float to_inclusive, float value);
-  void ClearQueues();
 
  private:
   std::uint64_t Next();

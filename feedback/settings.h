@@ -18,22 +18,19 @@ struct SettingRow {
   // screen's buttons call it by.
   std::string_view name;
   bool default_on;
-  // The settings screen's caption.
-  std::string_view russian;
-  std::string_view english;
-  // What it does, in a few words (the runner's help).
+  // What it does, in a few words (the runner's help). The settings screen's captions are in
+  // each language's table (texts/), by the setting.
   std::string_view what;
 };
 
 // In the settings screen's order, one row a setting, in the order of Setting.
 inline constexpr SettingRow kSettings[] = {
-    {Setting::kSound, "sound", true, "Звук", "Sound", "the game's sounds"},
-    {Setting::kVibration, "vibration", true, "Вибрация", "Vibration",
+    {Setting::kSound, "sound", true, "the game's sounds"},
+    {Setting::kVibration, "vibration", true,
      "a short vibration at a penalty, where the device has one"},
-    {Setting::kColourCues, "colour_cues", false, "Сигналы не только цветом, но и формой",
-     "Signals by shape, not just color",
+    {Setting::kColourCues, "colour_cues", false,
      "every signal that differs by colour also differs by shape"},
-    {Setting::kReducedMotion, "reduced_motion", false, "Меньше движения", "Reduced motion",
+    {Setting::kReducedMotion, "reduced_motion", false,
      "effects hold still: nothing rises, sways, bursts or pops"},
 };
 

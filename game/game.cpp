@@ -11,10 +11,11 @@ Game::Game(std::unique_ptr<Store> store, const Options& options, std::unique_ptr
            std::unique_ptr<History> history)
     : store_(std::move(store)),
       history_(history ? std::move(history) : std::make_unique<MemoryHistory>()),
+      tunables_(options.tunables),
       settings_(settings ? std::move(settings) : std::make_unique<MemoryStore>()),
       presentation_(settings_),
       random_(options.seed) {
-  ads_.settings() = options.ads;
+  ads_.settings() = HouseAds::Settings::Tuned(tunables_);
   ads_.KeepCalls(false);
   outlet_.log = options.log;
   outlet_.opener = options.opener;
@@ -30,6 +31,7 @@ Game::Game(std::unique_ptr<Store> store, const Options& options, std::unique_ptr
   services.developer_mode = options.developer_mode;
   services.cues = &presentation_;
   services.settings = &settings_;
+  services.tunables = &tunables_;
   services.clicked = [](const Engine& engine, const Object& button) {
     Tell(engine, Cue::Kind::kClick, &button);
   };

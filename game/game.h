@@ -13,6 +13,7 @@
 #include "screens/catalog.h"
 #include "storage/history.h"
 #include "storage/store.h"
+#include "tunables/tunables.h"
 
 class Recorder;
 
@@ -26,7 +27,9 @@ class Game {
   struct Options {
     std::uint64_t seed = 1;
     bool developer_mode = false;
-    HouseAds::Settings ads;
+    // The game's tunables as the front end read them (game/game_tunables.h); none: every
+    // default.
+    Tunables tunables;
     // Null: the game's own screens.
     const ScreenCatalog* screens = nullptr;
     // Where the debug log goes; null: nowhere.
@@ -89,6 +92,7 @@ class Game {
 
   std::unique_ptr<Store> store_;
   std::unique_ptr<History> history_;
+  Tunables tunables_;
   Settings settings_;
   Presentation presentation_;
   Random random_;

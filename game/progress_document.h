@@ -18,7 +18,7 @@ class Store;
 //   {"game": "sharik", "version": 1,
 //    "keys": {"Lang": "ru", "R1Best": 2610.0, "ReactLevel": 1, ...},
 //    "settings": {"sound": true, "vibration": true, ...},
-//    "history": [{"screen": "Speed_1", "time": 1766530000, "result": 24.0, "points": 20,
+//    "history": [{"screen": "Speed_2", "time": 1766530000, "result": 24.0, "points": 20,
 //                 "experience": 20}, ...]}
 //
 // Keys are sorted by name, rows by screen and then oldest first. Every document an export

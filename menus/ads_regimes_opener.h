@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/component.h"
 
-// The chooser's special regimes: each skill's pair of objects is offered from level 15 of
-// that skill, or for every skill while an open-all-trainings pass runs. Decided once, when
-// the chooser starts.
+// The chooser's special regimes: each one's object is offered from level 15 of its skill, or
+// for every skill while an open-all-trainings pass runs. Decided once, when the chooser
+// starts.
 class AdsRegimesOpener : public Behaviour<AdsRegimesOpener> {
  public:
   static constexpr const char* kClassName = "AdsRegimesOpener";
@@ -12,10 +15,7 @@ class AdsRegimesOpener : public Behaviour<AdsRegimesOpener> {
   void Declare(Fields& fields) override;
   void Start() override;
 
-  Object* spec_react2 = nullptr;
-  Object* spec_speed2 = nullptr;
-  Object* spec_att2 = nullptr;
-  Object* spec_react = nullptr;
-  Object* spec_speed = nullptr;
-  Object* spec_att = nullptr;
+  // Each special regime's object, and the screen of its regime in the same order.
+  std::vector<Object*> specials;
+  std::vector<std::string> screens;
 };

@@ -7,14 +7,12 @@
 #include "progress/stored_values.h"
 #include "storage/store.h"
 #include "texts/amounts.h"
-#include "texts/guide_texts.h"
-#include "texts/language.h"
 
 std::int32_t RewardNotice::seen_received = -1;
 std::int32_t RewardNotice::seen_exp = -1;
 std::int32_t RewardNotice::seen_all = -1;
 
-std::string EarnedText(const Store& store, std::int32_t count, const CountedName& name) {
+std::string EarnedText(const Store& store, std::int32_t count, NounId name) {
   return "+" + CountedText(store, count, name);
 }
 
@@ -43,8 +41,8 @@ void RewardNotice::Start() {
     const bool experience = ReadCount(store(), keys::kExpBoost) > seen_exp;
     const bool pass = ReadCount(store(), keys::kAllBoost) > seen_all;
     if (experience || pass) {
-      SetText(notice_text,
-              EarnedText(store(), earned, experience ? kExpBoosterName : kAllBoosterName));
+      SetText(notice_text, EarnedText(store(), earned,
+                                      experience ? NounId::kExpBoosters : NounId::kAllBoosters));
       if (notice) notice->Show();
       After(seconds, [this] {
         if (notice) notice->Hide();

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "texts/text_ids.h"
 
 class Store;
-struct CountedName;
 
 // Tells on the chooser what the last rewarded video earned: the chooser reloads after a
 // video, and the boosters received since the last chooser started are shown for a few
@@ -35,5 +35,5 @@ class RewardNotice : public Behaviour<RewardNotice> {
   void Remember();
 };
 
-// "+1 experience multiplier", "+3 множителя опыта".
-std::string EarnedText(const Store& store, std::int32_t count, const CountedName& name);
+// "+1 experience multiplier", "+3 experience multipliers".
+std::string EarnedText(const Store& store, std::int32_t count, NounId name);

@@ -1,6 +1,7 @@
 #include "menus/progress_file_buttons.h"
 
 #include "engine/engine.h"
+#include "texts/language.h"
 #include "texts/settings_texts.h"
 
 void ProgressFileButtons::Declare(Fields& fields) {
@@ -18,9 +19,9 @@ void ProgressFileButtons::Declare(Fields& fields) {
 void ProgressFileButtons::Wake() {
   if (files_row) files_row->SetShown(engine().host().OffersProgressFiles());
   const Store& texts = store();
-  SetText(caption_text, TextOf(texts, kFilesCaption));
-  SetText(save_button, TextOf(texts, kExportButton));
-  SetText(open_button, TextOf(texts, kImportButton));
+  SetText(caption_text, TextOf(texts, TextId::kProgressFile));
+  SetText(save_button, TextOf(texts, TextId::kExport));
+  SetText(open_button, TextOf(texts, TextId::kImport));
 }
 
 void ProgressFileButtons::SaveProgressFile() { engine().host().SaveProgressFile(); }

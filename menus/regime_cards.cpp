@@ -2,9 +2,10 @@
 
 #include "engine/object.h"
 #include "progress/records.h"
+#include "progress/regimes.h"
 #include "texts/amounts.h"
 #include "texts/guide_texts.h"
-#include "texts/progress_texts.h"
+#include "texts/language.h"
 
 void RegimeCards::Declare(Fields& fields) {
   fields.Add("screens", screens)
@@ -18,22 +19,22 @@ void RegimeCards::Declare(Fields& fields) {
 }
 
 std::optional<std::string> CardRecordValue(const Store& store, const std::string& screen) {
-  const RegimeRecord* record = FindRegimeRecord(screen);
-  if (!record) return std::nullopt;
-  if (record->kind == RecordKind::kPoints) {
-    const std::optional<std::int32_t> points = ReadPointsRecord(store, record->key);
+  const Regime* regime = FindRegime(screen);
+  if (!regime) return std::nullopt;
+  if (regime->record == RecordKind::kPoints) {
+    const std::optional<std::int32_t> points = ReadPointsRecord(store, regime->record_key);
     if (!points) return std::nullopt;
-    return CountedText(store, *points, kPointsName);
+    return CountedText(store, *points, NounId::kPoints);
   }
-  const std::optional<float> value = ReadRecord(store, record->key, record->kind);
+  const std::optional<float> value = ReadRecord(store, regime->record_key, regime->record);
   if (!value) return std::nullopt;
-  return SecondsText(store, RecordNumberText(record->kind, *value));
+  return SecondsText(store, RecordNumberText(regime->record, *value));
 }
 
 namespace {
 
 std::string BestLine(const Store& store, const std::optional<std::string>& value) {
-  return TextOf(store, kBestCaption) + value.value_or(std::string(kNoRecordText));
+  return TextOf(store, TextId::kBestCaption) + value.value_or(std::string(kNoRecordText));
 }
 
 }  // namespace
@@ -44,9 +45,9 @@ std::string CardRecordText(const Store& store, const std::string& screen) {
 
 void RegimeCards::Start() {
   for (std::size_t i = 0; i < screens.size(); ++i) {
-    if (const RegimeCardText* card = FindRegimeCardText(screens[i])) {
-      SetText(ObjectAt(names, i), TextOf(store(), card->name));
-      SetText(ObjectAt(rules, i), TextOf(store(), card->rule, engine().pointing()));
+    if (const Regime* regime = FindRegime(screens[i])) {
+      SetText(ObjectAt(names, i), TextOf(store(), *regime, RegimePart::kName));
+      SetText(ObjectAt(rules, i), TextOf(store(), *regime, RegimePart::kRule, engine().pointing()));
     }
     const std::optional<std::string> value = CardRecordValue(store(), screens[i]);
     SetText(ObjectAt(bests, i), BestLine(store(), value));

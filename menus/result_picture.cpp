@@ -10,22 +10,21 @@
 #include "storage/history.h"
 #include "texts/amounts.h"
 #include "texts/daily_texts.h"
-#include "texts/guide_texts.h"
-#include "texts/progress_texts.h"
+#include "texts/language.h"
 
 namespace {
 
 // What the result behind a panel's first line is, by how the regime keeps its record.
-TextRow CaptionOf(RecordKind kind) {
+TextId CaptionOf(RecordKind kind) {
   switch (kind) {
     case RecordKind::kReactionTime:
-      return {"caption", "Среднее время", "Average time"};
+      return TextId::kPictureAverageTime;
     case RecordKind::kAttentionTime:
-      return {"caption", "Время", "Time"};
+      return TextId::kPictureTime;
     case RecordKind::kPoints:
       break;
   }
-  return {"caption", "Очки", "Points"};
+  return TextId::kPicturePoints;
 }
 
 std::string FileName(std::int64_t day, std::int32_t clock) {
@@ -41,21 +40,20 @@ std::string FileName(std::int64_t day, std::int32_t clock) {
 std::optional<ResultPicture> ResultPictureOf(const Store& store, const History& history,
                                              std::string_view screen, LocalDays& days) {
   const History::Rows& rows = history.Of(screen);
-  const RegimeRecord* record = FindRegimeRecord(screen);
-  const std::optional<RegimeName> regime = ParseRegime(screen);
-  const RegimeCardText* card = FindRegimeCardText(screen);
-  if (rows.empty() || !record || !regime || !card) return std::nullopt;
+  const Regime* regime = FindRegime(screen);
+  if (rows.empty() || !regime) return std::nullopt;
   const HistoryRow& last = rows.back();
   // Within what a count can hold, whatever a history file says.
   const float result = std::clamp(last.result, -1e9f, 1e9f);
   ResultPicture picture;
   const std::int64_t day = days.DayOf(last.time);
   picture.file_name = FileName(day, days.ClockOf(last.time));
-  picture.regime = TextOf(store, kSkillCaptions[regime->skill]) + " · " + TextOf(store, card->name);
-  picture.caption = TextOf(store, CaptionOf(record->kind));
-  picture.result = record->kind == RecordKind::kPoints
-                       ? CountedText(store, static_cast<std::int32_t>(result), kPointsName)
-                       : SecondsText(store, RecordNumberText(record->kind, result));
+  picture.regime = TextOf(store, kSkillCaptions[regime->skill]) + " · " +
+                   TextOf(store, *regime, RegimePart::kName);
+  picture.caption = TextOf(store, CaptionOf(regime->record));
+  picture.result = regime->record == RecordKind::kPoints
+                       ? CountedText(store, static_cast<std::int32_t>(result), NounId::kPoints)
+                       : SecondsText(store, RecordNumberText(regime->record, result));
   picture.record = CardRecordText(store, std::string(screen));
   picture.date = LongDateText(store, day);
   return picture;

@@ -8,18 +8,7 @@
 #include "menus/result_picture.h"
 #include "progress/local_days.h"
 #include "storage/history.h"
-#include "texts/text_component.h"
-
-namespace {
-
-constexpr TextRow kSaved{"saved", "Сохранено: ", "Saved to "};
-constexpr TextRow kShared{"shared", "Картинка готова: выберите, куда её отправить",
-                          "Picture ready: choose where to send it"};
-constexpr TextRow kDownloaded{"downloaded", "Картинка скачана: ", "Picture downloaded: "};
-constexpr TextRow kFailed{"failed",
-                          "Не удалось сохранить картинку: ", "Could not save the picture: "};
-
-}  // namespace
+#include "texts/language.h"
 
 std::string FittedToLine(const std::string& text) {
   constexpr std::size_t kMost = 48;
@@ -34,16 +23,15 @@ std::string FittedToLine(const std::string& text) {
 }
 
 std::string ShareOutcomeLine(const Store& store, const ShareOutcome& outcome) {
-  const auto say = [&store](const TextRow& row) { return TextOf(store, row); };
   switch (outcome.kind) {
     case ShareOutcome::Kind::kSaved:
-      return say(kSaved) + FittedToLine(outcome.where);
+      return TextOf(store, TextId::kPictureSaved) + FittedToLine(outcome.where);
     case ShareOutcome::Kind::kShared:
-      return say(kShared);
+      return TextOf(store, TextId::kPictureShared);
     case ShareOutcome::Kind::kDownloaded:
-      return say(kDownloaded) + FittedToLine(outcome.where);
+      return TextOf(store, TextId::kPictureDownloaded) + FittedToLine(outcome.where);
     case ShareOutcome::Kind::kFailed:
-      return say(kFailed) + FittedToLine(outcome.where);
+      return TextOf(store, TextId::kPictureFailed) + FittedToLine(outcome.where);
     case ShareOutcome::Kind::kNone:
       break;
   }

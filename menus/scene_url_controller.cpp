@@ -32,6 +32,6 @@ void SceneUrlController::OpenUrl(const std::string& name) {
 void SceneUrlController::Exit() { engine().host().Quit(); }
 
 void SceneUrlController::ChangeLangButton() {
-  store().SetString(keys::kLang, IsRussian(store()) ? "en" : "ru");
+  store().SetString(keys::kLang, std::string(NextLanguageCode(store())));
   LoadScreen("MainMenu");
 }

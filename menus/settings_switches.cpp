@@ -4,7 +4,6 @@
 
 #include "engine/engine.h"
 #include "texts/language.h"
-#include "texts/settings_texts.h"
 
 namespace {
 
@@ -23,11 +22,10 @@ void SettingsSwitches::Declare(Fields& fields) {
 }
 
 void SettingsSwitches::Start() {
-  SetText(title_text, TextOf(store(), kSettingsTitle));
-  SetText(back_text, std::string(InLanguage(store(), "Назад", "Back")));
+  SetText(title_text, TextOf(store(), TextId::kSettingsTitle));
+  SetText(back_text, TextOf(store(), TextId::kBack));
   for (std::size_t i = 0; i < std::size(kSettings) && i < captions.size(); ++i) {
-    SetText(captions[i],
-            std::string(InLanguage(store(), kSettings[i].russian, kSettings[i].english)));
+    SetText(captions[i], TextOf(store(), kSettings[i].setting));
   }
   Show();
 }
@@ -48,7 +46,7 @@ void SettingsSwitches::Show() {
   const Settings* settings = engine().services().settings;
   for (std::size_t i = 0; i < std::size(kSettings) && i < switches.size(); ++i) {
     const bool on = settings && settings->On(kSettings[i].setting);
-    SetText(switches[i], TextOf(store(), on ? kSwitchOn : kSwitchOff));
+    SetText(switches[i], TextOf(store(), on ? TextId::kSwitchOn : TextId::kSwitchOff));
     SetColour(switches[i], on ? kOn : kOff);
   }
 }

@@ -8,7 +8,7 @@
 #include "progress/special_regimes.h"
 #include "storage/history.h"
 #include "texts/daily_texts.h"
-#include "texts/guide_texts.h"
+#include "texts/language.h"
 
 void TodayCard::Declare(Fields& fields) {
   fields.Add("heading_text", heading_text)
@@ -34,7 +34,7 @@ void TodayCard::Refresh() {
   const Store& texts = store();
   day_ = days_.DayOf(engine().history().Now());
   const DailyCard card = TodaysCard(engine().history(), texts, days_, day_);
-  SetText(heading_text, TextOf(texts, kTodayHeading));
+  SetText(heading_text, TextOf(texts, TextId::kToday));
   SetText(streak_text, StreakText(texts, card.current_streak, card.best_streak));
   screens.clear();
   done.clear();
@@ -43,11 +43,11 @@ void TodayCard::Refresh() {
     screens.push_back(entry.screen);
     done.push_back(entry.done ? 1 : 0);
     if (Object* button = ObjectAt(entries, skill)) button->SetShown(!entry.screen.empty());
-    if (const RegimeCardText* regime = FindRegimeCardText(entry.screen)) {
-      SetText(ObjectAt(names, skill), TextOf(texts, regime->name));
+    if (const Regime* regime = FindRegime(entry.screen)) {
+      SetText(ObjectAt(names, skill), TextOf(texts, *regime, RegimePart::kName));
     }
-    SetText(ObjectAt(skills, skill),
-            TextOf(texts, kSkillCaptions[skill]) + (entry.done ? TextOf(texts, kTodayDone) : ""));
+    SetText(ObjectAt(skills, skill), TextOf(texts, kSkillCaptions[skill]) +
+                                         (entry.done ? TextOf(texts, TextId::kTodayDone) : ""));
     if (mark_pictures.size() == 2)
       SetPicture(ObjectAt(marks, skill), mark_pictures[entry.done ? 1 : 0]);
   }

@@ -27,3 +27,6 @@ std::int32_t SaturatingMultiply(std::int32_t a, std::int32_t b);
 // anything that is no finite decimal number.
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
+// Reads a whole decimal number ("42", "+7", "-3"), the whole text and nothing else; nullopt for
+// anything else or one out of the 64-bit range.
+std::optional<long long> ParseInteger(std::string_view text);

@@ -10,29 +10,24 @@
 
 #include "progress/daily_choice.h"
 #include "progress/local_days.h"
-#include "progress/progress_chart.h"
 #include "progress/regimes.h"
 #include "progress/special_regimes.h"
 #include "storage/history.h"
 
 namespace {
 
-constexpr std::size_t kRegimes = kSkillNames.size() * kRegimesPerSkill;
-
 // One regime's results and their days, oldest first, and how many of them lie before the day
 // being looked at.
 struct Track {
-  std::string screen;
-  std::size_t skill = 0;
-  int number = 1;
-  bool lower_is_better = true;
+  const Regime* regime = nullptr;
   std::vector<float> results;
   std::vector<std::int64_t> days;
   std::size_t before = 0;
 
   bool PlayedOn(std::int64_t day) const { return before < days.size() && days[before] == day; }
   RegimeStanding Standing() const {
-    RegimeStanding standing{screen, SlipOf(std::span(results).first(before), lower_is_better),
+    RegimeStanding standing{regime->screen,
+                            SlipOf(std::span(results).first(before), regime->LowerIsBetter()),
                             std::nullopt};
     if (before > 0) standing.last_day = days[before - 1];
     return standing;
@@ -43,13 +38,10 @@ struct Track {
   }
 };
 
-Track MakeTrack(const History& history, LocalDays& days, std::size_t skill, int number) {
+Track MakeTrack(const History& history, LocalDays& days, const Regime& regime) {
   Track track;
-  track.screen = RegimeScreen(skill, number);
-  track.skill = skill;
-  track.number = number;
-  track.lower_is_better = LowerIsBetter(track.screen);
-  const History::Rows& rows = history.Of(track.screen);
+  track.regime = &regime;
+  const History::Rows& rows = history.Of(regime.screen);
   std::vector<std::size_t> order(rows.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   // Rows stand in the order they were added, which is their time's order unless the clock went
@@ -69,40 +61,47 @@ Track MakeTrack(const History& history, LocalDays& days, std::size_t skill, int 
   return track;
 }
 
+// Every regime's track, and the room that a choice among them fills, kept from one choice to
+// the next so that the days of a long history do not each allocate it.
+struct Tracks {
+  std::vector<Track> all;
+  mutable std::vector<RegimeStanding> standings;
+  mutable std::vector<const Track*> candidates;
+};
+
 // The regime chosen for `day` among the skill's tracks that `candidate` allows; null when none.
-// The tracks hold each of a skill's regimes once (MakeDailyCard), so they fit `standings`.
 template <class Candidate>
-const Track* Chosen(const std::vector<Track>& tracks, std::size_t skill, std::int64_t day,
+const Track* Chosen(const Tracks& tracks, std::size_t skill, std::int64_t day,
                     const Candidate& candidate) {
-  std::array<RegimeStanding, kRegimesPerSkill> standings;
-  std::array<const Track*, kRegimesPerSkill> which{};
-  std::size_t count = 0;
-  for (const Track& track : tracks) {
-    if (track.skill != skill || !candidate(track)) continue;
-    standings[count] = track.Standing();
-    which[count++] = &track;
+  tracks.standings.clear();
+  tracks.candidates.clear();
+  for (const Track& track : tracks.all) {
+    if (track.regime->skill != skill || !candidate(track)) continue;
+    tracks.standings.push_back(track.Standing());
+    tracks.candidates.push_back(&track);
   }
-  if (count == 0) return nullptr;
-  const std::string_view screen = ChooseForDay(std::span(standings).first(count), day);
-  for (std::size_t i = 0; i < count; ++i) {
-    if (which[i]->screen == screen) return which[i];
+  if (tracks.candidates.empty()) return nullptr;
+  const std::string_view screen = ChooseForDay(tracks.standings, day);
+  for (const Track* track : tracks.candidates) {
+    if (track->regime->screen == screen) return track;
   }
   return nullptr;
 }
 
 // The regime chosen for `day` as that day is judged once it has passed (see daily_card.h).
-const Track* PastChosen(const std::vector<Track>& tracks, std::size_t skill, std::int64_t day) {
+const Track* PastChosen(const Tracks& tracks, std::size_t skill, std::int64_t day) {
   return Chosen(tracks, skill, day, [day](const Track& track) {
-    return track.number < kFirstSpecialRegime || track.PlayedOn(day);
+    return !track.regime->special || track.PlayedOn(day);
   });
 }
 
 // Whether a day before today was done (see daily_card.h), the tracks standing at its rows.
-bool PastDayDone(const std::vector<Track>& tracks, std::int64_t day) {
+bool PastDayDone(const Tracks& tracks, std::int64_t day) {
   // A day without a training of every skill is not done: no choice needs making.
   std::array<bool, kSkillNames.size()> played{};
-  for (const Track& track : tracks)
-    played[track.skill] = played[track.skill] || track.PlayedOn(day);
+  for (const Track& track : tracks.all) {
+    if (track.PlayedOn(day)) played[track.regime->skill] = true;
+  }
   if (std::find(played.begin(), played.end(), false) != played.end()) return false;
   for (std::size_t skill = 0; skill < kSkillNames.size(); ++skill) {
     const Track* chosen = PastChosen(tracks, skill, day);
@@ -114,14 +113,15 @@ bool PastDayDone(const std::vector<Track>& tracks, std::int64_t day) {
 // Today's entry of a skill: the regime offered now, unless it was not finished today but the
 // one that tomorrow's judgement of today picks was (the regimes offered changed during the
 // day): then that one, ticked, so that today's card and tomorrow's streak agree.
-DailyCard::Entry TodaysEntry(const std::vector<Track>& tracks, std::size_t skill,
-                             std::int64_t today, const RegimeOffer& offered) {
-  const Track* now = Chosen(tracks, skill, today,
-                            [&offered](const Track& track) { return offered(track.screen); });
-  if (now && now->PlayedOn(today)) return {now->screen, true};
+DailyCard::Entry TodaysEntry(const Tracks& tracks, std::size_t skill, std::int64_t today,
+                             const RegimeOffer& offered) {
+  const Track* now = Chosen(tracks, skill, today, [&offered](const Track& track) {
+    return offered(track.regime->screen);
+  });
+  if (now && now->PlayedOn(today)) return {std::string(now->regime->screen), true};
   const Track* judged = PastChosen(tracks, skill, today);
-  if (judged && judged->PlayedOn(today)) return {judged->screen, true};
-  if (now) return {now->screen, false};
+  if (judged && judged->PlayedOn(today)) return {std::string(judged->regime->screen), true};
+  if (now) return {std::string(now->regime->screen), false};
   return {};
 }
 
@@ -129,13 +129,9 @@ DailyCard::Entry TodaysEntry(const std::vector<Track>& tracks, std::size_t skill
 
 DailyCard MakeDailyCard(const History& history, LocalDays& days, std::int64_t today,
                         const RegimeOffer& offered) {
-  std::vector<Track> tracks;
-  tracks.reserve(kRegimes);
-  for (std::size_t skill = 0; skill < kSkillNames.size(); ++skill) {
-    for (int number = 1; number <= kRegimesPerSkill; ++number) {
-      tracks.push_back(MakeTrack(history, days, skill, number));
-    }
-  }
+  Tracks tracks;
+  tracks.all.reserve(Regimes().size());
+  for (const Regime& regime : Regimes()) tracks.all.push_back(MakeTrack(history, days, regime));
 
   // The days before today that have rows, in order, each judged with the rows before it.
   DailyCard card;
@@ -143,7 +139,7 @@ DailyCard MakeDailyCard(const History& history, LocalDays& days, std::int64_t to
   std::int64_t last_done = std::numeric_limits<std::int64_t>::min();
   while (true) {
     std::int64_t day = today;
-    for (const Track& track : tracks) {
+    for (const Track& track : tracks.all) {
       if (track.before < track.days.size()) day = std::min(day, track.days[track.before]);
     }
     if (day >= today) break;
@@ -152,7 +148,7 @@ DailyCard MakeDailyCard(const History& history, LocalDays& days, std::int64_t to
       last_done = day;
       card.best_streak = std::max(card.best_streak, run);
     }
-    for (Track& track : tracks) track.Pass(day);
+    for (Track& track : tracks.all) track.Pass(day);
   }
 
   bool today_done = true;

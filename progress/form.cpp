@@ -37,9 +37,8 @@ std::optional<double> RegimeForm(std::string_view screen, const History::Rows& r
 std::optional<double> SkillForm(const History& history, std::size_t skill) {
   double sum = 0.0;
   int count = 0;
-  for (int number = 1; number <= kRegimesPerSkill; ++number) {
-    const std::string screen = RegimeScreen(skill, number);
-    if (const std::optional<double> form = RegimeForm(screen, history.Of(screen))) {
+  for (const Regime& regime : RegimesOf(skill)) {
+    if (const std::optional<double> form = RegimeForm(regime.screen, history.Of(regime.screen))) {
       sum += *form;
       ++count;
     }

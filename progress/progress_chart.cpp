@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "progress/regimes.h"
+
 namespace {
 
 using Kind = PictureShape::Kind;
@@ -61,7 +63,10 @@ std::optional<TrendMeans> TrendMeansOf(std::span<const float> results) {
   return TrendMeans{Mean(results.last(kRun)), Mean(results.last(2 * kRun).first(kRun))};
 }
 
-bool LowerIsBetter(std::string_view screen) { return !screen.starts_with("Speed"); }
+bool LowerIsBetter(std::string_view screen) {
+  const Regime* regime = FindRegime(screen);
+  return !regime || regime->LowerIsBetter();
+}
 
 ProgressSummary Summarize(std::string_view screen, const History::Rows& rows) {
   ProgressSummary summary;

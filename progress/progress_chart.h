@@ -30,7 +30,8 @@ struct TrendMeans {
 };
 std::optional<TrendMeans> TrendMeansOf(std::span<const float> results);
 
-// Times (reaction, attention) are better lower, the speed trainings' points higher.
+// Times (reaction, attention) are better lower, the speed trainings' points higher, as the
+// regime's row keeps its record; lower for a screen that is no regime.
 bool LowerIsBetter(std::string_view screen);
 ProgressSummary Summarize(std::string_view screen, const History::Rows& rows);
 

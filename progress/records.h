@@ -5,22 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "progress/regimes.h"
+
 class Store;
 
-// How a regime's record is kept and read: reaction times (seconds, 4 places, lower is
-// better), attention times (whole seconds, lower is better) or speed points (higher is
-// better).
-enum class RecordKind { kReactionTime, kAttentionTime, kPoints };
-
-struct RegimeRecord {
-  std::string_view screen;
-  std::string_view key;  // the record a card shows: for reaction, the best average
-  RecordKind kind;
-  std::string_view second_key = {};  // reaction's best single time
-};
-
-// The record of a regime's screen; null for a screen that keeps none.
-const RegimeRecord* FindRegimeRecord(std::string_view screen);
+// A regime's records are named by its row in progress/regimes.h (record_key, second_key).
 
 // The stored record, or nullopt while there is none: a missing or unreadable key, the
 // first-run value of a time record, or no points yet.

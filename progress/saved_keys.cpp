@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "progress/regimes.h"
+
 namespace {
 
 constexpr SavedKey Int(std::string_view name, KeyBlock block, std::int32_t value) {
@@ -96,6 +98,12 @@ const SavedKey* FindSavedKey(std::string_view name) {
 
 std::optional<KeyKind> GameKeyKind(std::string_view name) {
   if (const SavedKey* key = FindSavedKey(name)) return key->kind;
-  if (name == keys::kSpeed6Best) return KeyKind::kInt;
+  // A regime's records that have no first-run value, such as "Speed6Best", are written only
+  // when its training finishes.
+  for (const Regime& regime : Regimes()) {
+    if (name == regime.record_key || (!regime.second_key.empty() && name == regime.second_key)) {
+      return regime.record == RecordKind::kPoints ? KeyKind::kInt : KeyKind::kFloat;
+    }
+  }
   return std::nullopt;
 }

@@ -11,9 +11,11 @@ bool SpecialRegimesOffered(const Store& store, std::string_view level_key) {
          store.GetString(keys::kAllBoostAct) == "yes";
 }
 
+bool RegimeOffered(const Store& store, const Regime& regime) {
+  return !regime.special || SpecialRegimesOffered(store, kSkills[regime.skill].level);
+}
+
 bool RegimeOffered(const Store& store, std::string_view screen) {
-  const std::optional<RegimeName> regime = ParseRegime(screen);
-  if (!regime) return false;
-  return regime->number < kFirstSpecialRegime ||
-         SpecialRegimesOffered(store, kSkills[regime->skill].level);
+  const Regime* regime = FindRegime(screen);
+  return regime && RegimeOffered(store, *regime);
 }

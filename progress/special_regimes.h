@@ -4,11 +4,12 @@
 #include <string_view>
 
 class Store;
+struct Regime;
 
-// Each skill's regimes 5 and 6 are its special ones: the chooser offers them from level 15 of
-// that skill, or for every skill while an open-all-trainings pass runs. The others are always
-// offered.
-inline constexpr int kFirstSpecialRegime = 5;
+// A skill's special regimes (their rows in progress/regimes.h say which): the chooser offers
+// them from level 15 of that skill, or for every skill while an open-all-trainings pass runs.
+// The others are always offered.
+
 // The level of a skill from which the chooser offers its special regimes without a pass.
 inline constexpr std::int32_t kSpecialRegimesLevel = 15;
 
@@ -16,6 +17,7 @@ inline constexpr std::int32_t kSpecialRegimesLevel = 15;
 // the pass is read only when the level alone does not offer them.
 bool SpecialRegimesOffered(const Store& store, std::string_view level_key);
 
-// Whether the chooser offers the regime of this screen ("Speed_5") now; false for a screen
-// that is no regime.
+// Whether the chooser offers this regime now.
+bool RegimeOffered(const Store& store, const Regime& regime);
+// The same for the regime of this screen; false for a screen that is no regime.
 bool RegimeOffered(const Store& store, std::string_view screen);

@@ -19,10 +19,8 @@ void Countdown::Wake() {
 void Countdown::Update() {
   if (timer > 0.0f) {
     timer -= FrameTime();
-    const std::string_view prefix =
-        InLanguage(store(), "Тренировка начнётся через...   ", "Training starts in...   ");
     const std::int32_t seconds = SecondsShown();
-    SetText(start_text, std::string(prefix) + FormatNumber(seconds));
+    SetText(start_text, TextOf(store(), TextId::kCountdown) + FormatNumber(seconds));
     if (seconds != last_second_) {
       last_second_ = seconds;
       Tell(engine(), Cue::Kind::kTick, start_text);

@@ -6,9 +6,7 @@
 #include "storage/store.h"
 #include "texts/language.h"
 
-std::string AveragePrefix(const Store& store) {
-  return std::string(InLanguage(store, "Среднее:     ", "Average:     "));
-}
+std::string AveragePrefix(const Store& store) { return TextOf(store, TextId::kAveragePrefix); }
 
 void RecordReactionTime(const Store& store, float time, std::int32_t counter,
                         std::vector<float>& times, float& med_time,

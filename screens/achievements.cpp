@@ -51,6 +51,8 @@ void BuildAchievements(Object& root) {
       {"BoostersAchievement", "boost_sprites", 3.2f},
       {"TrainingsAchievement", "played_sprites", 6.4f},
   }};
+  // A medal's name may take the room between its neighbours' medals, less a gap between names.
+  const float name_room = kAchievements[1].x - kAchievements[0].x - kTextGap;
   std::vector<Object*> main_images;
   std::vector<Object*> names;
   for (int number = 0; number < kAchievementCount; ++number) {
@@ -58,8 +60,9 @@ void BuildAchievements(Object& root) {
     Object& button = IconButton(root, achievement.button, {achievement.x, 0.6f}, 2.6f, nullptr);
     OnClick(button, controller, "OpenPanel", Arg::Number(number));
     OnClick(button, guide, "ShowGuide", Arg::Number(number));
-    names.push_back(
-        &Text(root, std::string(achievement.button) + "Name", {achievement.x, -1.15f}, kSmall));
+    names.push_back(&WithRoom(
+        Text(root, std::string(achievement.button) + "Name", {achievement.x, -1.15f}, kSmall),
+        name_room));
     main_images.push_back(&button);
     Bind(controller, achievement.sprites, AchievementPictures(number));
   }
@@ -70,11 +73,16 @@ void BuildAchievements(Object& root) {
   Object& panel = ModalPanel(root, "HintPanel", {0.0f, 0.0f}, {12.4f, 8.6f});
   Bind(controller, "achievement_hint_panel", panel);
   Bind(guide, "title_text", Text(panel, "Title", {0.0f, 3.6f}, kHeading));
+  // The reward and the count of steps share a line: the reward runs to x 0.6 at most, the count
+  // from there.
+  constexpr float kRewardEnd = 0.6f;
   Bind(guide, "steps_text",
-       Text(panel, "Steps", {5.6f, -1.0f}, kSmall, "", Align::kRight, kMutedText));
+       RoomUntil(Text(panel, "Steps", {5.6f, -1.0f}, kSmall, "", Align::kRight, kMutedText),
+                 kRewardEnd, kTextGap / 2));
   Bind(controller, "task_text", Text(panel, "Tasks", {-5.6f, 2.0f}, kBody, "", Align::kLeft));
   Bind(controller, "reward_text",
-       Text(panel, "Reward", {-5.6f, -1.0f}, kBody, "", Align::kLeft, kMutedText));
+       RoomUntil(Text(panel, "Reward", {-5.6f, -1.0f}, kBody, "", Align::kLeft, kMutedText),
+                 kRewardEnd, kTextGap / 2));
   std::vector<Object*> step_images;
   for (int step = 0; step < kStepsPerAchievement; ++step) {
     const float x = -2.0f + 2.0f * static_cast<float>(step);

@@ -2,15 +2,17 @@
 
 #include "feedback/ball_colours.h"
 #include "screens/attention_screen.h"
-#include "screens/builders.h"
 #include "screens/layout.h"
+#include "screens/regime_screens.h"
 #include "texts/screen_texts.h"
 
 using namespace layout;
 
-void BuildAttention6(Object& root) {
+namespace {
+
+void BuildAttention6(Object& root, const Regime& regime) {
   Attention6Lang& texts = Holder(root, "Texts").Add<Attention6Lang>();
-  const AttentionScreen screen = BuildAttentionScreen(root, "Attention_6", texts);
+  const AttentionScreen screen = BuildAttentionScreen(root, regime.screen, texts);
   Object& camera = *screen.camera;
   ForAttention6BallCreate& training = camera.Add<ForAttention6BallCreate>();
 
@@ -29,3 +31,14 @@ void BuildAttention6(Object& root) {
   Bind(training, "ball2", true_ball);
   WireAttentionTraining(training, screen);
 }
+
+const RegimeScreenRegistration kRegistered{{kAttentionSkill,
+                                            6,
+                                            BuildAttention6,
+                                            {{-0.25f, 0.2f, 0.1f, kRed},
+                                             {0.22f, 0.25f, 0.1f, kRed},
+                                             {0.25f, -0.2f, 0.1f, kRed},
+                                             {-0.2f, -0.22f, 0.1f, kWhiteBall},
+                                             {0.0f, 0.02f, 0.12f, kWhiteBall}}}};
+
+}  // namespace

@@ -2,67 +2,62 @@
 
 #include <array>
 
+#include "progress/regimes.h"
 #include "screens/builders.h"
+#include "screens/regime_screens.h"
 
 namespace {
 
-struct ScreenEntry {
+struct MenuEntry {
   std::string_view name;
-  void (*build)(Object& root, std::string_view name);
+  void (*build)(Object& root);
 };
 
-template <void (*kBuild)(Object&)>
-void Built(Object& root, std::string_view) {
-  kBuild(root);
-}
+constexpr std::array<MenuEntry, 6> kMenus{{
+    {"MainMenu", BuildMainMenu},
+    {"ChooseGame", BuildChooseGame},
+    {"Statistics", BuildStatistics},
+    {"Achievements", BuildAchievements},
+    {"Progress", BuildProgress},
+    {"Settings", BuildSettings},
+}};
 
-constexpr std::array kScreens = {
-    ScreenEntry{"MainMenu", Built<BuildMainMenu>},
-    ScreenEntry{"ChooseGame", Built<BuildChooseGame>},
-    ScreenEntry{"Statistics", Built<BuildStatistics>},
-    ScreenEntry{"Achievements", Built<BuildAchievements>},
-    ScreenEntry{"Progress", Built<BuildProgress>},
-    ScreenEntry{"Settings", Built<BuildSettings>},
-    ScreenEntry{"Reaction_1", Built<BuildReaction1>},
-    ScreenEntry{"Reaction_2", Built<BuildReaction2>},
-    ScreenEntry{"Reaction_3", Built<BuildReaction3>},
-    ScreenEntry{"Reaction_4", Built<BuildReaction4>},
-    ScreenEntry{"Reaction_5", Built<BuildReaction5>},
-    ScreenEntry{"Reaction_6", Built<BuildReaction6>},
-    ScreenEntry{"Speed_1", BuildSpeed},
-    ScreenEntry{"Speed_2", BuildSpeed},
-    ScreenEntry{"Speed_3", BuildSpeed},
-    ScreenEntry{"Speed_4", BuildSpeed},
-    ScreenEntry{"Speed_5", BuildSpeed},
-    ScreenEntry{"Speed_6", Built<BuildSpeed6>},
-    ScreenEntry{"Attention_1", BuildAttention},
-    ScreenEntry{"Attention_2", BuildAttention},
-    ScreenEntry{"Attention_3", BuildAttention},
-    ScreenEntry{"Attention_4", BuildAttention},
-    ScreenEntry{"Attention_5", BuildAttention},
-    ScreenEntry{"Attention_6", Built<BuildAttention6>},
-};
-
-const ScreenEntry* Find(std::string_view name) {
-  for (const ScreenEntry& entry : kScreens) {
+const MenuEntry* FindMenu(std::string_view name) {
+  for (const MenuEntry& entry : kMenus) {
     if (entry.name == name) return &entry;
   }
   return nullptr;
 }
 
+// The screen registered for a regime; null for none.
+const RegimeScreenEntry* FindRegimeScreen(const Regime* regime) {
+  return regime ? FindRegimeScreen(*regime) : nullptr;
+}
+
 }  // namespace
 
 bool GameScreens::Build(std::string_view name, Engine&, Object& root) const {
-  const ScreenEntry* entry = Find(name);
-  if (!entry) return false;
-  entry->build(root, entry->name);
+  if (const MenuEntry* menu = FindMenu(name)) {
+    menu->build(root);
+    return true;
+  }
+  const Regime* regime = FindRegime(name);
+  const RegimeScreenEntry* screen = FindRegimeScreen(regime);
+  if (!screen) return false;
+  screen->build(root, *regime);
   return true;
 }
 
-bool GameScreens::Has(std::string_view name) const { return Find(name) != nullptr; }
+bool GameScreens::Has(std::string_view name) const {
+  return FindMenu(name) != nullptr || FindRegimeScreen(FindRegime(name)) != nullptr;
+}
 
+// The menus, then the regimes in the registry's order.
 std::vector<std::string> GameScreens::Names() const {
   std::vector<std::string> names;
-  for (const ScreenEntry& entry : kScreens) names.emplace_back(entry.name);
+  for (const MenuEntry& entry : kMenus) names.emplace_back(entry.name);
+  for (const Regime& regime : Regimes()) {
+    if (FindRegimeScreen(regime)) names.emplace_back(regime.screen);
+  }
   return names;
 }

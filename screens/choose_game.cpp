@@ -1,4 +1,5 @@
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,9 @@
 #include "menus/choose_regime.h"
 #include "menus/regime_cards.h"
 #include "menus/scene_url_controller.h"
-#include "progress/special_regimes.h"
+#include "progress/regimes.h"
 #include "screens/builders.h"
+#include "screens/chooser_columns.h"
 #include "screens/icons.h"
 #include "screens/layout.h"
 #include "screens/navigation.h"
@@ -40,15 +42,9 @@ const Picture* RunningMark() {
   return &mark;
 }
 
-// The chooser is full: its title and headings a little smaller than elsewhere, then three
-// columns of six cards, each a finger high, then Back and Boosters.
+// The title and headings a little smaller than elsewhere (screens/chooser_columns.h).
 constexpr float kChooserTitle = 0.64f;
 constexpr float kChooserHeading = 0.5f;
-constexpr Point2 kCardSize{5.6f, kFingerHigh};
-constexpr float kFirstCardY = 3.176f;
-constexpr float kCardStep = 1.19f;
-constexpr Place kChooserBack{{-7.2f, -4.35f}, {2.6f, kFingerHigh}, Anchor::kBottomLeft};
-constexpr Place kChooserBoosters{{7.2f, -4.35f}, {2.6f, kFingerHigh}, Anchor::kBottomRight};
 // The name above, the rule (or, once there is one, the record) beneath; both read on a phone,
 // the rules written short enough for the card at the smallest size.
 constexpr float kCardName = 0.4f;
@@ -68,12 +64,12 @@ struct CardLabels {
 
 // A card's face on its button: the pictogram, the name on top, the rule or the record
 // beneath. None of them takes a press: the button under them does.
-CardLabels AddCardFace(Object& card, const std::string& screen) {
+CardLabels AddCardFace(Object& card, const Regime& regime) {
   const Vec3 at = card.position();
-  const float left = at.x - kCardSize.x * 0.5f;
+  const float left = at.x - card.size().x * 0.5f;
   Object& picture = Holder(card, "Picture", {left + kPictureX, at.y});
   picture.SetSize({0.72f, 0.72f});
-  picture.image() = Image{RegimePicture(screen)};
+  picture.image() = Image{RegimePicture(regime)};
   CardLabels labels;
   card.sprite()->colour = kCardFace;
   labels.name = &Text(card, "Name", {left + kTextX, at.y + kCardLine}, kCardName, "", Align::kLeft);
@@ -86,12 +82,12 @@ CardLabels AddCardFace(Object& card, const std::string& screen) {
 
 // A special regime that is not open yet: a dimmed card with a padlock and when it opens. It
 // has no collider, so a press on it reaches nothing.
-Object& AddLockedCard(Object& column, std::string name, Point2 at, std::vector<Object*>& lock_names,
-                      std::vector<Object*>& lock_texts) {
+Object& AddLockedCard(Object& column, std::string name, Point2 at, Point2 size,
+                      std::vector<Object*>& lock_names, std::vector<Object*>& lock_texts) {
   Object& card = Holder(column, std::move(name), at);
-  card.SetSize(kCardSize);
+  card.SetSize(size);
   card.sprite() = Sprite{SpriteShape::kRoundedRect, kLockedCard};
-  const float left = at.x - kCardSize.x * 0.5f;
+  const float left = at.x - size.x * 0.5f;
   Object& padlock = Holder(card, "Padlock", {left + kPictureX, at.y});
   padlock.SetSize({0.6f, 0.6f});
   padlock.image() = Image{PadlockPicture()};
@@ -119,6 +115,7 @@ void AddBoosterRow(Object& panel, const BoosterRow& row, WathVideo& boosters, Ch
   Object& caption = Text(panel, name + "Name", {-6.2f, row.y}, kSmall, "", Align::kLeft);
   Object& count = Text(panel, name + "Count", {1.75f, row.y}, kBody);
   count.SetSize({1.2f, kBody * 1.25f});
+  RoomUntil(caption, count.position().x - count.size().x * 0.5f);
   Object& running = Holder(panel, name + "Running", {2.75f, row.y});
   running.SetSize({0.7f, 0.7f});
   running.image() = Image{RunningMark()};
@@ -193,50 +190,56 @@ void BuildChooseGame(Object& root) {
   OnClick(back, navigation, "OpenScene", Arg::String("MainMenu"));
   Bind(texts, "back_text", back);
 
+  // A column per skill, a card per regime in the skill's order.
   struct Skill {
-    const char* name;     // of the regimes' screens: "Reaction_1" ...
     const char* heading;  // the text field of the column's heading
-    const char* special;  // the objects that hold regimes 5 and 6
-    const char* first;    // AdsRegimesOpener's fields of those objects
-    const char* second;
+    const char* special;  // the objects that each hold a special regime: "SpecialReaction1" ...
     float x;
   };
-  constexpr std::array<Skill, 3> kSkills{
-      {{"Reaction", "react_text", "SpecialReaction", "spec_react", "spec_react2", -5.85f},
-       {"Speed", "speed_text", "SpecialSpeed", "spec_speed", "spec_speed2", 0.0f},
-       {"Attention", "attent_text", "SpecialAttention", "spec_att", "spec_att2", 5.85f}}};
-  AdsRegimesOpener& specials = Holder(root, "SpecialRegimes").Add<AdsRegimesOpener>();
+  constexpr std::array<Skill, 3> kSkills{{{"react_text", "SpecialReaction", -5.85f},
+                                          {"speed_text", "SpecialSpeed", 0.0f},
+                                          {"attent_text", "SpecialAttention", 5.85f}}};
+  static_assert(kSkills.size() == kSkillNames.size());
+  AdsRegimesOpener& opener = Holder(root, "SpecialRegimes").Add<AdsRegimesOpener>();
   RegimeCards& cards = Holder(root, "Cards").Add<RegimeCards>();
   std::vector<Object*> names, rules, bests, special_objects, locks, lock_names, lock_texts;
-  for (const Skill& skill : kSkills) {
-    Object& column = Holder(root, skill.name);
+  for (std::size_t s = 0; s < kSkills.size(); ++s) {
+    const Skill& skill = kSkills[s];
+    const std::span<const Regime> regimes = RegimesOf(s);
+    Object& column = Holder(root, std::string(kSkillNames[s]));
     Bind(texts, skill.heading, Text(column, "Heading", {skill.x, 4.0f}, kChooserHeading));
-    // The special regimes (5 and 6) each stand in an object of their own, which the chooser
-    // shows or hides.
-    Object& first = Holder(column, std::string(skill.special) + "1");
-    Object& second = Holder(column, std::string(skill.special) + "2");
-    Bind(specials, skill.first, first);
-    Bind(specials, skill.second, second);
-    for (int regime = 1; regime <= 6; ++regime) {
-      Object& parent = regime < kFirstSpecialRegime    ? column
-                       : regime == kFirstSpecialRegime ? first
-                                                       : second;
-      const Point2 at{skill.x, kFirstCardY - kCardStep * static_cast<float>(regime - 1)};
-      const std::string screen = std::string(skill.name) + "_" + std::to_string(regime);
-      Object& button = ButtonBox(parent, screen, at, kCardSize);
+    // The special regimes each stand in an object of their own, which the chooser shows or
+    // hides; they come before the cards.
+    std::vector<Object*> holders;
+    for (const Regime& regime : regimes) {
+      if (!regime.special) continue;
+      holders.push_back(
+          &Holder(column, std::string(skill.special) + std::to_string(holders.size() + 1)));
+      special_objects.push_back(holders.back());
+      opener.screens.emplace_back(regime.screen);
+    }
+    const CardColumn places = CardColumnOf(regimes.size());
+    std::size_t special = 0;
+    for (std::size_t i = 0; i < regimes.size(); ++i) {
+      const Regime& regime = regimes[i];
+      const std::string screen(regime.screen);
+      Object& parent = regime.special ? *holders[special++] : column;
+      const Point2 at{skill.x, places.first_y - places.step * static_cast<float>(i)};
+      Object& button = ButtonBox(parent, screen, at, places.card_size);
       button.label()->text.clear();
       OnClick(button, chooser, "OnPlayButton", Arg::String(screen));
-      const CardLabels labels = AddCardFace(button, screen);
+      const CardLabels labels = AddCardFace(button, regime);
       names.push_back(labels.name);
       rules.push_back(labels.rule);
       bests.push_back(labels.best);
       cards.screens.push_back(screen);
-      if (regime >= kFirstSpecialRegime) {
-        special_objects.push_back(&parent);
-        locks.push_back(&AddLockedCard(column, screen + "Locked", at, lock_names, lock_texts));
+      if (regime.special) {
+        locks.push_back(&AddLockedCard(column, screen + "Locked", at, places.card_size, lock_names,
+                                       lock_texts));
       }
     }
   }
+  Bind(opener, "specials", special_objects);
   Bind(cards, "names", names);
   Bind(cards, "rules", rules);
   Bind(cards, "bests", bests);

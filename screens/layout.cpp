@@ -1,16 +1,48 @@
 #include "screens/layout.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <algorithm>
+#include <cmath>
+
+#include "engine/invariant.h"
 
 namespace layout {
 namespace {
 
 [[noreturn]] void WiringFault(const Component& component, std::string_view what,
                               std::string_view name) {
-  std::fprintf(stderr, "screen wiring: %s has no %s named %.*s\n", component.ClassName(),
-               std::string(what).c_str(), static_cast<int>(name.size()), name.data());
-  std::abort();
+  BrokenInvariant("screen wiring: " + std::string(component.ClassName()) + " has no " +
+                  std::string(what) + " named " + std::string(name));
+}
+
+// How wide a text standing at `x` may be between `left` and `right`, by its alignment.
+float RoomBetween(float x, Align align, float left, float right) {
+  switch (align) {
+    case Align::kLeft:
+      return right - x;
+    case Align::kRight:
+      return x - left;
+    case Align::kCentre:
+      break;
+  }
+  return 2.0f * std::min(x - left, right - x);
+}
+
+bool DrawnAsBox(const Object& object) {
+  return object.sprite() && object.sprite()->shape != SpriteShape::kCircle;
+}
+
+// The room of a label at `x` inside the nearest box that holds it, or the field.
+float RoomInHolder(const Object& label, float x, Align align) {
+  float left = -kFieldHalfWidth;
+  float right = kFieldHalfWidth;
+  for (const Object* holder = label.parent(); holder; holder = holder->parent()) {
+    if (!DrawnAsBox(*holder)) continue;
+    const float half = holder->size().x * 0.5f;
+    left = holder->position().x - half;
+    right = holder->position().x + half;
+    break;
+  }
+  return RoomBetween(x, align, left + kTextMargin, right - kTextMargin);
 }
 
 }  // namespace
@@ -36,6 +68,18 @@ Object& Text(Object& parent, std::string name, Point2 at, float height, std::str
   Object& label = Holder(parent, std::move(name), at);
   label.SetSize({8.0f, height * 1.25f});
   label.label() = Label{std::move(text), height, colour, align};
+  label.label()->room = RoomInHolder(label, at.x, align);
+  return label;
+}
+
+Object& RoomUntil(Object& label, float edge, float gap) {
+  const float way = std::abs(edge - label.position().x) - gap;
+  return WithRoom(label, label.label()->align == Align::kCentre ? 2.0f * way : way);
+}
+
+Object& WithRoom(Object& label, float room) {
+  float& now = label.label()->room;
+  now = now > 0.0f ? std::min(now, room) : room;
   return label;
 }
 
@@ -50,6 +94,7 @@ Object& ButtonBox(Object& parent, std::string name, Point2 at, Point2 size, std:
   button.SetSize(size);
   button.sprite() = Sprite{SpriteShape::kRoundedRect, kButton};
   button.label() = Label{std::move(text), text_height, kText, Align::kCentre};
+  button.label()->room = size.x - 2.0f * kTextMargin;
   button.collider() = Collider{Collider::Shape::kBox, kInterfaceLayer};
   button.button() = Button{};
   return button;
@@ -117,9 +162,7 @@ void Bind(Component& component, std::string_view field, std::vector<const Pictur
 }
 
 void OnClick(Object& button, Component& target, std::string_view operation, Arg arg) {
-  Fields fields;
-  target.Declare(fields);
-  const Operation* found = fields.FindOperation(operation);
+  const Operation* found = target.DeclaredFields().FindOperation(operation);
   if (!found || found->takes != arg.kind || !button.button()) {
     WiringFault(target, "operation for this button", operation);
   }

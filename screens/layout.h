@@ -51,15 +51,31 @@ inline constexpr float kHeading = 0.55f;
 inline constexpr float kBody = 0.42f;
 inline constexpr float kSmall = 0.36f;
 
+// How far a text keeps from the edges of the box it stands in, and from what shares its line.
+inline constexpr float kTextMargin = 0.1f;
+inline constexpr float kTextGap = 0.15f;
+
 // A backdrop over the whole screen, behind everything else.
 Object& Backdrop(Object& parent);
 // An object without looks: a holder of components, a group or a marked place, at the depth
 // of its parent.
 Object& Holder(Object& parent, std::string name, Point2 at = {});
+// A label, whose room (engine/object.h) is the box it stands in, less the margin: the nearest
+// of its holders drawn as a box (a panel, a card, a button), or else the field. A left-aligned
+// text's room runs from its place to the box's right edge, a right-aligned one's to the left
+// edge, a centred one's as far to either side as to the nearer edge.
 Object& Text(Object& parent, std::string name, Point2 at, float height, std::string text = "",
              Align align = Align::kCentre, Colour colour = kText);
 // Marks a label live (engine/object.h: read out when it appears or changes).
 Object& Live(Object& label);
+// Narrows a label's room to end at `edge` across, `gap` short of it: for a label that shares
+// its line with something else, at that thing's near edge (a button's, a bar's), or at a point
+// that two texts share out, each keeping half the gap. A centred text may take as much again
+// to its other side.
+Object& RoomUntil(Object& label, float edge, float gap = kTextGap);
+// Narrows a label's room to `room`: for a text between others on its line.
+Object& WithRoom(Object& label, float room);
+// A button's text has the button's width, less the margin, for its room.
 Object& ButtonBox(Object& parent, std::string name, Point2 at, Point2 size, std::string text = "",
                   float text_height = kBody);
 // A button at a place, anchored as the place says.

@@ -1,8 +1,10 @@
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "menus/scene_url_controller.h"
+#include "progress/regimes.h"
 #include "screens/builders.h"
 #include "screens/layout.h"
 #include "screens/navigation.h"
@@ -39,42 +41,31 @@ void BuildProgress(Object& root) {
   Object& back = BackButton(root, navigation, "Statistics");
   Bind(captions, "back_text", back);
 
-  // At the left, a tab per skill, and under them the chosen skill's regimes 1 to 6 in two rows
-  // of three, each named by the screen it shows; every one a finger's size.
-  struct Skill {
-    const char* name;
-    const char* caption;
-    std::array<const char*, 6> screens;
-  };
-  const std::array<Skill, 3> kSkills{{
-      {"Reaction",
-       "react_text",
-       {"Reaction_1", "Reaction_2", "Reaction_3", "Reaction_4", "Reaction_5", "Reaction_6"}},
-      {"Speed", "speed_text", {"Speed_1", "Speed_2", "Speed_3", "Speed_4", "Speed_5", "Speed_6"}},
-      {"Attention",
-       "attent_text",
-       {"Attention_1", "Attention_2", "Attention_3", "Attention_4", "Attention_5", "Attention_6"}},
-  }};
+  // At the left, a tab per skill, and under them the chosen skill's regimes in rows of three,
+  // each named by the screen it shows and numbered; every one a finger's size.
+  constexpr std::array<const char*, 3> kCaptions{"react_text", "speed_text", "attent_text"};
+  static_assert(kCaptions.size() == kSkillNames.size());
   Object& tab_holder = Holder(root, "Tabs");
   std::vector<Object*> tabs;
   std::vector<Object*> buttons;
-  for (std::size_t s = 0; s < kSkills.size(); ++s) {
-    const Skill& skill = kSkills[s];
-    Object& tab = ButtonBox(tab_holder, skill.name,
-                            {kColumnX, kFirstTabY - kTabPitch * static_cast<float>(s)},
-                            {kColumnWidth, kFingerHigh});
-    Bind(captions, skill.caption, tab);
-    OnClick(tab, progress, "ShowRegime", Arg::String(skill.screens.front()));
+  for (std::size_t s = 0; s < kSkillNames.size(); ++s) {
+    const std::string skill(kSkillNames[s]);
+    const std::span<const Regime> regimes = RegimesOf(s);
+    Object& tab =
+        ButtonBox(tab_holder, skill, {kColumnX, kFirstTabY - kTabPitch * static_cast<float>(s)},
+                  {kColumnWidth, kFingerHigh});
+    Bind(captions, kCaptions[s], tab);
+    OnClick(tab, progress, "ShowRegime", Arg::String(std::string(regimes.front().screen)));
     tabs.push_back(&tab);
-    Object& row = Holder(root, skill.name);
-    for (std::size_t i = 0; i < skill.screens.size(); ++i) {
+    Object& row = Holder(root, skill);
+    for (std::size_t i = 0; i < regimes.size(); ++i) {
+      const std::string screen(regimes[i].screen);
       const float column = static_cast<float>(i % 3) - 1.0f;
       const float line = static_cast<float>(i / 3);
-      Object& button =
-          ButtonBox(row, skill.screens[i],
-                    {kColumnX + kRegimePitch.x * column, kFirstRegimeY - kRegimePitch.y * line},
-                    kRegimeSize, std::to_string(i + 1), kHeading);
-      OnClick(button, progress, "ShowRegime", Arg::String(skill.screens[i]));
+      Object& button = ButtonBox(
+          row, screen, {kColumnX + kRegimePitch.x * column, kFirstRegimeY - kRegimePitch.y * line},
+          kRegimeSize, std::to_string(regimes[i].number), kHeading);
+      OnClick(button, progress, "ShowRegime", Arg::String(screen));
       buttons.push_back(&button);
     }
   }
@@ -85,10 +76,16 @@ void BuildProgress(Object& root) {
   // at its line, its count and trend below. Places are given from the board's centre.
   const auto on_board = [](float x, float y) { return Point2{kBoard.x + x, kBoard.y + y}; };
   Object& board = Panel(root, "Board", kBoard, {12.2f, 7.6f});
+  // The lines that two texts share, the one from the left and the other from the right, are
+  // shared out at the board's middle.
+  const auto half_line = [](Object& label) -> Object& {
+    return RoomUntil(label, kBoard.x, kTextGap / 2);
+  };
   Bind(progress, "title_text",
-       Text(board, "Regime", on_board(-5.8f, 3.25f), kHeading, "", Align::kLeft));
+       half_line(Text(board, "Regime", on_board(-5.8f, 3.25f), kHeading, "", Align::kLeft)));
   Bind(progress, "better_text",
-       Text(board, "Better", on_board(5.8f, 3.25f), kSmall, "", Align::kRight, kMutedText));
+       half_line(
+           Text(board, "Better", on_board(5.8f, 3.25f), kSmall, "", Align::kRight, kMutedText)));
   Object& chart = Holder(board, "Chart", on_board(0.5f, 0.35f));
   chart.SetSize({10.4f, 4.6f});
   chart.image() = Image{};
@@ -104,11 +101,11 @@ void BuildProgress(Object& root) {
   Bind(progress, "recent_text", recent);
   Bind(progress, "empty_text", Text(board, "Empty", on_board(0.0f, 0.35f), kBody));
   Bind(progress, "count_text",
-       Text(board, "Count", on_board(-5.8f, -2.85f), kBody, "", Align::kLeft));
+       half_line(Text(board, "Count", on_board(-5.8f, -2.85f), kBody, "", Align::kLeft)));
   Bind(progress, "trend_text",
        Text(board, "Trend", on_board(-5.8f, -3.4f), kBody, "", Align::kLeft));
   Bind(progress, "form_text",
-       Text(board, "Form", on_board(5.8f, -2.85f), kBody, "", Align::kRight));
+       half_line(Text(board, "Form", on_board(5.8f, -2.85f), kBody, "", Align::kRight)));
   // Every skill's form, under the board.
   Bind(progress, "skill_forms_text",
        Text(root, "SkillForms", {kBoard.x, -4.3f}, kBody, "", Align::kCentre, kMutedText));

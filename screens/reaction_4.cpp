@@ -4,9 +4,9 @@
 #include "feedback/ball_colours.h"
 #include "reaction/countdown.h"
 #include "reaction/reaction_game_4.h"
-#include "screens/builders.h"
 #include "screens/layout.h"
 #include "screens/reaction_screen.h"
+#include "screens/regime_screens.h"
 
 using namespace layout;
 
@@ -15,13 +15,11 @@ namespace {
 constexpr int kColumns = 4;
 constexpr int kRows = 3;
 
-}  // namespace
-
 // Twelve balls in a grid, each taking its own presses; the training runs on an object of its
 // own. The countdown hides the whole field until it ends.
-void BuildReaction4(Object& root) {
+void BuildReaction4(Object& root, const Regime& regime) {
   const ReactionScreen screen =
-      BuildReactionScreen(root, "Reaction_4", ReactionHint::kOneOfSeveral);
+      BuildReactionScreen(root, regime.screen, ReactionHint::kOneOfSeveral);
   Object& field = Holder(root, "Field");
   std::vector<Object*> balls;
   for (int row = 0; row < kRows; ++row) {
@@ -41,3 +39,15 @@ void BuildReaction4(Object& root) {
   WireCountdown(countdown, screen);
   Bind(countdown, "ball", field);
 }
+
+const RegimeScreenRegistration kRegistered{{kReactionSkill,
+                                            4,
+                                            BuildReaction4,
+                                            {{-0.3f, 0.2f, 0.11f, kRed},
+                                             {0.0f, 0.2f, 0.11f, kRed},
+                                             {0.3f, 0.2f, 0.11f, kYellow},
+                                             {-0.3f, -0.15f, 0.11f, kRed},
+                                             {0.0f, -0.15f, 0.11f, kRed},
+                                             {0.3f, -0.15f, 0.11f, kRed}}}};
+
+}  // namespace

@@ -4,17 +4,19 @@
 #include "feedback/ball_colours.h"
 #include "reaction/countdown.h"
 #include "reaction/reaction_game_5.h"
-#include "screens/builders.h"
 #include "screens/layout.h"
 #include "screens/reaction_screen.h"
+#include "screens/regime_screens.h"
 #include "screens/training_screen.h"
 
 using namespace layout;
 
+namespace {
+
 // Three balls in a row; the training runs on an object of its own and the countdown shows
 // the balls when it ends.
-void BuildReaction5(Object& root) {
-  const ReactionScreen screen = BuildReactionScreen(root, "Reaction_5", ReactionHint::kByScreen);
+void BuildReaction5(Object& root, const Regime& regime) {
+  const ReactionScreen screen = BuildReactionScreen(root, regime.screen, ReactionHint::kByScreen);
   std::vector<Object*> balls;
   for (int i = 0; i < ReactionGame_5::kBalls; ++i) {
     Object& ball = Ball(root, "Ball" + std::to_string(i + 1),
@@ -33,3 +35,11 @@ void BuildReaction5(Object& root) {
   Bind(countdown, "exp_text", *screen.average);
   Bind(countdown, "balls", balls);
 }
+
+const RegimeScreenRegistration kRegistered{
+    {kReactionSkill,
+     5,
+     BuildReaction5,
+     {{-0.32f, 0.0f, 0.14f, kYellow}, {0.0f, 0.0f, 0.14f, kYellow}, {0.32f, 0.0f, 0.14f, kBlue}}}};
+
+}  // namespace

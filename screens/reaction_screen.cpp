@@ -59,8 +59,9 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
   for (std::size_t row = 0; row < kCaptions.size(); ++row) {
     const float y = kRowY[row];
     Bind(captions, kCaptions[row],
-         Text(panel, std::string("Caption") + std::to_string(row + 1), {-4.9f, y}, kBody, "",
-              Align::kLeft));
+         RoomUntil(Text(panel, std::string("Caption") + std::to_string(row + 1), {-4.9f, y}, kBody,
+                        "", Align::kLeft),
+                   CaptionEnd(panel)));
     built.panel_values.push_back(&Live(Text(panel, std::string("Value") + std::to_string(row + 1),
                                             {4.3f, y}, kBody, "", Align::kRight)));
   }
@@ -90,6 +91,7 @@ void MakeRoomForAJumpingBall(Object& root, ReactionScreen& screen) {
   // hold what stays shown during play. The times alone fill the strip at a readable size:
   // they go down the list in order, without their numbers.
   constexpr float kStripCentre = 8.05f;
+  constexpr float kStripLeft = 7.2f;
   constexpr float kTimesLeft = kStripCentre - 0.55f;
   for (std::size_t i = 0; i < screen.times.size(); ++i) {
     const float y = 3.1f - 0.6f * static_cast<float>(i);
@@ -103,6 +105,8 @@ void MakeRoomForAJumpingBall(Object& root, ReactionScreen& screen) {
   screen.average->SetPosition({kStripCentre + 0.03f, -3.3f, screen.average->position().z});
   average.height = kSmall;
   average.stacked = true;
+  // Its room: as far on either side as the strip reaches on its left.
+  WithRoom(*screen.average, 2.0f * (screen.average->position().x - kStripLeft));
   HiddenDuringPlay& hidden = Holder(root, "HiddenDuringPlay").Add<HiddenDuringPlay>();
   Bind(hidden, "countdown", *screen.countdown_label);
   Bind(hidden, "objects", std::vector<Object*>{screen.hint});

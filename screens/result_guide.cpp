@@ -31,12 +31,20 @@ SkillKeys KeysOf(TrainedSkill skill) {
   return {keys::kAttentionLevel, keys::kAttentionExp};
 }
 
+// A new record's mark, right of the panel's middle, as wide as its row leaves it beside the
+// widest value there (a time to four places).
+constexpr float kMarkX = 1.25f;
+constexpr float kMarkRoom = 2.46f;
+
 Object& Mark(Object& panel, std::string name, float y) {
-  return Text(panel, std::move(name), {panel.position().x + 1.25f, y}, kSmall, "", Align::kCentre,
-              kRecordText);
+  return WithRoom(Text(panel, std::move(name), {panel.position().x + kMarkX, y}, kSmall, "",
+                       Align::kCentre, kRecordText),
+                  kMarkRoom);
 }
 
 }  // namespace
+
+float CaptionEnd(const Object& panel) { return panel.position().x + kMarkX - kMarkRoom * 0.5f; }
 
 void AddResultGuide(Object& root, Object& panel, TrainedSkill skill, const ResultGuidePlaces& at,
                     const std::vector<Object*>& times, bool two_records) {
@@ -74,13 +82,15 @@ void AddResultGuide(Object& root, Object& panel, TrainedSkill skill, const Resul
   level.level_key = std::string(keys.level);
   level.experience_key = std::string(keys.experience);
   Bind(level, "result_panel", panel);
-  Bind(level, "level_text",
-       Text(panel, "LevelText", {at.left, at.level_y}, kSmall, "", Align::kLeft));
-  Bind(level, "numbers_text",
-       Text(panel, "LevelNumbers", {at.right, at.level_y}, kSmall, "", Align::kRight));
-  // Room on the left for the widest level line, "Уровень 19 → 20".
+  // Room on the left for the widest level line: "Level 19 → 20" in Russian.
   const float bar_left = at.left + 2.95f;
   const float bar_right = at.right - 1.75f;
+  Bind(level, "level_text",
+       RoomUntil(Text(panel, "LevelText", {at.left, at.level_y}, kSmall, "", Align::kLeft),
+                 bar_left));
+  Bind(level, "numbers_text",
+       RoomUntil(Text(panel, "LevelNumbers", {at.right, at.level_y}, kSmall, "", Align::kRight),
+                 bar_right));
   Object& bar = Holder(panel, "LevelBar", {(bar_left + bar_right) * 0.5f, at.level_y});
   bar.SetSize({bar_right - bar_left, 0.26f});
   bar.sprite() = Sprite{SpriteShape::kRoundedRect, kBarBack};

@@ -18,5 +18,9 @@ struct ResultGuidePlaces {
   float right;
 };
 
+// Where a row's caption may run to on a result panel: short of a new record's mark, which
+// stands between the captions and the values.
+float CaptionEnd(const Object& panel);
+
 void AddResultGuide(Object& root, Object& panel, TrainedSkill skill, const ResultGuidePlaces& at,
                     const std::vector<Object*>& times, bool two_records);

@@ -20,7 +20,9 @@ ResultsPanel BuildResultsPanel(Object& root, SceneUrlController& navigation,
   for (std::size_t row = 0; row < rows.size(); ++row) {
     const float y = kRowY[row];
     const std::string number = std::to_string(row + 1);
-    Bind(captions, rows[row], Text(panel, "Caption" + number, {-4.4f, y}, kBody, "", Align::kLeft));
+    Bind(captions, rows[row],
+         RoomUntil(Text(panel, "Caption" + number, {-4.4f, y}, kBody, "", Align::kLeft),
+                   CaptionEnd(panel)));
     built.values[row] = &Live(Text(panel, "Value" + number, {3.9f, y}, kBody, "", Align::kRight));
   }
   std::vector<Object*> times;

@@ -31,7 +31,9 @@ void BuildSettings(Object& root) {
   float y = kFirstRowY;
   for (const SettingRow& setting : kSettings) {
     const std::string row(setting.name);
-    captions.push_back(&Text(root, "Caption_" + row, {kCaptionX, y}, kBody, "", Align::kLeft));
+    captions.push_back(
+        &RoomUntil(Text(root, "Caption_" + row, {kCaptionX, y}, kBody, "", Align::kLeft),
+                   kSwitchX - kSwitchSize.x / 2));
     Object& button = ButtonBox(root, "Switch_" + row, {kSwitchX, y}, kSwitchSize);
     OnClick(button, settings, "Switch", Arg::String(row));
     switches.push_back(&button);
@@ -46,14 +48,19 @@ void BuildSettings(Object& root) {
   ProgressFileButtons& files = Holder(root, "FileButtons").Add<ProgressFileButtons>();
   Object& row = Holder(root, "Files");
   Bind(files, "files_row", row);
-  Bind(files, "caption_text", Text(row, "Caption", {kCaptionX, y}, kBody, "", Align::kLeft));
-  Object& save = ButtonBox(row, "SaveFile", {kSwitchX - kSwitchSize.x - 0.2f, y}, kSwitchSize);
+  constexpr float kSaveX = kSwitchX - kSwitchSize.x - 0.2f;
+  Bind(files, "caption_text",
+       RoomUntil(Text(row, "Caption", {kCaptionX, y}, kBody, "", Align::kLeft),
+                 kSaveX - kSwitchSize.x / 2));
+  Object& save = ButtonBox(row, "SaveFile", {kSaveX, y}, kSwitchSize);
   OnClick(save, files, "SaveProgressFile");
   Bind(files, "save_button", save);
   Object& open = ButtonBox(row, "OpenFile", {kSwitchX, y}, kSwitchSize);
   OnClick(open, files, "OpenProgressFile");
   Bind(files, "open_button", open);
+  // How a transfer went runs left towards Back.
   Bind(files, "transfer_text",
-       Text(row, "Transfer", {kSwitchX + kSwitchSize.x / 2, y - 0.95f}, kSmall, "", Align::kRight,
-            kMutedText));
+       RoomUntil(Text(row, "Transfer", {kSwitchX + kSwitchSize.x / 2, y - 0.95f}, kSmall, "",
+                      Align::kRight, kMutedText),
+                 kBackButton.at.x + kBackButton.size.x / 2));
 }

@@ -3,15 +3,17 @@
 #include <vector>
 
 #include "feedback/ball_colours.h"
-#include "screens/builders.h"
 #include "screens/layout.h"
+#include "screens/regime_screens.h"
 #include "screens/speed_screen.h"
 #include "speed/speed_regime_6.h"
 #include "texts/screen_texts.h"
 
 using namespace layout;
 
-void BuildSpeed6(Object& root) {
+namespace {
+
+void BuildSpeed6(Object& root, const Regime& row) {
   const SpeedScreen screen = BuildSpeedScreen(root);
   Speed6HintLang& hint = Holder(root, "HintTexts").Add<Speed6HintLang>();
   Bind(hint, "hint_text", Text(root, "Hint", {0.0f, 3.45f}, kBody, "", Align::kCentre, kMutedText));
@@ -29,8 +31,16 @@ void BuildSpeed6(Object& root) {
     Bind(ball.Add<SpeedRegime6Ball>(), "regime", regime.object());
     balls.push_back(&ball);
   }
-  const ResultsPanel results = BuildSpeedResultsPanel(root, screen, "Speed_6");
+  const ResultsPanel results = BuildSpeedResultsPanel(root, screen, row.screen);
   WireSpeedTraining(regime, screen, left_up, right_down, results);
   Bind(regime, "balls", balls);
   regime.start_poses.resize(balls.size());
 }
+
+const RegimeScreenRegistration kRegistered{
+    {kSpeedSkill,
+     6,
+     BuildSpeed6,
+     {{-0.3f, 0.0f, 0.12f, kBlue}, {0.0f, 0.0f, 0.12f, kBlue}, {0.3f, 0.22f, 0.12f, kYellow}}}};
+
+}  // namespace

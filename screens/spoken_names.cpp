@@ -1,11 +1,16 @@
 #include "screens/spoken_names.h"
 
+#include <string>
+
 #include "engine/object.h"
-#include "texts/guide_texts.h"
+#include "numbers/numbers.h"
+#include "progress/regimes.h"
 #include "texts/language.h"
+#include "texts/slots.h"
 #include "texts/spoken_texts.h"
 
-static_assert(spoken::kAchievementButtons.size() == kAchievementNames.size());
+static_assert(spoken::kAchievementButtons.size() == kAchievementCount);
+static_assert(spoken::kSkillTitles.size() == kSkillNames.size(), "a title per skill, in order");
 
 namespace {
 
@@ -17,7 +22,7 @@ const TextRow* Row(const std::array<TextRow, kCount>& rows, std::string_view nam
   return nullptr;
 }
 
-std::string Say(const Store& store, const TextRow& row) { return TextOf(store, row); }
+std::string Say(const Store& store, const TextRow& row) { return TextOf(store, row.text); }
 
 // The words of a label, on one line.
 std::string Words(const Object* label) {
@@ -42,26 +47,26 @@ std::string ShownWords(const Object& button) {
 
 }  // namespace
 
-std::string_view SpokenLanguage(const Store& store) { return IsRussian(store) ? "ru" : "en"; }
+std::string_view SpokenLanguage(const Store& store) { return LanguageOf(store).code; }
 
 std::string ScreenTitle(const Store& store, std::string_view screen) {
   if (const TextRow* row = Row(spoken::kMenuTitles, screen)) return Say(store, *row);
-  for (const TextRow& skill : spoken::kSkillTitles) {
-    const std::string_view prefix = skill.field;
-    if (screen.size() == prefix.size() + 1 && screen.substr(0, prefix.size()) == prefix &&
-        screen.back() >= '1' && screen.back() <= '6') {
-      return Say(store, skill) + screen.back();
-    }
+  if (const Regime* regime = FindRegime(screen)) {
+    return TextOf(store, spoken::kSkillTitles[regime->skill]) + FormatNumber(regime->number);
   }
   return "";
 }
 
 std::string ButtonName(const Store& store, const Object& button) {
-  if (const TextRow* row = Row(spoken::kButtonNames, button.name())) return Say(store, *row);
+  if (const TextRow* row = Row(spoken::kButtonNames, button.name())) {
+    // The words the button shows, as the screen shows them, so that the two never differ.
+    return Filled(Say(store, *row), {{"shown", ShownWords(button)}});
+  }
   for (std::size_t i = 0; i < spoken::kAchievementButtons.size(); ++i) {
     if (button.name() != spoken::kAchievementButtons[i]) continue;
-    return Say(store, spoken::kAchievementBefore) + Say(store, kAchievementNames[i]) +
-           Say(store, spoken::kAchievementAfter);
+    return TextOf(store, TextId::kAchievementBefore) +
+           TextOf(store, static_cast<int>(i), AchievementPart::kName) +
+           TextOf(store, TextId::kAchievementAfter);
   }
   if (std::string title = ScreenTitle(store, button.name()); !title.empty()) {
     // A card that shows its regime's name says it after the title.

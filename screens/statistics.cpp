@@ -60,11 +60,14 @@ void BuildStatistics(Object& root) {
                                                  "streak_text",
                                                  "best_streak_text"};
   Object& counters = Panel(root, "Counters", {0.0f, -1.0f}, {13.6f, 5.3f});
+  // The numbers at the rows' end take this much at most; the captions run up to them.
+  constexpr float kNumberRoom = 2.0f;
   for (std::size_t row = 0; row < kCounters.size(); ++row) {
     const float y = 1.25f - 0.62f * static_cast<float>(row);
     const std::string number = std::to_string(row + 1);
     Bind(captions, kCounters[row],
-         Text(counters, "Caption" + number, {-6.2f, y}, kBody, "", Align::kLeft));
+         RoomUntil(Text(counters, "Caption" + number, {-6.2f, y}, kBody, "", Align::kLeft),
+                   6.2f - kNumberRoom));
     Bind(values, kCounters[row],
          Text(counters, "Value" + number, {6.2f, y}, kBody, "", Align::kRight));
   }

@@ -71,9 +71,8 @@ void CountCompletedTraining(Object& root, Object& panel, TrainedSkill skill,
   constexpr const char* kOperations[] = {"IncreaseReactionGamesPlayed", "IncreaseSpeedGamesPlayed",
                                          "IncreaseAttentionGamesPlayed"};
   StatsIncreaser& stats = Holder(root, "Stats").Add<StatsIncreaser>();
-  Fields fields;
-  stats.Declare(fields);
-  const Operation* count = fields.FindOperation(kOperations[static_cast<int>(skill)]);
+  const Operation* count =
+      stats.DeclaredFields().FindOperation(kOperations[static_cast<int>(skill)]);
   panel.Add<OnShown>().listeners.push_back([run = count->run, &pacing] {
     run(Arg::None());
     pacing.CountTraining();

@@ -15,6 +15,7 @@
 #include "progress/form.h"
 #include "progress/local_days.h"
 #include "progress/regimes.h"
+#include "progress/saved_keys.h"
 #include "script/conditions.h"
 #include "script/script.h"
 #include "script/targets.h"
@@ -98,6 +99,20 @@ bool StoreQuery(const Query& q) {
 
 bool KeysQuery(const Query& q) {
   q.lines->push_back(std::to_string(q.world.game->engine().store().Entries().size()));
+  return true;
+}
+
+// How the store's keys differ from the first-run keys: "exact" when it holds every one of them
+// and no other key, else a line a difference, the first-run keys missing first.
+bool FirstRunKeysQuery(const Query& q) {
+  const Store& store = q.world.game->engine().store();
+  for (const SavedKey& key : SavedKeys()) {
+    if (!store.Find(key.name)) q.lines->push_back("missing " + std::string(key.name));
+  }
+  for (const Store::Entry& entry : store.Entries()) {
+    if (!FindSavedKey(entry.key)) q.lines->push_back("extra " + entry.key);
+  }
+  if (q.lines->empty()) q.lines->push_back("exact");
   return true;
 }
 
@@ -259,7 +274,7 @@ bool FormQuery(const Query& q) {
   const auto skill = std::find(kSkillNames.begin(), kSkillNames.end(), name);
   if (skill != kSkillNames.end()) {
     form = SkillForm(history, static_cast<std::size_t>(skill - kSkillNames.begin()));
-  } else if (ParseRegime(name)) {
+  } else if (FindRegime(name)) {
     form = RegimeForm(name, history.Of(name));
   } else {
     *q.error = "no regime or skill " + name;
@@ -343,6 +358,7 @@ constexpr QueryRow kQueries[] = {
     {"screen", "screen", ScreenQuery},
     {"store", "store KEY | store", StoreQuery},
     {"keys", "keys", KeysQuery},
+    {"first-run-keys", "first-run-keys", FirstRunKeysQuery},
     {"history", "history SCREEN", HistoryQuery},
     {"today", "today", TodayQuery},
     {"streak", "streak", StreakQuery},

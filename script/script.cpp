@@ -529,9 +529,7 @@ bool Script::Call(const std::vector<Token>& words, const std::string&, std::stri
     *error = words[1].text + " is not a component";
     return false;
   }
-  Fields fields;
-  target.component->Declare(fields);
-  const Operation* operation = fields.FindOperation(words[2].text);
+  const Operation* operation = target.component->DeclaredFields().FindOperation(words[2].text);
   if (!operation) {
     *error = std::string(target.component->ClassName()) + " has no operation " + words[2].text;
     return false;

@@ -50,9 +50,7 @@ std::string PrintPoint(const Point2& point) {
 bool FilterHolds(Component& component, std::string_view filter) {
   const std::size_t equals = filter.find('=');
   if (equals == std::string_view::npos) return false;
-  Fields fields;
-  component.Declare(fields);
-  const Field* field = fields.Find(filter.substr(0, equals));
+  const Field* field = component.DeclaredFields().Find(filter.substr(0, equals));
   std::string printed;
   std::string ignored;
   return field && PrintValue(*field, std::nullopt, &printed, &ignored) &&
@@ -250,10 +248,11 @@ bool ResolveTarget(const Engine& engine, std::string_view spec, Target* target,
   if (rest.empty()) return true;
   rest.remove_prefix(1);  // the '.'
   const std::string field_name = ReadName(&rest);
-  Fields fields;
-  target->component->Declare(fields);
   target->object = nullptr;
-  if (!ResolveField(target->component, fields, field_name, &rest, target, error)) return false;
+  if (!ResolveField(target->component, target->component->DeclaredFields(), field_name, &rest,
+                    target, error)) {
+    return false;
+  }
   if (!rest.empty()) {
     *error = "unexpected " + std::string(rest) + " in " + std::string(spec);
     return false;

@@ -1,7 +1,5 @@
 #include "script/tokens.h"
 
-#include <charconv>
-
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -96,20 +94,3 @@ std::string Quote(std::string_view text) {
   quoted.push_back('"');
   return quoted;
 }
-
-namespace {
-
-template <class T>
-std::optional<T> Parse(std::string_view text) {
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  T value{};
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size()) {
-    return std::nullopt;
-  }
-  return value;
-}
-
-}  // namespace
-
-std::optional<long long> ParseInteger(std::string_view text) { return Parse<long long>(text); }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,5 +24,3 @@ bool Tokenize(std::string_view line, std::vector<Token>* tokens, std::string* er
 
 // Writes a string in the script's quoted form.
 std::string Quote(std::string_view text);
-
-std::optional<long long> ParseInteger(std::string_view text);

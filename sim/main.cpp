@@ -4,20 +4,20 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "feedback/settings.h"
 #include "script/script_source.h"
-#include "script/tokens.h"
+#include "sim/runner_tunables.h"
 #include "sim/session.h"
+#include "tunables/tunables.h"
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "usage: sharik-sim [--store FILE] [--seed N] [--no-dev] [SCRIPT]\n"
-    "Runs the game headless, driven by SCRIPT (standard input without one).\n"
-    "  --store FILE  keep the preference store in FILE (created if missing)\n"
-    "  --seed N      seed of the random source (default 1)\n"
-    "  --no-dev      the developer shortcuts (keys D, R, S) are off\n"
+constexpr std::string_view kHeading =
+    "usage: sharik-sim [--store FILE] [--seed N] [--no-dev] [--ads-...] [SCRIPT]\n"
+    "Runs the game headless, driven by SCRIPT (standard input without one).\n";
+constexpr std::string_view kExitStatus =
     "Exit status: 0 when every expect held, 1 when one failed, 2 for a script error.\n";
 
 // The player's settings that a script's `setting` command switches, from their table.
@@ -38,41 +38,26 @@ int BadUsage(const std::string& problem) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
   Session::Options options;
-  std::string script_path;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      std::cout << kUsage;
-      PrintSettings(std::cout);
-      return 0;
-    }
-    if (arg == "--version") {
-      std::cout << "sharik-sim " SHARIK_VERSION "\n";
-      return 0;
-    }
-    if (arg == "--no-dev") {
-      options.developer_mode = false;
-    } else if (arg == "--store" || arg == "--seed") {
-      if (i + 1 >= argc) return BadUsage(std::string(arg) + " needs a value");
-      const std::string value = argv[++i];
-      if (arg == "--store") {
-        if (value.empty()) return BadUsage("--store needs a file name");
-        options.store_path = value;
-      } else {
-        const auto seed = ParseInteger(value);
-        if (!seed || *seed < 0)
-          return BadUsage("--seed takes a whole number 0 or above, not " + value);
-        options.seed = static_cast<std::uint64_t>(*seed);
-      }
-    } else if (arg.size() > 1 && arg.front() == '-') {
-      return BadUsage("unknown option " + std::string(arg));
-    } else if (!script_path.empty()) {
-      return BadUsage("one script at a time, not " + script_path + " and " + std::string(arg));
-    } else {
-      script_path = arg;
-    }
+  const TunablesRead read = ReadTunables(RunnerTunables(), args, options.tunables);
+  if (read.ended && read.ended->name == kHelpTunable.name) {
+    std::cout << kHeading << TunablesHelp(RunnerTunables()) << kExitStatus;
+    PrintSettings(std::cout);
+    return 0;
   }
+  if (read.ended) {
+    std::cout << "sharik-sim " SHARIK_VERSION "\n";
+    return 0;
+  }
+  if (!read.error.empty()) return BadUsage(read.error);
+  if (read.operands.size() > 1) {
+    return BadUsage("one script at a time, not " + read.operands[0] + " and " + read.operands[1]);
+  }
+  const std::string script_path = read.operands.empty() ? "" : read.operands[0];
+  options.store_path = options.tunables.Text(kStoreTunable);
+  options.seed = static_cast<std::uint64_t>(options.tunables.Whole(kSeedTunable));
+  options.developer_mode = !options.tunables.On(kNoDevTunable);
 
   std::ifstream file;
   std::string error;

@@ -14,7 +14,7 @@ Game::Options GameOptions(const Session::Options& options) {
   Game::Options game;
   game.seed = options.seed;
   game.developer_mode = options.developer_mode;
-  game.ads = options.ads;
+  game.tunables = options.tunables;
   game.screens = options.screens;
   return game;
 }

@@ -5,7 +5,7 @@
 #include "engine/component.h"
 #include "engine/object.h"
 
-// One ball of the speed screens "Speed_1" to "Speed_5": it waits at its resting place, pops
+// One ball of the screens of speed regimes 1 to 5: it waits at its resting place, pops
 // up at a random place of the appearance rectangle, stands for the screen's stand time and
 // leaves again, until the training time runs out. A press scores 1, or costs 3 on an evil
 // ball, and sends the ball back at once. The active screen's name selects the training time,

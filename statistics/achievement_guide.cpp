@@ -4,10 +4,7 @@
 
 #include "engine/object.h"
 #include "numbers/numbers.h"
-#include "texts/guide_texts.h"
 #include "texts/language.h"
-
-static_assert(kAchievementNames.size() == kAchievementCount);
 
 void AchievementGuide::Declare(Fields& fields) {
   fields.Add("names", names).Add("title_text", title_text).Add("steps_text", steps_text);
@@ -16,19 +13,16 @@ void AchievementGuide::Declare(Fields& fields) {
 
 void AchievementGuide::Start() {
   steps_ = ReadAchievementSteps(store());
-  for (std::size_t i = 0; i < names.size() && i < kAchievementNames.size(); ++i) {
-    const TextRow& name = kAchievementNames[i];
-    SetText(names[i], std::string(InLanguage(store(), name.russian, name.english)));
+  for (std::size_t i = 0; i < names.size() && i < kAchievementCount; ++i) {
+    SetText(names[i], TextOf(store(), static_cast<int>(i), AchievementPart::kName));
   }
 }
 
 void AchievementGuide::ShowGuide(int ach_num) {
   if (!IsAchievementNumber(ach_num)) return;
-  const TextRow& name = kAchievementNames[static_cast<std::size_t>(ach_num)];
-  SetText(title_text, std::string(InLanguage(store(), name.russian, name.english)));
-  SetText(steps_text,
-          std::string(InLanguage(store(), kStepsReached.russian, kStepsReached.english)) +
-              FormatNumber(steps_[static_cast<std::size_t>(ach_num)]) +
-              std::string(InLanguage(store(), kStepsOf.russian, kStepsOf.english)) +
-              FormatNumber(static_cast<std::int32_t>(kStepsPerAchievement)));
+  SetText(title_text, TextOf(store(), ach_num, AchievementPart::kName));
+  SetText(steps_text, TextOf(store(), TextId::kStepsReached) +
+                          FormatNumber(steps_[static_cast<std::size_t>(ach_num)]) +
+                          TextOf(store(), TextId::kStepsOf) +
+                          FormatNumber(static_cast<std::int32_t>(kStepsPerAchievement)));
 }

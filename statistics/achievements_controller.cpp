@@ -1,7 +1,6 @@
 #include "statistics/achievements_controller.h"
 
 #include "engine/object.h"
-#include "progress/achievement_texts.h"
 #include "storage/store.h"
 #include "texts/language.h"
 
@@ -46,15 +45,18 @@ void Achievements_Controller::Start() {
   steps_ = ReadAchievementSteps(store());
   // The statistics screen shows the same count.
   UpdateAchievementsUnlocked(store());
+  // The four lists are the given fields of two languages; the panel shows the player's own.
+  const Language& russian = LanguageTable(LanguageId::kRussian);
+  const Language& english = LanguageTable(LanguageId::kEnglish);
   tasks_ru.clear();
   rewards_ru.clear();
   tasks_en.clear();
   rewards_en.clear();
-  for (const AchievementTexts& texts : kAchievementTexts) {
-    tasks_ru.emplace_back(texts.task_ru);
-    rewards_ru.emplace_back(texts.reward_ru);
-    tasks_en.emplace_back(texts.task_en);
-    rewards_en.emplace_back(texts.reward_en);
+  for (int number = 0; number < kAchievementCount; ++number) {
+    tasks_ru.emplace_back(TextIn(russian, number, AchievementPart::kTask));
+    rewards_ru.emplace_back(TextIn(russian, number, AchievementPart::kReward));
+    tasks_en.emplace_back(TextIn(english, number, AchievementPart::kTask));
+    rewards_en.emplace_back(TextIn(english, number, AchievementPart::kReward));
   }
   for (int number = 0; number < kAchievementCount; ++number) {
     SetPicture(At(ach_img_main, number), At(Sprites(number), steps_[number]));
@@ -67,9 +69,8 @@ void Achievements_Controller::OpenPanel(int ach_num) {
   // achievement is open.
   for (Object* image : hint_panel_img) SetPicture(image, At(react_sprites, 0));
   if (achievement_hint_panel) achievement_hint_panel->Show();
-  const bool russian = IsRussian(store());
-  SetText(task_text, At(russian ? tasks_ru : tasks_en, ach_num));
-  SetText(reward_text, At(russian ? rewards_ru : rewards_en, ach_num));
+  SetText(task_text, TextOf(store(), ach_num, AchievementPart::kTask));
+  SetText(reward_text, TextOf(store(), ach_num, AchievementPart::kReward));
   for (std::int32_t step = 0; step < steps_[ach_num]; ++step) {
     SetPicture(At(hint_panel_img, step), At(Sprites(ach_num), step + 1));
   }

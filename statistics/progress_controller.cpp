@@ -17,8 +17,12 @@ namespace {
 // keep the screen's own.
 constexpr Colour kChosen{166.0f, 88.0f, 16.0f, 1.0f};
 
-// "Speed" of "Speed_2".
-std::string_view SkillOf(std::string_view screen) { return screen.substr(0, screen.find('_')); }
+// The skill of the regime played on this screen, as its tab is named; empty for a screen that
+// is no regime.
+std::string_view SkillOf(std::string_view screen) {
+  const Regime* regime = FindRegime(screen);
+  return regime ? kSkillNames[regime->skill] : std::string_view();
+}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "feedback/cue.h"
 #include "numbers/numbers.h"
 #include "progress/levels.h"
+#include "progress/records.h"
 #include "progress/stored_values.h"
 #include "texts/amounts.h"
 #include "texts/guide_texts.h"
@@ -16,25 +17,25 @@ void NewRecordMark::Declare(Fields& fields) {
 }
 
 void NewRecordMark::Start() {
-  record_ = FindRegimeRecord(ScreenName());
-  if (record_) {
-    before_ = ReadRecord(store(), record_->key, record_->kind);
-    if (!record_->second_key.empty())
-      before2_ = ReadRecord(store(), record_->second_key, record_->kind);
+  regime_ = FindRegime(ScreenName());
+  if (regime_) {
+    before_ = ReadRecord(store(), regime_->record_key, regime_->record);
+    if (!regime_->second_key.empty())
+      before2_ = ReadRecord(store(), regime_->second_key, regime_->record);
   }
   if (mark) mark->Hide();
   if (mark2) mark2->Hide();
 }
 
 void NewRecordMark::Update() {
-  if (decided_ || !record_ || !result_panel || !result_panel->shown()) return;
+  if (decided_ || !regime_ || !result_panel || !result_panel->shown()) return;
   decided_ = true;
-  const RecordKind kind = record_->kind;
+  const RecordKind kind = regime_->record;
   if (mark) {
-    mark->SetShown(RecordImproved(kind, before_, ReadRecord(store(), record_->key, kind)));
+    mark->SetShown(RecordImproved(kind, before_, ReadRecord(store(), regime_->record_key, kind)));
   }
-  if (mark2 && !record_->second_key.empty()) {
-    mark2->SetShown(RecordImproved(kind, before2_, ReadRecord(store(), record_->second_key, kind)));
+  if (mark2 && !regime_->second_key.empty()) {
+    mark2->SetShown(RecordImproved(kind, before2_, ReadRecord(store(), regime_->second_key, kind)));
   }
 }
 
@@ -58,12 +59,12 @@ void ExperienceBar::Update() {
   // What the main menu's next start will make of it.
   const std::int32_t leads_to = LevelsPaid(now).level;
   const bool rises = leads_to > level;
-  std::string line = TextOf(store(), kLevelCaption) + FormatNumber(level);
+  std::string line = TextOf(store(), TextId::kLevelCaption) + FormatNumber(level);
   if (rises) line += std::string(kLevelLeadsTo) + FormatNumber(leads_to);
   SetText(level_text, std::move(line));
   const std::int32_t held = std::min(now.experience, needed);
   SetText(numbers_text, FormatNumber(held) + "/" + FormatNumber(needed));
-  SetText(level_waits_text, TextOf(store(), kLevelWaits));
+  SetText(level_waits_text, TextOf(store(), TextId::kLevelWaits));
   if (level_waits_text) level_waits_text->SetShown(rises);
   if (rises && bar) {
     After(kLevelUpDelay, [this] { Tell(engine(), Cue::Kind::kLevelUp, bar); });
@@ -84,6 +85,6 @@ void SecondsUnits::Declare(Fields& fields) { fields.Add("units", units); }
 
 void SecondsUnits::Start() {
   for (Object* unit : units) {
-    SetText(unit, TextOf(store(), kSecondsUnit));
+    SetText(unit, TextOf(store(), TextId::kSecondsUnit));
   }
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/component.h"
-#include "progress/records.h"
+#include "progress/regimes.h"
 
 // Marks each record of the screen's regime that this training improved: it reads the records
 // as the screen starts and again once the result panel is shown, and shows a record's mark
@@ -23,7 +23,7 @@ class NewRecordMark : public Behaviour<NewRecordMark> {
   Object* mark2 = nullptr;  // beside reaction's best single time
 
  private:
-  const RegimeRecord* record_ = nullptr;
+  const Regime* regime_ = nullptr;
   std::optional<float> before_;
   std::optional<float> before2_;
   bool decided_ = false;

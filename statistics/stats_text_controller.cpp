@@ -46,8 +46,8 @@ void StatsTextController::Declare(Fields& fields) {
 }
 
 void StatsTextController::Start() {
-  // The Russian prefix has no blank before the number, the English one has.
-  const std::string prefix(InLanguage(store(), "ур.", "lvl "));
+  // Some languages' prefix ends in a blank before the number, some do not.
+  const std::string prefix = TextOf(store(), TextId::kLevelPrefix);
   struct SkillLabels {
     const Skill& skill;
     Object* level;

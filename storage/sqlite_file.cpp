@@ -5,6 +5,8 @@
 #include <ctime>
 #include <filesystem>
 
+#include "storage/sqlite_statement.h"
+
 namespace sqlite_file {
 
 namespace {
@@ -135,15 +137,8 @@ std::string DamagedName(const std::string& path) {
   return target;
 }
 
-bool Execute(sqlite3* db, const char* sql) {
-  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
-bool StepOnce(sqlite3_stmt* statement) {
-  const bool done = sqlite3_step(statement) == SQLITE_DONE;
-  sqlite3_reset(statement);
-  sqlite3_clear_bindings(statement);
-  return done;
+bool Execute(sqlite3* db, const std::string& sql) {
+  return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 std::string Problem(sqlite3* db) {
@@ -156,50 +151,36 @@ std::string WriteProblem(sqlite3* db, const std::string& problem) {
   return db ? problem : "the file cannot be opened";
 }
 
-bool EmptyTable(sqlite3* db, const char* create, const char* table) {
-  const std::string empty = std::string("DELETE FROM ") + table;
-  return Execute(db, create) && Execute(db, empty.c_str());
+bool EmptyTable(sqlite3* db, const TableSchema& table) {
+  return Execute(db, table.CreateIfMissing()) &&
+         Execute(db, "DELETE FROM " + std::string(table.name));
 }
 
-TableCheck CheckTable(sqlite3* db, const char* name, const char* definition,
-                      const std::vector<const char*>& columns) {
+TableCheck CheckTable(sqlite3* db, const TableSchema& table) {
   TableCheck check;
-  sqlite3_stmt* found = nullptr;
-  if (sqlite3_prepare_v2(db,
-                         "SELECT type, name, sql FROM sqlite_schema WHERE name = ?1 COLLATE "
-                         "NOCASE",
-                         -1, &found, nullptr) != SQLITE_OK) {
-    return check;
-  }
-  sqlite3_bind_text(found, 1, name, -1, SQLITE_STATIC);
-  if (sqlite3_step(found) == SQLITE_ROW) {
-    const auto text = [found](int column) {
-      const unsigned char* value = sqlite3_column_text(found, column);
-      return value ? std::string(reinterpret_cast<const char*>(value)) : std::string();
-    };
-    check.type = text(0);
-    check.name = text(1);
-    if (check.type == "table" && text(2) == definition) {
+  Statement found(db, "SELECT type, name, sql FROM sqlite_schema WHERE name = ?1 COLLATE NOCASE");
+  if (!found.prepared()) return check;
+  found.BindText(1, table.name);
+  if (found.Step() == SQLITE_ROW) {
+    check.type = found.Text(0);
+    check.name = found.Text(1);
+    if (check.type == "table" && found.Text(2) == table.Definition()) {
       check.state = TableCheck::State::kOurs;
     } else {
       check.state = TableCheck::State::kForeign;
       check.why = "it is " + std::string(check.type == "index" ? "an " : "a ") + check.type;
     }
   }
-  sqlite3_finalize(found);
   if (check.state != TableCheck::State::kForeign || check.type != "table") return check;
   // A table of that name, but not ours: say which of our columns it lacks, if any.
   check.why = "it is laid out otherwise";
-  for (const char* column : columns) {
-    sqlite3_stmt* has = nullptr;
-    const std::string sql = "SELECT count(*) FROM pragma_table_info(" + Quoted(check.name) +
-                            ") WHERE name = ?1 COLLATE NOCASE";
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &has, nullptr) != SQLITE_OK) break;
-    sqlite3_bind_text(has, 1, column, -1, SQLITE_STATIC);
-    const bool missing = sqlite3_step(has) == SQLITE_ROW && sqlite3_column_int(has, 0) == 0;
-    sqlite3_finalize(has);
-    if (missing) {
-      check.why = "it has no column \"" + std::string(column) + "\"";
+  for (const Column& column : table.columns) {
+    Statement has(db, "SELECT count(*) FROM pragma_table_info(" + Quoted(check.name) +
+                          ") WHERE name = ?1 COLLATE NOCASE");
+    if (!has.prepared()) break;
+    has.BindText(1, column.name);
+    if (has.Step() == SQLITE_ROW && has.Int(0) == 0) {
+      check.why = "it has no column \"" + std::string(column.name) + "\"";
       break;
     }
   }
@@ -208,15 +189,13 @@ TableCheck CheckTable(sqlite3* db, const char* name, const char* definition,
 
 std::string CopyAside(sqlite3* db, const std::string& path, std::string* problem) {
   const std::string target = DamagedName(path);
-  sqlite3_stmt* copy = nullptr;
-  bool done = sqlite3_prepare_v2(db, "VACUUM INTO ?1", -1, &copy, nullptr) == SQLITE_OK;
-  if (done) {
-    sqlite3_bind_text(copy, 1, target.data(), static_cast<int>(target.size()), SQLITE_STATIC);
-    done = sqlite3_step(copy) == SQLITE_DONE;
+  Statement copy(db, "VACUUM INTO ?1");
+  copy.BindText(1, target);
+  if (copy.Step() != SQLITE_DONE) {
+    *problem = Problem(db);
+    return {};
   }
-  if (!done) *problem = Problem(db);
-  sqlite3_finalize(copy);
-  return done ? target : std::string();
+  return target;
 }
 
 bool DropForeign(sqlite3* db, const TableCheck& check) {
@@ -229,7 +208,7 @@ bool DropForeign(sqlite3* db, const TableCheck& check) {
 }
 
 bool PutOursInPlace(sqlite3* db, const std::string& path, const TableCheck& check,
-                    const char* create, const std::function<void()>& read,
+                    const TableSchema& table, const std::function<void()>& read,
                     const std::function<bool()>& write, std::string* aside, std::string* problem) {
   *aside = CopyAside(db, path, problem);
   if (aside->empty()) return false;
@@ -237,7 +216,7 @@ bool PutOursInPlace(sqlite3* db, const std::string& path, const TableCheck& chec
       db,
       [&] {
         read();
-        return DropForeign(db, check) && Execute(db, create) && write();
+        return DropForeign(db, check) && Execute(db, table.Definition()) && write();
       },
       problem);
 }

@@ -2,10 +2,10 @@
 
 #include <functional>
 #include <string>
-#include <vector>
+
+#include "storage/sqlite_tables.h"
 
 struct sqlite3;
-struct sqlite3_stmt;
 
 // What the tables of the game's SQLite file (the saved keys, the settings, the history) share,
 // in one place: the wait for another copy of the game, reading a file that cannot be written,
@@ -23,9 +23,6 @@ inline constexpr int kBusyWaitMilliseconds = 1000;
 // another connection holds it.
 bool IsDamage(int code);
 bool IsBusy(int code);
-
-// The tables that make a file ours: a file holding others and none of these is not a store.
-inline constexpr const char* kTables[] = {"prefs", "settings", "history"};
 
 // Opens `path` to read it as it stands, changing nothing in it or beside it (a read-only file
 // or folder): through the journal that a killed game left, else the file alone. Null when it
@@ -49,15 +46,13 @@ void RemoveIfLeftEmpty(const std::string& path);
 // "<path>.damaged-<UTC time>", numbered on when that name is taken.
 std::string DamagedName(const std::string& path);
 
-bool Execute(sqlite3* db, const char* sql);
-// Runs a prepared statement that returns no rows, once, and makes it ready for the next time.
-bool StepOnce(sqlite3_stmt* statement);
+bool Execute(sqlite3* db, const std::string& sql);
 // The connection's last error as words, for a message.
 std::string Problem(sqlite3* db);
 // Why a write failed, for a message: `problem` when there was a connection to write with.
 std::string WriteProblem(sqlite3* db, const std::string& problem);
-// Our table, made if missing (`create`), with every row of it gone: for an import to fill.
-bool EmptyTable(sqlite3* db, const char* create, const char* table);
+// Our table, made if missing, with every row of it gone: for an import to fill.
+bool EmptyTable(sqlite3* db, const TableSchema& table);
 
 // What stands in the file under one of our tables' names.
 struct TableCheck {
@@ -66,9 +61,9 @@ struct TableCheck {
   std::string name;  // its name as the file spells it
   std::string why;   // what is wrong with it, in words ("it is a view")
 };
-// `definition` is our table's, exactly as SQLite keeps it; `columns` are those we read.
-TableCheck CheckTable(sqlite3* db, const char* name, const char* definition,
-                      const std::vector<const char*>& columns);
+// A table is ours when SQLite keeps exactly our definition of it; a foreign one is told by the
+// first of our columns that it lacks.
+TableCheck CheckTable(sqlite3* db, const TableSchema& table);
 
 // Copies the whole file, as the connection sees it, to a new DamagedName beside it; the copy's
 // name, or empty with the reason in `problem`.
@@ -79,10 +74,10 @@ bool DropForeign(sqlite3* db, const TableCheck& check);
 
 // Puts our table in place of the foreign object that `check` found: the whole file is first
 // copied aside (its name in `aside`); then, in one transaction, `read` takes what it can of
-// the foreign rows, the object is dropped, `create` makes our table and `write` puts those rows
-// in it. False, with the reason in `problem`, when the file could not be put right.
+// the foreign rows, the object is dropped, our `table` is made and `write` puts those rows in
+// it. False, with the reason in `problem`, when the file could not be put right.
 bool PutOursInPlace(sqlite3* db, const std::string& path, const TableCheck& check,
-                    const char* create, const std::function<void()>& read,
+                    const TableSchema& table, const std::function<void()>& read,
                     const std::function<bool()>& write, std::string* aside, std::string* problem);
 
 // Runs `body` inside one write transaction: committed when it returns true, else rolled back.

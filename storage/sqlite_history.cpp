@@ -10,31 +10,17 @@
 namespace {
 
 using sqlite_file::Execute;
-using sqlite_file::StepOnce;
+using sqlite_file::kHistoryTable;
+using sqlite_file::Statement;
 using sqlite_file::TableCheck;
 
-// Rows kept in order per screen by a number of their own ("seq"), in one tree with no index
-// beside it: an append writes one place, and a screen's oldest rows are found at its start.
-constexpr const char* kTable =
-    "CREATE TABLE history(screen TEXT NOT NULL, seq INTEGER NOT NULL, time INTEGER NOT NULL, "
-    "result REAL NOT NULL, points INTEGER NOT NULL, experience INTEGER NOT NULL, "
-    "PRIMARY KEY(screen, seq)) WITHOUT ROWID";
-constexpr const char* kCreate =
-    "CREATE TABLE IF NOT EXISTS history(screen TEXT NOT NULL, seq INTEGER NOT NULL, "
-    "time INTEGER NOT NULL, result REAL NOT NULL, points INTEGER NOT NULL, "
-    "experience INTEGER NOT NULL, PRIMARY KEY(screen, seq)) WITHOUT ROWID";
 constexpr const char* kInsert =
     "INSERT INTO history(screen, seq, time, result, points, experience) "
     "VALUES(?1, ?6, ?2, ?3, ?4, ?5)";
 
-TableCheck Check(sqlite3* db) {
-  return sqlite_file::CheckTable(db, "history", kTable,
-                                 {"screen", "seq", "time", "result", "points", "experience"});
-}
-
-bool IsInt32(sqlite3_stmt* rows, int column) {
-  if (sqlite3_column_type(rows, column) != SQLITE_INTEGER) return false;
-  const sqlite3_int64 value = sqlite3_column_int64(rows, column);
+bool IsInt32(const Statement& rows, int column) {
+  if (rows.Type(column) != SQLITE_INTEGER) return false;
+  const std::int64_t value = rows.Int(column);
   return value == static_cast<std::int32_t>(value);
 }
 
@@ -43,39 +29,31 @@ bool IsInt32(sqlite3_stmt* rows, int column) {
 // none.
 std::vector<HistoryRow> ReadRows(sqlite3* db, int* left_out) {
   std::vector<HistoryRow> read;
-  sqlite3_stmt* rows = nullptr;
-  const char* columns = "SELECT screen, time, result, points, experience FROM history";
-  if (sqlite3_prepare_v2(db, (std::string(columns) + " ORDER BY screen, seq").c_str(), -1, &rows,
-                         nullptr) != SQLITE_OK &&
-      sqlite3_prepare_v2(db, columns, -1, &rows, nullptr) != SQLITE_OK) {
-    return read;
-  }
-  while (sqlite3_step(rows) == SQLITE_ROW) {
-    const int result_type = sqlite3_column_type(rows, 2);
-    if (sqlite3_column_type(rows, 0) != SQLITE_TEXT ||
-        sqlite3_column_type(rows, 1) != SQLITE_INTEGER ||
+  const std::string columns = "SELECT screen, time, result, points, experience FROM history";
+  Statement rows(db, columns + " ORDER BY screen, seq");
+  if (!rows.prepared()) rows = Statement(db, columns);
+  while (rows.Step() == SQLITE_ROW) {
+    const int result_type = rows.Type(2);
+    if (rows.Type(0) != SQLITE_TEXT || rows.Type(1) != SQLITE_INTEGER ||
         (result_type != SQLITE_FLOAT && result_type != SQLITE_INTEGER) || !IsInt32(rows, 3) ||
         !IsInt32(rows, 4)) {
       ++*left_out;
       continue;
     }
-    read.push_back({reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)),
-                    sqlite3_column_int64(rows, 1),
-                    static_cast<float>(sqlite3_column_double(rows, 2)), sqlite3_column_int(rows, 3),
-                    sqlite3_column_int(rows, 4)});
+    read.push_back({rows.Text(0), rows.Int(1), static_cast<float>(rows.Double(2)),
+                    static_cast<std::int32_t>(rows.Int(3)),
+                    static_cast<std::int32_t>(rows.Int(4))});
   }
-  sqlite3_finalize(rows);
   return read;
 }
 
-void BindRow(sqlite3_stmt* insert, const HistoryRow& row, sqlite3_int64 seq) {
-  sqlite3_bind_text(insert, 1, row.screen.data(), static_cast<int>(row.screen.size()),
-                    SQLITE_STATIC);
-  sqlite3_bind_int64(insert, 2, row.time);
-  sqlite3_bind_double(insert, 3, row.result);
-  sqlite3_bind_int(insert, 4, row.points);
-  sqlite3_bind_int(insert, 5, row.experience);
-  sqlite3_bind_int64(insert, 6, seq);
+void BindRow(Statement& insert, const HistoryRow& row, std::int64_t seq) {
+  insert.BindText(1, row.screen);
+  insert.BindInt(2, row.time);
+  insert.BindDouble(3, row.result);
+  insert.BindInt(4, row.points);
+  insert.BindInt(5, row.experience);
+  insert.BindInt(6, seq);
 }
 
 }  // namespace
@@ -125,16 +103,16 @@ bool SqliteHistory::Open(std::vector<HistoryRow>* rows, std::string* problem) {
   if (!db_) return false;
   // A renumbering's scratch table stays in memory, whatever the folder for temporary files.
   Execute(db_, "PRAGMA temp_store=MEMORY");
-  const TableCheck check = Check(db_);
+  const TableCheck check = sqlite_file::CheckTable(db_, kHistoryTable);
   int left_out = 0;
   bool ok = true;
   if (check.state == TableCheck::State::kMissing) {
-    ok = Execute(db_, kCreate);
+    ok = Execute(db_, kHistoryTable.CreateIfMissing());
   } else if (check.state == TableCheck::State::kForeign) {
     std::vector<HistoryRow> kept;
     std::string aside;
     if (!sqlite_file::PutOursInPlace(
-            db_, path_, check, kTable, [&] { kept = ReadRows(db_, &left_out); },
+            db_, path_, check, kHistoryTable, [&] { kept = ReadRows(db_, &left_out); },
             [&] { return PutRows(db_, kept); }, &aside, problem)) {
       *problem =
           "the history table is not ours (" + check.why + ") and cannot be put right: " + *problem;
@@ -147,13 +125,20 @@ bool SqliteHistory::Open(std::vector<HistoryRow>* rows, std::string* problem) {
     rows = nullptr;  // read already
     left_out = 0;
   }
-  ok = ok && sqlite3_prepare_v2(db_, kInsert, -1, &insert_, nullptr) == SQLITE_OK &&
-       sqlite3_prepare_v2(db_, "SELECT max(seq) FROM history WHERE screen = ?1", -1, &last_,
-                          nullptr) == SQLITE_OK &&
-       sqlite3_prepare_v2(db_,
-                          "DELETE FROM history WHERE screen = ?1 AND seq IN (SELECT seq FROM "
-                          "history WHERE screen = ?1 ORDER BY seq LIMIT ?2)",
-                          -1, &drop_, nullptr) == SQLITE_OK;
+  if (ok) {
+    insert_ = Statement(db_, kInsert);
+    ok = insert_.prepared();
+  }
+  if (ok) {
+    last_ = Statement(db_, "SELECT max(seq) FROM history WHERE screen = ?1");
+    ok = last_.prepared();
+  }
+  if (ok) {
+    drop_ = Statement(db_,
+                      "DELETE FROM history WHERE screen = ?1 AND seq IN (SELECT seq FROM history "
+                      "WHERE screen = ?1 ORDER BY seq LIMIT ?2)");
+    ok = drop_.prepared();
+  }
   if (!ok) {
     *problem = sqlite_file::Problem(db_);
     return false;
@@ -169,10 +154,9 @@ bool SqliteHistory::Open(std::vector<HistoryRow>* rows, std::string* problem) {
 }
 
 void SqliteHistory::Close() {
-  for (sqlite3_stmt** statement : {&insert_, &last_, &drop_}) {
-    sqlite3_finalize(*statement);
-    *statement = nullptr;
-  }
+  insert_ = {};
+  last_ = {};
+  drop_ = {};
   if (db_) sqlite3_close_v2(db_);
   db_ = nullptr;
 }
@@ -195,18 +179,16 @@ bool SqliteHistory::Reconnect() {
 // be, or no number at all, the screen's rows are numbered again from 0 in their order.
 bool SqliteHistory::Insert(const HistoryRow& row) {
   for (int attempt = 0; attempt < 2; ++attempt) {
-    sqlite3_bind_text(last_, 1, row.screen.data(), static_cast<int>(row.screen.size()),
-                      SQLITE_STATIC);
-    const bool stepped = sqlite3_step(last_) == SQLITE_ROW;
-    const int type = stepped ? sqlite3_column_type(last_, 0) : SQLITE_NULL;
-    const sqlite3_int64 last = stepped ? sqlite3_column_int64(last_, 0) : 0;
-    sqlite3_reset(last_);
-    sqlite3_clear_bindings(last_);
+    last_.BindText(1, row.screen);
+    const bool stepped = last_.Step() == SQLITE_ROW;
+    const int type = stepped ? last_.Type(0) : SQLITE_NULL;
+    const std::int64_t last = stepped ? last_.Int(0) : 0;
+    last_.Reset();
     if (!stepped) return false;
     if (type == SQLITE_NULL ||
-        (type == SQLITE_INTEGER && last < std::numeric_limits<sqlite3_int64>::max())) {
+        (type == SQLITE_INTEGER && last < std::numeric_limits<std::int64_t>::max())) {
       BindRow(insert_, row, type == SQLITE_NULL ? 0 : last + 1);
-      return StepOnce(insert_);
+      return insert_.Run();
     }
     if (!Renumber(row.screen)) return false;
   }
@@ -214,34 +196,25 @@ bool SqliteHistory::Insert(const HistoryRow& row) {
 }
 
 bool SqliteHistory::Renumber(const std::string& screen) {
-  sqlite3_stmt* copy = nullptr;
-  bool ok = sqlite3_prepare_v2(db_,
-                               "CREATE TEMP TABLE renumbered AS SELECT screen, row_number() OVER "
-                               "(ORDER BY seq) - 1 AS seq, time, result, points, experience FROM "
-                               "history WHERE screen = ?1",
-                               -1, &copy, nullptr) == SQLITE_OK;
-  if (ok) {
-    sqlite3_bind_text(copy, 1, screen.data(), static_cast<int>(screen.size()), SQLITE_STATIC);
-    ok = sqlite3_step(copy) == SQLITE_DONE;
-  }
-  sqlite3_finalize(copy);
-  sqlite3_stmt* drop = nullptr;
-  ok = ok && sqlite3_prepare_v2(db_, "DELETE FROM history WHERE screen = ?1", -1, &drop, nullptr) ==
-                 SQLITE_OK;
-  if (ok) {
-    sqlite3_bind_text(drop, 1, screen.data(), static_cast<int>(screen.size()), SQLITE_STATIC);
-    ok = sqlite3_step(drop) == SQLITE_DONE;
-  }
-  sqlite3_finalize(drop);
-  ok = ok && Execute(db_, "INSERT INTO history SELECT * FROM temp.renumbered");
+  // Each step on the screen's rows, as a statement of its own, finalized before the next.
+  const auto run = [&](const char* sql) {
+    Statement statement(db_, sql);
+    statement.BindText(1, screen);
+    return statement.Run();
+  };
+  const bool ok = run("CREATE TEMP TABLE renumbered AS SELECT screen, row_number() OVER (ORDER "
+                      "BY seq) - 1 AS seq, time, result, points, experience FROM history WHERE "
+                      "screen = ?1") &&
+                  run("DELETE FROM history WHERE screen = ?1") &&
+                  Execute(db_, "INSERT INTO history SELECT * FROM temp.renumbered");
   Execute(db_, "DROP TABLE IF EXISTS temp.renumbered");
   return ok;
 }
 
 bool SqliteHistory::DropOldest(const std::string& screen, std::size_t count) {
-  sqlite3_bind_text(drop_, 1, screen.data(), static_cast<int>(screen.size()), SQLITE_STATIC);
-  sqlite3_bind_int64(drop_, 2, static_cast<sqlite3_int64>(count));
-  return StepOnce(drop_);
+  drop_.BindText(1, screen);
+  drop_.BindInt(2, static_cast<std::int64_t>(count));
+  return drop_.Run();
 }
 
 History::Outcome SqliteHistory::WriteAppend(const std::vector<Added>& added) {
@@ -286,14 +259,12 @@ void SqliteHistory::Adopt(std::vector<HistoryRow> rows) {
 }
 
 bool SqliteHistory::PutRows(sqlite3* db, const std::vector<HistoryRow>& rows) {
-  sqlite3_stmt* insert = nullptr;
-  bool ok = sqlite_file::EmptyTable(db, kCreate, "history") &&
-            sqlite3_prepare_v2(db, kInsert, -1, &insert, nullptr) == SQLITE_OK;
-  std::map<std::string, sqlite3_int64, std::less<>> next;
-  for (auto row = rows.begin(); ok && row != rows.end(); ++row) {
-    BindRow(insert, *row, next[row->screen]++);
-    ok = StepOnce(insert);
+  if (!sqlite_file::EmptyTable(db, kHistoryTable)) return false;
+  Statement insert(db, kInsert);
+  std::map<std::string, std::int64_t, std::less<>> next;
+  for (const HistoryRow& row : rows) {
+    BindRow(insert, row, next[row.screen]++);
+    if (!insert.Run()) return false;
   }
-  sqlite3_finalize(insert);
-  return ok;
+  return insert.prepared();
 }

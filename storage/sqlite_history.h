@@ -6,9 +6,9 @@
 
 #include "storage/history.h"
 #include "storage/sqlite_file.h"
+#include "storage/sqlite_statement.h"
 
 struct sqlite3;
-struct sqlite3_stmt;
 
 // The history as a table of its own ("history") in the store's SQLite file, beside the
 // preferences. Open it after the store, which has already moved a damaged file aside. Rows
@@ -46,9 +46,9 @@ class SqliteHistory : public History {
   std::string path_;
   std::ostream& messages_;
   sqlite3* db_ = nullptr;
-  sqlite3_stmt* insert_ = nullptr;
-  sqlite3_stmt* last_ = nullptr;
-  sqlite3_stmt* drop_ = nullptr;
+  sqlite_file::Statement insert_;
+  sqlite_file::Statement last_;
+  sqlite_file::Statement drop_;
   std::string problem_;  // what the last failed write met
   bool read_ = false;    // the file's rows are in memory (or there were none to read)
   bool read_only_ = false;

@@ -5,57 +5,37 @@
 #include <filesystem>
 #include <ostream>
 
+#include "storage/sqlite_statement.h"
+
 namespace {
 
 using sqlite_file::Execute;
+using sqlite_file::kSettingsTable;
+using sqlite_file::Statement;
 using sqlite_file::TableCheck;
 
-constexpr const char* kTable =
-    "CREATE TABLE settings(name TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID";
-constexpr const char* kCreate =
-    "CREATE TABLE IF NOT EXISTS settings(name TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) "
-    "WITHOUT ROWID";
 constexpr const char* kUpsert =
     "INSERT INTO settings(name, value) VALUES(?1, ?2) ON CONFLICT(name) DO UPDATE SET value = "
     "excluded.value";
-
-TableCheck Check(sqlite3* db) {
-  return sqlite_file::CheckTable(db, "settings", kTable, {"name", "value"});
-}
 
 // The rows that can be read as settings (text names with text values); none when the table
 // is missing or cannot be read at all.
 std::vector<Store::Entry> ReadRows(sqlite3* db) {
   std::vector<Store::Entry> read;
-  sqlite3_stmt* rows = nullptr;
-  if (sqlite3_prepare_v2(db, "SELECT name, value FROM settings", -1, &rows, nullptr) != SQLITE_OK) {
-    return read;
-  }
-  while (sqlite3_step(rows) == SQLITE_ROW) {
-    if (sqlite3_column_type(rows, 0) != SQLITE_TEXT || sqlite3_column_type(rows, 1) != SQLITE_TEXT)
+  Statement rows(db, "SELECT name, value FROM settings");
+  while (rows.Step() == SQLITE_ROW) {
+    if (rows.Type(0) != SQLITE_TEXT || rows.Type(1) != SQLITE_TEXT)
       continue;  // not a setting of ours: it reads as its default
-    read.push_back({reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)),
-                    std::string(reinterpret_cast<const char*>(sqlite3_column_text(rows, 1)),
-                                static_cast<std::size_t>(sqlite3_column_bytes(rows, 1)))});
+    read.push_back({rows.Text(0), rows.Text(1)});
   }
-  sqlite3_finalize(rows);
   return read;
 }
 
 bool WriteRow(sqlite3* db, const std::string& name, const std::string* value) {
-  sqlite3_stmt* statement = nullptr;
-  bool ok = sqlite3_prepare_v2(db, value ? kUpsert : "DELETE FROM settings WHERE name = ?1", -1,
-                               &statement, nullptr) == SQLITE_OK;
-  if (ok) {
-    sqlite3_bind_text(statement, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
-    if (value) {
-      sqlite3_bind_text(statement, 2, value->data(), static_cast<int>(value->size()),
-                        SQLITE_STATIC);
-    }
-    ok = sqlite3_step(statement) == SQLITE_DONE;
-  }
-  sqlite3_finalize(statement);
-  return ok;
+  Statement statement(db, value ? kUpsert : "DELETE FROM settings WHERE name = ?1");
+  statement.BindText(1, name);
+  if (value) statement.BindText(2, *value);
+  return statement.Step() == SQLITE_DONE;
 }
 
 }  // namespace
@@ -92,16 +72,16 @@ SqliteSettingsStore::~SqliteSettingsStore() {
 bool SqliteSettingsStore::Open(std::vector<Entry>* rows, std::string* problem) {
   db_ = sqlite_file::OpenToWrite(path_, problem);
   if (!db_) return false;
-  const TableCheck check = Check(db_);
+  const TableCheck check = sqlite_file::CheckTable(db_, kSettingsTable);
   if (check.state == TableCheck::State::kMissing) {
-    if (!Execute(db_, kCreate)) {
+    if (!Execute(db_, kSettingsTable.CreateIfMissing())) {
       *problem = sqlite_file::Problem(db_);
       return false;
     }
   } else if (check.state == TableCheck::State::kForeign) {
     std::string aside;
     if (!sqlite_file::PutOursInPlace(
-            db_, path_, check, kTable, [&] { *rows = ReadRows(db_); },
+            db_, path_, check, kSettingsTable, [&] { *rows = ReadRows(db_); },
             [&] { return PutRows(db_, *rows); }, &aside, problem)) {
       *problem =
           "the settings table is not ours (" + check.why + ") and cannot be put right: " + *problem;
@@ -152,7 +132,7 @@ void SqliteSettingsStore::ReportFailure() {
 }
 
 bool SqliteSettingsStore::PutRows(sqlite3* db, const std::vector<Entry>& entries) {
-  if (!sqlite_file::EmptyTable(db, kCreate, "settings")) return false;
+  if (!sqlite_file::EmptyTable(db, kSettingsTable)) return false;
   for (const Entry& entry : entries) {
     const std::string* text = std::get_if<std::string>(&entry.value);
     if (text && !WriteRow(db, entry.key, text)) return false;

@@ -13,7 +13,8 @@
 namespace {
 
 using sqlite_file::Execute;
-using sqlite_file::StepOnce;
+using sqlite_file::kPrefsTable;
+using sqlite_file::Statement;
 
 enum Kind { kInt = 0, kFloat = 1, kString = 2 };
 
@@ -21,34 +22,26 @@ enum Kind { kInt = 0, kFloat = 1, kString = 2 };
 // (a copy setting up the same new file).
 constexpr auto kOpenWait = std::chrono::seconds(5);
 
-// Our table, exactly as SQLite keeps its definition: any other "prefs" is not ours.
-constexpr const char* kPrefsTable =
-    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT "
-    "ROWID";
-constexpr const char* kCreatePrefs =
-    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
-    "value) WITHOUT ROWID";
 constexpr const char* kUpsert =
     "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
 
 // The value of one row, or nullopt when its kind and value cannot be read as one of ours.
-std::optional<Store::Value> RowValue(sqlite3_stmt* rows) {
-  if (sqlite3_column_type(rows, 1) != SQLITE_INTEGER) return std::nullopt;
-  const int value_type = sqlite3_column_type(rows, 2);
-  switch (sqlite3_column_int64(rows, 1)) {
+std::optional<Store::Value> RowValue(const Statement& rows) {
+  if (rows.Type(1) != SQLITE_INTEGER) return std::nullopt;
+  const int value_type = rows.Type(2);
+  switch (rows.Int(1)) {
     case kInt: {
-      const sqlite3_int64 number = sqlite3_column_int64(rows, 2);
+      const std::int64_t number = rows.Int(2);
       if (value_type != SQLITE_INTEGER || number != static_cast<std::int32_t>(number)) break;
       return static_cast<std::int32_t>(number);
     }
     case kFloat:
       if (value_type != SQLITE_FLOAT && value_type != SQLITE_INTEGER) break;
-      return static_cast<float>(sqlite3_column_double(rows, 2));
+      return static_cast<float>(rows.Double(2));
     case kString:
       if (value_type != SQLITE_TEXT) break;
-      return std::string(reinterpret_cast<const char*>(sqlite3_column_text(rows, 2)),
-                         static_cast<std::size_t>(sqlite3_column_bytes(rows, 2)));
+      return rows.Text(2);
     default:
       break;
   }
@@ -56,18 +49,17 @@ std::optional<Store::Value> RowValue(sqlite3_stmt* rows) {
 }
 
 // Binds a key and its kind and value to an upsert.
-void BindEntry(sqlite3_stmt* upsert, const std::string& key, const Store::Value& value) {
-  sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+void BindEntry(Statement& upsert, const std::string& key, const Store::Value& value) {
+  upsert.BindText(1, key);
   if (const auto* number = std::get_if<std::int32_t>(&value)) {
-    sqlite3_bind_int(upsert, 2, kInt);
-    sqlite3_bind_int(upsert, 3, *number);
+    upsert.BindInt(2, kInt);
+    upsert.BindInt(3, *number);
   } else if (const auto* real = std::get_if<float>(&value)) {
-    sqlite3_bind_int(upsert, 2, kFloat);
-    sqlite3_bind_double(upsert, 3, *real);
+    upsert.BindInt(2, kFloat);
+    upsert.BindDouble(3, *real);
   } else {
-    const auto& text = std::get<std::string>(value);
-    sqlite3_bind_int(upsert, 2, kString);
-    sqlite3_bind_text(upsert, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    upsert.BindInt(2, kString);
+    upsert.BindText(3, std::get<std::string>(value));
   }
 }
 
@@ -166,18 +158,17 @@ SqliteStore::OpenResult SqliteStore::OpenOnce(bool load, std::string* problem) {
   // Only a file that is ours (or empty) is changed: to the WAL journal, where every write
   // commits on its own and survives the game being killed.
   if (!Execute(db_, "PRAGMA journal_mode=WAL") || !Execute(db_, "PRAGMA synchronous=NORMAL") ||
-      !Execute(db_, kCreatePrefs)) {
+      !Execute(db_, kPrefsTable.CreateIfMissing())) {
     return Failed(problem);
   }
   if (load) {
     const OpenResult loaded = LoadRows(problem);
     if (loaded != OpenResult::kOpened) return loaded;
   }
-  if (sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr) != SQLITE_OK ||
-      sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &delete_, nullptr) !=
-          SQLITE_OK) {
-    return Failed(problem);
-  }
+  upsert_ = Statement(db_, kUpsert);
+  if (!upsert_.prepared()) return Failed(problem);
+  delete_ = Statement(db_, "DELETE FROM prefs WHERE key = ?1");
+  if (!delete_.prepared()) return Failed(problem);
   return OpenResult::kOpened;
 }
 
@@ -198,40 +189,29 @@ SqliteStore::OpenResult SqliteStore::Failed(std::string* problem) {
 // A file that fails its integrity check, or holds tables of its own but none of ours, or a
 // "prefs" that is not our table, is not a store of ours and counts as damaged.
 SqliteStore::OpenResult SqliteStore::CheckFile(std::string* problem) {
-  sqlite3_stmt* check = nullptr;
-  if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) {
-    return Failed(problem);
-  }
-  const int checked = sqlite3_step(check);
-  const bool intact =
-      checked == SQLITE_ROW &&
-      std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
-  sqlite3_finalize(check);
-  if (checked != SQLITE_ROW) return Failed(problem);
-  if (!intact) {
-    *problem = "the file fails its integrity check";
-    return OpenResult::kDamaged;
+  {
+    Statement check(db_, "PRAGMA quick_check");
+    if (!check.prepared()) return Failed(problem);
+    if (check.Step() != SQLITE_ROW) return Failed(problem);
+    if (check.Text(0) != "ok") {
+      *problem = "the file fails its integrity check";
+      return OpenResult::kDamaged;
+    }
   }
 
-  sqlite3_stmt* schema = nullptr;
-  if (sqlite3_prepare_v2(db_,
-                         "SELECT count(*), sum(name = 'prefs' COLLATE NOCASE), "
-                         "sum(name = 'prefs' AND type = 'table' AND sql = ?1), "
-                         "sum(name IN (?2, ?3, ?4) COLLATE NOCASE) FROM sqlite_schema",
-                         -1, &schema, nullptr) != SQLITE_OK) {
-    return Failed(problem);
-  }
-  sqlite3_bind_text(schema, 1, kPrefsTable, -1, SQLITE_STATIC);
-  for (int i = 0; i < 3; ++i) {
-    sqlite3_bind_text(schema, i + 2, sqlite_file::kTables[i], -1, SQLITE_STATIC);
-  }
-  const int step = sqlite3_step(schema);
-  const int object_count = sqlite3_column_int(schema, 0);
-  const int prefs_count = sqlite3_column_int(schema, 1);
-  const int ours_count = sqlite3_column_int(schema, 2);
-  const int our_names = sqlite3_column_int(schema, 3);
-  sqlite3_finalize(schema);
-  if (step != SQLITE_ROW) return Failed(problem);
+  Statement schema(db_,
+                   "SELECT count(*), sum(name = 'prefs' COLLATE NOCASE), "
+                   "sum(name = 'prefs' AND type = 'table' AND sql = ?1), "
+                   "sum(name IN (?2, ?3, ?4) COLLATE NOCASE) FROM sqlite_schema");
+  if (!schema.prepared()) return Failed(problem);
+  const std::string definition = kPrefsTable.Definition();
+  schema.BindText(1, definition);
+  for (int i = 0; i < 3; ++i) schema.BindText(i + 2, sqlite_file::kOurTables[i]->name);
+  if (schema.Step() != SQLITE_ROW) return Failed(problem);
+  const std::int64_t object_count = schema.Int(0);
+  const std::int64_t prefs_count = schema.Int(1);
+  const std::int64_t ours_count = schema.Int(2);
+  const std::int64_t our_names = schema.Int(3);
   if (prefs_count > 0 && ours_count != prefs_count) {
     *problem = "the file's prefs table is not ours";
     return OpenResult::kDamaged;
@@ -246,23 +226,20 @@ SqliteStore::OpenResult SqliteStore::CheckFile(std::string* problem) {
 
 // Reads every row into memory; a row whose value cannot be read is kept as unreadable.
 SqliteStore::OpenResult SqliteStore::LoadRows(std::string* problem) {
-  sqlite3_stmt* rows = nullptr;
-  const int prepared =
-      sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &rows, nullptr);
-  if (prepared != SQLITE_OK) {
+  Statement rows(db_, "SELECT key, kind, value FROM prefs");
+  if (!rows.prepared()) {
     const OpenResult failed = Failed(problem);
     // A file that the settings or the history made holds no saved keys yet.
-    const bool missing = sqlite_file::CheckTable(db_, "prefs", kPrefsTable, {}).state ==
-                         sqlite_file::TableCheck::State::kMissing;
+    const bool missing =
+        sqlite_file::CheckTable(db_, kPrefsTable).state == sqlite_file::TableCheck::State::kMissing;
     return missing ? OpenResult::kOpened : failed;
   }
   std::vector<std::pair<std::string, std::optional<Value>>> read;
   int step = SQLITE_ROW;
-  while ((step = sqlite3_step(rows)) == SQLITE_ROW) {
-    if (sqlite3_column_type(rows, 0) != SQLITE_TEXT) continue;  // no key of ours
-    read.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)), RowValue(rows));
+  while ((step = rows.Step()) == SQLITE_ROW) {
+    if (rows.Type(0) != SQLITE_TEXT) continue;  // no key of ours
+    read.emplace_back(rows.Text(0), RowValue(rows));
   }
-  sqlite3_finalize(rows);
   if (step != SQLITE_DONE) return Failed(problem);
   for (auto& [key, value] : read) {
     if (value) {
@@ -303,21 +280,19 @@ void SqliteStore::MoveAside(const std::string& problem) {
 }
 
 void SqliteStore::Close() {
-  sqlite3_finalize(upsert_);
-  sqlite3_finalize(delete_);
-  upsert_ = nullptr;
-  delete_ = nullptr;
+  upsert_ = {};
+  delete_ = {};
   if (db_) sqlite3_close_v2(db_);
   db_ = nullptr;
 }
 
 bool SqliteStore::WriteChange(const std::string& key, const std::optional<Value>& value) {
   if (!value) {
-    sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    return StepOnce(delete_);
+    delete_.BindText(1, key);
+    return delete_.Run();
   }
   BindEntry(upsert_, key, *value);
-  return StepOnce(upsert_);
+  return upsert_.Run();
 }
 
 bool SqliteStore::Write(bool delete_all, const Changes& changes) {
@@ -350,13 +325,11 @@ void SqliteStore::Adopt(std::vector<Entry> entries) {
 }
 
 bool SqliteStore::PutRows(sqlite3* db, const std::vector<Entry>& entries) {
-  sqlite3_stmt* upsert = nullptr;
-  bool ok = sqlite_file::EmptyTable(db, kCreatePrefs, "prefs") &&
-            sqlite3_prepare_v2(db, kUpsert, -1, &upsert, nullptr) == SQLITE_OK;
-  for (auto entry = entries.begin(); ok && entry != entries.end(); ++entry) {
-    BindEntry(upsert, entry->key, entry->value);
-    ok = StepOnce(upsert);
+  if (!sqlite_file::EmptyTable(db, kPrefsTable)) return false;
+  Statement upsert(db, kUpsert);
+  for (const Entry& entry : entries) {
+    BindEntry(upsert, entry.key, entry.value);
+    if (!upsert.Run()) return false;
   }
-  sqlite3_finalize(upsert);
-  return ok;
+  return upsert.prepared();
 }

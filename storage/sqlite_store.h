@@ -7,9 +7,9 @@
 
 #include "storage/persistent_store.h"
 #include "storage/sqlite_file.h"
+#include "storage/sqlite_statement.h"
 
 struct sqlite3;
-struct sqlite3_stmt;
 
 // The store in an SQLite file (WAL journal). Reads come from a copy in memory, which always
 // holds the committed state; every write is its own committed transaction.
@@ -68,8 +68,8 @@ class SqliteStore : public PersistentStore {
   std::string path_;
   std::ostream& messages_;
   sqlite3* db_ = nullptr;
-  sqlite3_stmt* upsert_ = nullptr;
-  sqlite3_stmt* delete_ = nullptr;
+  sqlite_file::Statement upsert_;
+  sqlite_file::Statement delete_;
   int last_error_ = 0;   // the extended code of the last failure, for waiting on a busy file
   std::string problem_;  // what the last failed write met
   bool unread_ = false;

@@ -2,6 +2,4 @@
 
 #include "texts/language.h"
 
-std::string AdCardWord(const Store& store) {
-  return std::string(InLanguage(store, "Реклама", "Ad"));
-}
+std::string AdCardWord(const Store& store) { return TextOf(store, TextId::kAdMark); }

@@ -4,5 +4,5 @@
 
 class Store;
 
-// The word that marks the full-screen ad card as an ad: "Реклама" / "Ad".
+// The word that marks the full-screen ad card as an ad: "Ad".
 std::string AdCardWord(const Store& store);

@@ -7,37 +7,50 @@
 
 namespace {
 
-// `size` is finite and not negative.
-std::string_view RussianForm(double size, const CountedName& name) {
-  if (size != std::floor(size)) return name.ru_few;
-  // The last two digits decide; fmod is exact, so any whole number gives them.
-  const int tens = static_cast<int>(std::fmod(size, 100.0));
-  const int ones = tens % 10;
-  if (tens >= 11 && tens <= 14) return name.ru_many;
-  if (ones == 1) return name.ru_one;
-  if (ones >= 2 && ones <= 4) return name.ru_few;
-  return name.ru_many;
+std::string_view FormOf(const Noun& noun, PluralForm form) {
+  switch (form) {
+    case PluralForm::kOne:
+      return noun.one;
+    case PluralForm::kFew:
+      return noun.few;
+    case PluralForm::kMany:
+      break;
+  }
+  return noun.many;
 }
 
 }  // namespace
 
+std::string NumberText(const Store& store, std::string_view number) {
+  const std::string_view mark = LanguageOf(store).number.decimal_mark;
+  std::string text;
+  for (const char c : number) {
+    if (c == '.') {
+      text += mark;
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
+
 std::string SecondsText(const Store& store, std::string_view number) {
-  return std::string(number) + std::string(kNumberSpace) + TextOf(store, kSecondsUnit);
+  const Language& language = LanguageOf(store);
+  return NumberText(store, number) + std::string(language.number.unit_space) +
+         std::string(TextIn(language, TextId::kSecondsUnit));
 }
 
-std::string_view CountedNoun(const Store& store, double amount, const CountedName& name) {
-  // The sign does not change the form: "−1 очко".
-  const double size = std::fabs(amount);
-  const bool russian = IsRussian(store);
-  if (!std::isfinite(size)) return russian ? name.ru_many : name.en_many;
-  if (russian) return RussianForm(size, name);
-  return size == 1.0 ? name.en_one : name.en_many;
+std::string_view CountedNoun(const Store& store, double amount, NounId noun) {
+  const Language& language = LanguageOf(store);
+  return FormOf(language.nouns[static_cast<std::size_t>(noun)], language.plural(std::fabs(amount)));
 }
 
-std::string CountedText(const Store& store, std::int32_t count, const CountedName& name) {
-  return FormatNumber(count) + " " + std::string(CountedNoun(store, count, name));
+std::string CountedText(const Store& store, std::int32_t count, NounId noun) {
+  return NumberText(store, FormatNumber(count)) + " " +
+         std::string(CountedNoun(store, count, noun));
 }
 
-std::string CountedText(const Store& store, float amount, const CountedName& name) {
-  return FormatNumber(amount) + " " + std::string(CountedNoun(store, amount, name));
+std::string CountedText(const Store& store, float amount, NounId noun) {
+  return NumberText(store, FormatNumber(amount)) + " " +
+         std::string(CountedNoun(store, amount, noun));
 }

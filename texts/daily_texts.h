@@ -7,22 +7,13 @@
 #include <cstdint>
 #include <string>
 
-#include "texts/amounts.h"
-#include "texts/text_component.h"
+#include "texts/text_ids.h"
 
 class Store;
 
-inline constexpr TextRow kTodayHeading{"today", "Сегодня", "Today"};
-// After the skill's name on a card's entry whose training is finished today.
-inline constexpr TextRow kTodayDone{"done", " — готово", " — done"};
 // The skills' names by kSkillNames' order (progress/regimes.h).
-inline constexpr std::array<TextRow, 3> kSkillCaptions{{
-    {"reaction", "Реакция", "Reaction"},
-    {"speed", "Скорость", "Speed"},
-    {"attention", "Внимание", "Attention"},
-}};
-
-inline constexpr CountedName kDaysName{"день", "дня", "дней", "day", "days"};
+inline constexpr std::array<TextId, 3> kSkillCaptions{
+    TextId::kReactionCaption, TextId::kSpeedCaption, TextId::kAttentionCaption};
 
 // "Серия: 3 дня · лучшая: 7" / "Streak: 3 days · best: 7"; before any done day, what starts
 // one.

@@ -14,10 +14,6 @@ std::string PointsText(std::int32_t points) {
   return "+" + FormatNumber(points);
 }
 
-std::string TooEarlyText(const Store& store) {
-  return std::string(InLanguage(store, "Рано!", "Too early!"));
-}
+std::string TooEarlyText(const Store& store) { return TextOf(store, TextId::kTooEarly); }
 
-std::string WrongBallText(const Store& store) {
-  return std::string(InLanguage(store, "Не тот", "Not this one"));
-}
+std::string WrongBallText(const Store& store) { return TextOf(store, TextId::kWrongBall); }

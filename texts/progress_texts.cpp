@@ -9,18 +9,15 @@
 #include "texts/daily_texts.h"
 #include "texts/guide_texts.h"
 #include "texts/language.h"
+#include "texts/slots.h"
 
 namespace {
 
 // The trend's texts name its runs in words; they follow the chart's figures.
 static_assert(ProgressSummary::kTrendRun == 10, "the trend's texts say \"10\" and \"20\"");
 
-std::string Say(const Store& store, std::string_view russian, std::string_view english) {
-  return std::string(InLanguage(store, russian, english));
-}
-
-std::string SkillName(const Store& store, std::string_view screen) {
-  const std::optional<RegimeName> regime = ParseRegime(screen);
+// The skill's caption of a regime; the last skill's for a screen that is no regime.
+std::string SkillName(const Store& store, const Regime* regime) {
   return TextOf(store, kSkillCaptions[regime ? regime->skill : kSkillCaptions.size() - 1]);
 }
 
@@ -35,61 +32,51 @@ float Rounded(float value, bool time) { return RoundToPlaces(value, time ? 3 : 1
 std::string ChartNumberText(float value, bool time) { return FormatNumber(Rounded(value, time)); }
 
 std::string RegimeTitleText(const Store& store, std::string_view screen) {
+  const Regime* regime = FindRegime(screen);
+  if (regime) return SkillName(store, regime) + " · " + FormatNumber(regime->number);
+  // A history file may name a screen that is no regime: what follows its first underscore.
   const std::size_t underscore = screen.find('_');
-  return SkillName(store, screen) + " · " +
+  return SkillName(store, nullptr) + " · " +
          std::string(underscore == std::string_view::npos ? screen : screen.substr(underscore + 1));
 }
 
 std::string BetterText(const Store& store, bool lower_is_better) {
-  return lower_is_better ? Say(store, "Чем меньше, тем лучше", "Lower is better")
-                         : Say(store, "Чем больше, тем лучше", "Higher is better");
+  return TextOf(store, lower_is_better ? TextId::kLowerIsBetter : TextId::kHigherIsBetter);
 }
 
 std::string CountText(const Store& store, std::size_t count) {
-  return Say(store, "Тренировок: ", "Trainings: ") + FormatNumber(static_cast<std::int32_t>(count));
+  return TextOf(store, TextId::kTrainingsCount) + FormatNumber(static_cast<std::int32_t>(count));
 }
 
-std::string EmptyText(const Store& store) {
-  return Say(store, "Результатов пока нет.\nПройдите эту тренировку — и они появятся здесь.",
-             "No results yet.\nComplete this training and they will show up here.");
-}
+std::string EmptyText(const Store& store) { return TextOf(store, TextId::kNoResultsYet); }
 
 std::string BestText(const Store& store, const ProgressSummary& summary) {
   const bool time = summary.lower_is_better;
   const std::string number = ChartNumberText(summary.best, time);
-  return TextOf(store, kBestCaption) +
+  return TextOf(store, TextId::kBestCaption) +
          (time ? SecondsText(store, number)
-               : CountedText(store, Rounded(summary.best, false), kPointsName));
+               : CountedText(store, Rounded(summary.best, false), NounId::kPoints));
 }
 
 std::string TrendText(const Store& store, const ProgressSummary& summary) {
   if (!summary.trend) {
-    return Say(store, "Тренд появится после 20 тренировок (пройдено ",
-               "The trend appears after 20 trainings (") +
-           FormatNumber(static_cast<std::int32_t>(summary.count)) + Say(store, ")", " so far)");
+    return Filled(TextOf(store, TextId::kTrendWaits),
+                  {{"count", FormatNumber(static_cast<std::int32_t>(summary.count))}});
   }
   const bool time = summary.lower_is_better;
   const float change = *summary.trend;
   // The noun follows the amount as printed: "1 point", "7.4 очка".
   const float printed = Rounded(std::fabs(change), time);
   const std::string amount = FormatNumber(printed);
-  if (TrendDirection(summary) == 0) {
-    return Say(store, "Последние 10 в среднем не отличаются от прежних",
-               "Last 10: the same on average as the 10 before");
-  }
+  if (TrendDirection(summary) == 0) return TextOf(store, TextId::kTrendSame);
   const bool lower = change < 0.0f;
   if (time) {
-    return Say(store, "Последние 10 в среднем на ", "Last 10: ") + SecondsText(store, amount) +
-           Say(store, lower ? " быстрее прежних" : " медленнее прежних",
-               lower ? " faster on average than the 10 before"
-                     : " slower on average than the 10 before");
+    return Filled(TextOf(store, lower ? TextId::kTrendFaster : TextId::kTrendSlower),
+                  {{"amount", SecondsText(store, amount)}});
   }
-  if (IsRussian(store)) {
-    return "Последние 10 в среднем на " + CountedText(store, printed, kPointsName) +
-           (lower ? " меньше прежних" : " больше прежних");
-  }
-  return "Last 10: " + amount + (lower ? " fewer " : " more ") +
-         std::string(CountedNoun(store, printed, kPointsName)) + " on average than the 10 before";
+  return Filled(TextOf(store, lower ? TextId::kTrendFewer : TextId::kTrendMore),
+                {{"number", NumberText(store, amount)},
+                 {"noun", CountedNoun(store, printed, NounId::kPoints)}});
 }
 
 std::optional<int> TrendDirection(const ProgressSummary& summary) {
@@ -98,22 +85,24 @@ std::optional<int> TrendDirection(const ProgressSummary& summary) {
   return (*summary.trend < 0.0f) == summary.lower_is_better ? 1 : -1;
 }
 
-std::string FormPercentText(std::optional<double> form) {
-  return form ? FormatNumber(FormPercent(*form)) + std::string(kNumberSpace) + "%" : "—";
+std::string FormPercentText(const Store& store, std::optional<double> form) {
+  if (!form) return "—";
+  return NumberText(store, FormatNumber(FormPercent(*form))) +
+         std::string(LanguageOf(store).number.unit_space) + "%";
 }
 
 std::string RegimeFormText(const Store& store, double form, std::optional<int> trend) {
-  std::string text = Say(store, "Форма: ", "Form: ") + FormPercentText(form) +
-                     Say(store, " от лучшего", " of your best");
+  std::string text = TextOf(store, TextId::kFormCaption) + FormPercentText(store, form) +
+                     TextOf(store, TextId::kOfYourBest);
   if (trend) text += " " + std::string(Arrow(*trend));
   return text;
 }
 
 std::string SkillFormsText(const Store& store, const std::array<std::optional<double>, 3>& forms) {
-  std::string text = Say(store, "Форма: ", "Form: ");
+  std::string text = TextOf(store, TextId::kFormCaption);
   for (std::size_t skill = 0; skill < forms.size(); ++skill) {
     if (skill > 0) text += " · ";
-    text += TextOf(store, kSkillCaptions[skill]) + " " + FormPercentText(forms[skill]);
+    text += TextOf(store, kSkillCaptions[skill]) + " " + FormPercentText(store, forms[skill]);
   }
   return text;
 }

@@ -12,9 +12,6 @@ class Store;
 
 // The progress screen's lines about one regime, in the player's language.
 
-// The speed trainings' unit, counted: "на 7.4 очка больше", "Рекорд: 27 очков".
-inline constexpr CountedName kPointsName{"очко", "очка", "очков", "point", "points"};
-
 // A value of the chart as the board prints it: times to the millisecond, points to a tenth.
 std::string ChartNumberText(float value, bool time);
 // "Реакция · 3" / "Reaction · 3".
@@ -34,7 +31,7 @@ std::string TrendText(const Store& store, const ProgressSummary& summary);
 std::optional<int> TrendDirection(const ProgressSummary& summary);
 
 // A form (progress/form.h) as a percentage of the best: "94 %", "—" for none.
-std::string FormPercentText(std::optional<double> form);
+std::string FormPercentText(const Store& store, std::optional<double> form);
 // "Форма: 94 % от лучшего ↑" / "Form: 94 % of your best ↑", with the trend's arrow (↑ better,
 // → the same, ↓ worse) where there is a trend.
 std::string RegimeFormText(const Store& store, double form, std::optional<int> trend);

@@ -1,8 +1,8 @@
 #include "texts/settings_texts.h"
 
-const TextRow& TransferResultText(std::string_view result) {
+TextId TransferResultText(std::string_view result) {
   for (const TextRow& row : kTransferResults) {
-    if (row.field == result) return row;
+    if (row.field == result) return row.text;
   }
-  return kTransferResults.front();
+  return kTransferResults.front().text;
 }

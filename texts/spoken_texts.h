@@ -10,50 +10,47 @@
 
 namespace spoken {
 
-// By screen name; a training's title is its skill and its number: "Reaction_3" is read
-// "Reaction 3".
+// By screen name.
 inline constexpr std::array<TextRow, 6> kMenuTitles{{
-    {"MainMenu", "Главное меню", "Main menu"},
-    {"ChooseGame", "Выбор тренировки", "Choose your training"},
-    {"Statistics", "Статистика", "Statistics"},
-    {"Achievements", "Достижения", "Achievements"},
-    {"Progress", "Прогресс", "Progress"},
-    {"Settings", "Настройки", "Settings"},
+    {"MainMenu", TextId::kMainMenuTitle},
+    {"ChooseGame", TextId::kChooseGameTitle},
+    {"Statistics", TextId::kStatistics},
+    {"Achievements", TextId::kAchievements},
+    {"Progress", TextId::kProgress},
+    {"Settings", TextId::kSettingsTitle},
 }};
-inline constexpr std::array<TextRow, 3> kSkillTitles{{
-    {"Reaction_", "Реакция ", "Reaction "},
-    {"Speed_", "Скорость ", "Speed "},
-    {"Attention_", "Внимание ", "Attention "},
-}};
+// A training's title is its regime's skill and number, "Reaction 3": the skills' words by
+// kSkillNames' order.
+inline constexpr std::array<TextId, 3> kSkillTitles{TextId::kReactionTitle, TextId::kSpeedTitle,
+                                                    TextId::kAttentionTitle};
 
 // By button name. A name says what the button shows first, where it shows words: the
-// language's code, the file buttons' words, the booster's name beside a use button.
+// language's code and the file buttons' words fill its "{shown}", the booster's name beside a
+// use button is written in it.
 inline constexpr std::array<TextRow, 10> kButtonNames{{
-    {"Quit", "Выйти из игры", "Quit the game"},
+    {"Quit", TextId::kQuitName},
     // The main menu's gear.
-    {"Settings", "Настройки", "Settings"},
+    {"Settings", TextId::kSettingsTitle},
     // The language button shows the code of the other language.
-    {"Language", "EN: сменить язык на английский", "RU: switch the language to Russian"},
-    {"ExpUse", "Множитель опыта: использовать", "Experience Multiplier: use one"},
-    {"AllUse", "Открывалка всех режимов: использовать", "Open all trainings: use one"},
-    {"Skip", "Пропустить рекламу", "Skip the ad"},
-    {"SaveFile", "Экспорт: сохранить прогресс в файл", "Export: save progress to a file"},
-    {"OpenFile", "Импорт: загрузить прогресс из файла", "Import: load progress from a file"},
+    {"Language", TextId::kLanguageName},
+    {"ExpUse", TextId::kUseExpBoosterName},
+    {"AllUse", TextId::kUseAllBoosterName},
+    {"Skip", TextId::kSkipAdName},
+    {"SaveFile", TextId::kExportName},
+    {"OpenFile", TextId::kImportName},
     // The ad card's cross.
-    {"Close", "Закрыть", "Close"},
+    {"Close", TextId::kClose},
     // A result panel's three dots.
-    {"Share", "Поделиться результатом", "Share the result"},
+    {"Share", TextId::kShareName},
 }};
 
 // The achievements' medals, by achievement number, are named by the names printed under them
-// (texts/guide_texts.h): "Достижение «Мастер реакции»".
+// (the achievements' own texts): "Achievement: Reaction master".
 inline constexpr std::array<std::string_view, 5> kAchievementButtons{
     "ReactionAchievement", "SpeedAchievement", "AttentionAchievement", "BoostersAchievement",
     "TrainingsAchievement"};
-inline constexpr TextRow kAchievementBefore{"achievement", "Достижение «", "Achievement: "};
-inline constexpr TextRow kAchievementAfter{"achievement", "»", ""};
 
-// A chooser's card: its screen's title and the card's name, "Реакция 1. Жёлтый сигнал".
+// A chooser's card: its screen's title and the card's name, "Reaction 1. Yellow signal".
 inline constexpr std::string_view kTitleAndName = ". ";
 
 }  // namespace spoken

@@ -11,29 +11,15 @@
 #include "engine/object.h"
 #include "texts/language.h"
 
-// One label of a text component, with its two texts. A hint of ours that tells the player to
-// press has its English for a mouse too ("Click" where `english` says "Tap"); Russian says
-// "Жмите" to both.
+// One label of a text component: the field that the screen wires the label to, and its text.
 struct TextRow {
   std::string_view field;
-  std::string_view russian;
-  std::string_view english;
-  std::string_view english_click = {};
+  TextId text;
 };
 
-// The row's text in the player's language.
-inline std::string TextOf(const Store& store, const TextRow& row) {
-  return std::string(InLanguage(store, row.russian, row.english));
-}
-// The same, in the words for how the player presses where the row has words for a mouse.
-inline std::string TextOf(const Store& store, const TextRow& row, Pointing pointing) {
-  const bool click = pointing == Pointing::kMouse && !row.english_click.empty();
-  return std::string(InLanguage(store, row.russian, click ? row.english_click : row.english));
-}
-
-// A screen's text component: when it starts, it writes the Russian or the English text of
-// each row into the label that the screen wired to the row's field. `Self::kRows` lists the
-// rows in declared order.
+// A screen's text component: when it starts, it writes the text of each row, in the player's
+// language and in the words for how the player presses, into the label that the screen wired
+// to the row's field. `Self::kRows` lists the rows in declared order.
 template <class Self, std::size_t kCount>
 class TextComponent : public Behaviour<Self> {
  public:
@@ -42,7 +28,7 @@ class TextComponent : public Behaviour<Self> {
   }
   void Start() override {
     for (std::size_t i = 0; i < kCount; ++i) {
-      SetText(labels_[i], TextOf(this->store(), Self::kRows[i], this->engine().pointing()));
+      SetText(labels_[i], TextOf(this->store(), Self::kRows[i].text, this->engine().pointing()));
     }
   }
   static std::span<const TextRow> Rows() { return Self::kRows; }

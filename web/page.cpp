@@ -1,12 +1,18 @@
 #include "web/page.h"
 
+#include <emscripten.h>
+
 #include <memory>
 #include <random>
-#include <string_view>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "game/game.h"
+#include "game/game_tunables.h"
 #include "storage/browser_history.h"
 #include "storage/browser_store.h"
+#include "tunables/tunables.h"
 #include "web/new_tab_opener.h"
 #include "web/page_input.h"
 #include "web/page_loop.h"
@@ -16,16 +22,46 @@
 #include "web/progress_files.h"
 #include "web/query_window.h"
 
+namespace {
+
+// The page's own options, for measuring only.
+constexpr Tunable kBench{
+    .name = "bench",
+    .type = TunableType::kSwitch,
+    .help = "the page keeps every frame's work time and start (the page's own watchers)"};
+constexpr Tunable kScreen{.name = "screen",
+                          .type = TunableType::kText,
+                          .help = "with bench, open that screen at once",
+                          .placeholder = "NAME"};
+
+EM_JS(void, WarnOfAddress, (const char* text), { console.warn(UTF8ToString(text)); });
+
+// The page's own rows, then the game's tunables.
+std::vector<Tunable> PageTunables() {
+  std::vector<Tunable> rows = {kBench, kScreen};
+  const std::span<const Tunable> game = GameTunables();
+  rows.insert(rows.end(), game.begin(), game.end());
+  return rows;
+}
+
+}  // namespace
+
 int RunPage(const ScreenCatalog& screens, int argc, char** argv) {
-  std::string_view first_screen = "MainMenu";
-  for (int i = 1; i + 1 < argc; i += 2) {
-    if (std::string_view(argv[i]) == "--screen") first_screen = argv[i + 1];
+  // What the address asks for that is not the game's (a parameter of a shared link) or is
+  // wrong is said on the browser's console and left out: the game plays on the rest.
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  Tunables tunables;
+  for (const std::string& problem : ReadEveryTunable(PageTunables(), args, tunables)) {
+    WarnOfAddress(("sharik: left out of the address: " + problem).c_str());
   }
+  const std::string first_screen =
+      tunables.On(kBench) && !tunables.Text(kScreen).empty() ? tunables.Text(kScreen) : "MainMenu";
   // They live as long as the page does. Opened links go on to the browser; the debug log
   // goes nowhere.
   static NewTabOpener opener;
   Game::Options options;
   options.seed = std::random_device{}();
+  options.tunables = tunables;
   options.screens = &screens;
   options.opener = &opener;
   static ProgressFiles files;

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 
 // Starts the game on the page with these screens and returns; the frame loop goes on with the
-// page. The page passes its address's parameters as arguments: `--screen NAME` opens that
-// screen instead of the main menu, for measuring only.
+// page. The page passes its address's parameters as arguments (`?ads-fill=no&bench` as
+// `--ads-fill=no --bench`): the game's tunables, and for measuring only `--bench` with
+// `--screen=NAME`, which opens that screen instead of the main menu.
 int RunPage(const ScreenCatalog& screens, int argc, char** argv);

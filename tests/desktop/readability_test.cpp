@@ -5,7 +5,8 @@
 // by the runner's own commands, and its frame is built as the front ends build it
 // (BuildFrame); each text run is measured in the game's font and checked against the
 // primitives drawn under its box, the field's backdrop or the bars where none is. A text that
-// fails is named by its label's path, with its size or its contrast.
+// fails is named by its label's path, with its size or its contrast. No Russian or English
+// label is drawn smaller than its own height to fit its room (engine/object.h).
 
 #include <gtest/gtest.h>
 
@@ -444,6 +445,15 @@ TEST(Readability, EveryTextIsLargeAndClearEnoughOnAPhone) {
       const std::vector<const Object*> order = engine.DrawOrder();
       const std::vector<std::string> owners = TextOwners(
           order, presentation.Views(engine.real_time(), engine.screen_loads(), order), list);
+      // Nothing of ours in Russian or English is drawn smaller to fit its room.
+      const bool own_heights =
+          std::string_view(language) == "ru" || std::string_view(language) == "en";
+      for (const Object* object : order) {
+        if (own_heights && object->label() && !object->label()->text.empty()) {
+          EXPECT_EQ(DrawnHeight(*object->label()), object->label()->height)
+              << object->Path() << " \"" << object->label()->text << "\" is drawn smaller";
+        }
+      }
       int read = 0;
       bool effect_read = false;
       for (std::size_t i = 0; i < list.items.size(); ++i) {

@@ -1,8 +1,9 @@
 // Every text of ours fits the room it is drawn in, in both languages. Each is measured in the
-// game's font (tests/desktop/font_measure.h) at its label's height, and placed by the label's
-// anchor and alignment: it must lie inside its room, the box of what holds it (a card, a
-// panel, a button, the field) less a margin, and keep clear of what shares its line. A text
-// that does not is named, with how far it runs.
+// game's font (tests/desktop/font_measure.h) at the height its label draws it at (the label's
+// own, for every Russian and English text), and placed by the label's anchor and alignment:
+// it must lie inside its room, the box of what holds it (a card, a panel, a button, the
+// field) less a margin, and keep clear of what shares its line. A text that does not is
+// named, with how far it runs.
 
 #include <gtest/gtest.h>
 
@@ -18,11 +19,13 @@
 #include "feedback/settings.h"
 #include "menus/boosters_guide.h"
 #include "progress/progress_chart.h"
+#include "progress/regimes.h"
 #include "progress/saved_keys.h"
 #include "sim/session.h"
 #include "tests/desktop/font_measure.h"
 #include "tests/support/progress_summary.h"
-#include "texts/guide_texts.h"
+#include "tests/support/pseudo_language.h"
+#include "texts/language.h"
 #include "texts/progress_texts.h"
 #include "texts/settings_texts.h"
 
@@ -38,13 +41,20 @@ struct Span {
   bool empty() const { return right <= left; }
 };
 
-// Where a text of a label lies across: its widest line placed by the label's alignment.
-Span TextSpan(FontMeasure& font, const Object& object, const std::string& text) {
+Label WithText(const Object& object, const std::string& text) {
   Label label = *object.label();
   label.text = text;
+  return label;
+}
+
+// Where a text of a label lies across: its widest line, at the height it is drawn at, placed
+// by the label's alignment.
+Span TextSpan(FontMeasure& font, const Object& object, const std::string& text) {
+  const Label label = WithText(object, text);
+  const float height = DrawnHeight(label);
   float width = 0.0f;
   for (const std::string_view line : LabelLines(label)) {
-    width = std::max(width, font.Width(std::string(line), label.height));
+    width = std::max(width, font.Width(std::string(line), height));
   }
   const float x = object.position().x;
   switch (label.align) {
@@ -63,8 +73,6 @@ Span BoxSpan(const Object& object) {
   const float half = object.size().x * 0.5f;
   return {x - half, x + half};
 }
-
-std::string Say(const Store& store, const TextRow& row) { return TextOf(store, row); }
 
 using Texts = std::function<std::vector<std::string>(const Store&)>;
 using Prepare = std::function<void(Session&)>;
@@ -139,10 +147,10 @@ Prepare HintPanel(int achievement) {
 
 // --- The texts that a label shows as the game goes on.
 
-Texts Rows(std::vector<TextRow> rows) {
+Texts Rows(std::vector<TextId> rows) {
   return [rows](const Store& store) {
     std::vector<std::string> texts;
-    for (const TextRow& row : rows) texts.push_back(Say(store, row));
+    for (const TextId row : rows) texts.push_back(TextOf(store, row));
     return texts;
   };
 }
@@ -150,8 +158,8 @@ Texts Rows(std::vector<TextRow> rows) {
 std::vector<std::string> RewardNotices(const Store& store) {
   std::vector<std::string> texts;
   for (std::int32_t count = 1; count <= 30; ++count) {
-    for (const CountedName* name : {&kExpBoosterName, &kAllBoosterName}) {
-      texts.push_back(EarnedText(store, count, *name));
+    for (const NounId name : {NounId::kExpBoosters, NounId::kAllBoosters}) {
+      texts.push_back(EarnedText(store, count, name));
     }
   }
   return texts;
@@ -182,8 +190,8 @@ std::vector<std::string> ChartNumbers(const Store&) {
 
 std::vector<std::string> RegimeTitles(const Store& store) {
   std::vector<std::string> texts;
-  for (const RegimeCardText& card : kRegimeCardTexts) {
-    texts.push_back(RegimeTitleText(store, card.screen));
+  for (const Regime& regime : Regimes()) {
+    texts.push_back(RegimeTitleText(store, regime.screen));
   }
   return texts;
 }
@@ -198,13 +206,15 @@ std::vector<std::string> Counts(const Store& store) {
 
 std::vector<std::string> TransferResults(const Store& store) {
   std::vector<std::string> texts;
-  for (const TextRow& row : kTransferResults) texts.push_back(Say(store, row));
+  for (const TextRow& row : kTransferResults) texts.push_back(TextOf(store, row.text));
   return texts;
 }
 
 std::vector<std::string> AchievementNames(const Store& store) {
   std::vector<std::string> texts;
-  for (const TextRow& row : kAchievementNames) texts.push_back(Say(store, row));
+  for (int number = 0; number < kAchievementCount; ++number) {
+    texts.push_back(TextOf(store, number, AchievementPart::kName));
+  }
   return texts;
 }
 
@@ -223,15 +233,15 @@ std::vector<Room> Rooms() {
   std::vector<Room> rooms;
   // The chooser's cards: the name on top, the rule beneath, or the record in its place once
   // there is one; a locked card's name and when it opens.
-  for (const RegimeCardText& card : kRegimeCardTexts) {
-    const std::string path = CardPath(card.screen);
+  for (const Regime& regime : Regimes()) {
+    const std::string path = CardPath(regime.screen);
     rooms.push_back({"ChooseGame", WidestRecords, path + "/Name", path, {}, {}});
     rooms.push_back({"ChooseGame", WidestRecords, path + "/Best", path, {}, {}});
     rooms.push_back({"ChooseGame", WidestRecords, path + "/Rule", path, {}, {}});
-    const char regime = card.screen.back();
-    if (regime == '5' || regime == '6') {
-      const std::string skill(card.screen.substr(0, card.screen.find('_')));
-      const std::string locked = "/" + skill + "/" + std::string(card.screen) + "Locked";
+    const char number = regime.screen.back();
+    if (number == '5' || number == '6') {
+      const std::string skill(regime.screen.substr(0, regime.screen.find('_')));
+      const std::string locked = "/" + skill + "/" + std::string(regime.screen) + "Locked";
       rooms.push_back({"ChooseGame", Locked, locked + "/Name", locked, {}, {}});
       rooms.push_back({"ChooseGame", Locked, locked + "/Text", locked, {}, {}});
     }
@@ -243,7 +253,7 @@ std::vector<Room> Rooms() {
                    "/BoostersPanel/VideoLine",
                    "/BoostersPanel",
                    {},
-                   Rows({kVideoShowsAnAd, kNoAdYet, kNoAdNow})});
+                   Rows({TextId::kVideoShowsAnAd, TextId::kNoAdYet, TextId::kNoAdNow})});
   rooms.push_back({"ChooseGame", Nothing, "/BoostersPanel/Title", "/BoostersPanel", {}, {}});
   for (const char* use : {"/BoostersPanel/ExpUse", "/BoostersPanel/AllUse"}) {
     rooms.push_back({"ChooseGame", Nothing, use, use, {}, {}});
@@ -297,7 +307,7 @@ std::vector<Room> Rooms() {
                      "/Switch_" + name,
                      "/Switch_" + name,
                      {},
-                     Rows({kSwitchOn, kSwitchOff})});
+                     Rows({TextId::kSwitchOn, TextId::kSwitchOff})});
   }
   rooms.push_back({"Settings", Nothing, "/Files/Caption", "", {"/Files/SaveFile"}, {}});
   rooms.push_back({"Settings", Nothing, "/Files/SaveFile", "/Files/SaveFile", {}, {}});
@@ -364,9 +374,13 @@ TEST(TextRoom, EveryTextOfOursFitsTheRoomItIsDrawnIn) {
   FontMeasure font;
   ASSERT_TRUE(font.ok()) << "DejaVu Sans cannot be opened";
   int measured = 0;
-  // English hints say "Tap" to a finger and "Click" to a mouse.
-  const std::pair<const char*, Pointing> kReaders[] = {
-      {"ru", Pointing::kTouch}, {"en", Pointing::kTouch}, {"en", Pointing::kMouse}};
+  // English hints say "Tap" to a finger and "Click" to a mouse; the pseudo-language, longer
+  // than both, shows whether a longer language would still fit.
+  const std::pair<const char*, Pointing> kReaders[] = {{"ru", Pointing::kTouch},
+                                                       {"en", Pointing::kTouch},
+                                                       {"en", Pointing::kMouse},
+                                                       {"pseudo", Pointing::kTouch},
+                                                       {"pseudo", Pointing::kMouse}};
   for (const auto& [language, pointing] : kReaders) {
     for (const Room& room : Rooms()) {
       SCOPED_TRACE(std::string(language) + (pointing == Pointing::kMouse ? " with a mouse " : " ") +
@@ -374,7 +388,7 @@ TEST(TextRoom, EveryTextOfOursFitsTheRoomItIsDrawnIn) {
       std::ostringstream messages;
       Session session({}, messages);
       Engine& engine = session.game().engine();
-      engine.store().SetString(keys::kLang, language);
+      const TestLanguage shown(engine.store(), language);
       engine.SetPointing(pointing);
       // A regime with a long history, for the progress screen.
       for (int i = 0; i < 30; ++i) {
@@ -396,8 +410,13 @@ TEST(TextRoom, EveryTextOfOursFitsTheRoomItIsDrawnIn) {
         ASSERT_FALSE(text.empty()) << "no text to measure";
         ++measured;
         const Span span = TextSpan(font, *label, text);
+        const float height = DrawnHeight(WithText(*label, text));
         const std::string named = "\"" + text + "\" (" + Format(span.right - span.left) +
-                                  " wide at " + Format(label->label()->height) + ")";
+                                  " wide at " + Format(height) + ")";
+        // Russian and English are drawn as they always were: their rooms hold them whole.
+        if (!shown.pseudo()) {
+          EXPECT_EQ(height, label->label()->height) << named << " is drawn smaller than its label";
+        }
         EXPECT_GE(span.left, inside.left)
             << named << " runs " << Format(inside.left - span.left) << " past the left of its room";
         EXPECT_LE(span.right, inside.right)

@@ -125,6 +125,27 @@ TEST_F(DisplayListBuilderTest, LabelsSplitIntoLinesAnchoredByTheirAlignment) {
   }
 }
 
+TEST_F(DisplayListBuilderTest, ALabelTooWideForItsRoomIsDrawnSmallerLinesAndAll) {
+  const Colour white{255.0f, 255.0f, 255.0f, 1.0f};
+  Object& wide = Make("Wide", {0.0f, 0.0f}, {2.0f, 1.0f});
+  wide.label() = Label{"Experience\nreceived", 0.5f, white};
+  wide.label()->room = 1.5f;
+  Object& fits = Make("Fits", {0.0f, 2.0f}, {2.0f, 1.0f});
+  fits.label() = Label{"ok", 0.5f, white};
+  fits.label()->room = 1.5f;
+
+  const DisplayList& list = Build();
+  ASSERT_EQ(list.items.size(), 3u);
+  const float line = DrawnHeight(*wide.label()) * 72.0f;
+  ASSERT_LT(line, 0.5f * 72.0f);
+  EXPECT_FLOAT_EQ(Item<TextRun>(0).pixel_height, line);
+  EXPECT_FLOAT_EQ(Item<TextRun>(1).pixel_height, line);
+  // The lines close up as they shrink, around the same middle.
+  EXPECT_FLOAT_EQ(Item<TextRun>(0).anchor.y, 360.0f - 0.5f * line);
+  EXPECT_FLOAT_EQ(Item<TextRun>(1).anchor.y, 360.0f + 0.5f * line);
+  EXPECT_FLOAT_EQ(Item<TextRun>(2).pixel_height, 0.5f * 72.0f);
+}
+
 TEST_F(DisplayListBuilderTest, AStackedLabelPutsEachWordOnALineOfItsOwn) {
   const Colour white{255.0f, 255.0f, 255.0f, 1.0f};
   Object& full = Make("Full", {0.0f, 0.0f}, {2.0f, 1.0f});

@@ -414,6 +414,47 @@ TEST_F(EngineTest, ATouchMessageBringsItsPointToOperationsThatTakeOne) {
   }
 }
 
+// A component that counts how often it is asked for its declaration.
+class Declaring : public Behaviour<Declaring> {
+ public:
+  static constexpr const char* kClassName = "Declaring";
+  void Declare(Fields& fields) override {
+    ++declared;
+    fields.Op("Poke", [this] { ++poked; });
+  }
+  int declared = 0;
+  int poked = 0;
+};
+
+TEST_F(EngineTest, AComponentDeclaresItsFieldsOnceAndACopyItsOwn) {
+  screens.Add("S", [](Engine& e, Object& root) {
+    Object& tile = e.CreateObject("tile", root);
+    Declaring& declaring = tile.Add<Declaring>();
+    Object& button = e.CreateObject("button", tile);
+    button.button() = Button{};
+    button.button()->bound.push_back(Listener::Operation(declaring, "Poke", {}));
+  });
+  engine->LoadNow("S");
+  Object& tile = Find("/tile");
+  Declaring& declaring = *tile.Get<Declaring>();
+  for (int i = 0; i < 3; ++i) {
+    engine->SendMessage(tile, "Poke", {});
+    ASSERT_TRUE(engine->Click(*tile.Child("button")));
+  }
+  EXPECT_EQ(declaring.poked, 6);
+  EXPECT_EQ(declaring.declared, 1);
+
+  Object& copy = engine->Instantiate(tile, {});
+  Declaring& copied = *copy.Get<Declaring>();
+  copied.poked = 0;
+  engine->SendMessage(copy, "Poke", {});
+  ASSERT_TRUE(engine->Click(*copy.Child("button")));
+  EXPECT_EQ(copied.poked, 2);
+  EXPECT_EQ(declaring.poked, 6);
+  EXPECT_EQ(copied.declared, 2);  // its own declaration, once, after the one it was copied with
+  EXPECT_EQ(declaring.declared, 1);
+}
+
 TEST(ComponentClasses, OnlyThoseWithAnUpdateRunPerFrame) {
   EXPECT_TRUE(kHasUpdate<Probe>);
   EXPECT_FALSE(kHasUpdate<Quiet>);

@@ -1,6 +1,7 @@
 // Every cue kind's word and every setting's name is written in one place, its table: a front
 // end, a screen or the runner that needs one reads it there, so that no copy can drift. The
-// same word with another meaning (a command, a field, a column) is listed below with it.
+// same word with another meaning (a command, a field, a column) is listed below with it. A
+// regime's screen name likewise, in the regime table and at most its skill's rule table.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 
 #include "feedback/cue_kinds.h"
 #include "feedback/settings.h"
+#include "progress/regimes.h"
 
 namespace {
 
@@ -89,10 +91,10 @@ struct OtherMeaning {
 };
 constexpr OtherMeaning kOtherMeanings[] = {
     {"hit", "attention/multitouch.cpp", "the dispatcher's field: where its ray met"},
-    {"points", "storage/sqlite_history.cpp", "the history table's column"},
-    {"points", "game/progress_document.cpp", "a history row's field in a progress file"},
+    {"points", "storage/sqlite_tables.cpp", "the history table's column"},
+    {"points", "game/progress_history.cpp", "a history row's field in a progress file"},
     {"points", "speed/speed_points_controller.h", "the speed points' class-wide total"},
-    {"points", "texts/progress_texts.h", "the English noun of the progress screen's trend"},
+    {"points", "texts/english.cpp", "the English noun of the speed trainings' points"},
     {"click", "script/script.cpp", "the runner's command"},
     {"click", "web/page/boot.js", "the browser's event"},
     {"click", "web/speech.js", "the browser's event"},
@@ -128,6 +130,30 @@ TEST(NamedOnce, EveryCueKindsWordAndSettingsNameIsWrittenOnlyInItsTable) {
   for (const OtherMeaning& other : kOtherMeanings) {
     EXPECT_TRUE(found.count(other.word) && found.at(other.word).count(other.file))
         << other.file << " no longer writes \"" << other.word << "\" (" << other.what << ")";
+  }
+}
+
+TEST(NamedOnce, EveryRegimesScreenIsWrittenOnlyInTheRegimeTableAndItsRuleTable) {
+  std::set<std::string> screens;
+  for (const Regime& regime : Regimes()) screens.insert(std::string(regime.screen));
+  const auto found = WhereWritten(screens);
+  // The rules that tell a skill's regimes apart by their screens.
+  const std::set<std::string> rule_tables{"speed/speed_table.cpp", "attention/attention_table.cpp"};
+  for (const std::string& screen : screens) {
+    SCOPED_TRACE(screen);
+    ASSERT_TRUE(found.count(screen));
+    const std::map<std::string, std::size_t>& places = found.at(screen);
+    EXPECT_EQ(places.count("progress/regimes.cpp") ? places.at("progress/regimes.cpp") : 0, 1u);
+    std::size_t rules = 0;
+    for (const auto& [file, count] : places) {
+      if (rule_tables.count(file)) {
+        ++rules;
+        EXPECT_EQ(count, 1u) << file;
+      } else {
+        EXPECT_EQ(file, "progress/regimes.cpp") << '"' << screen << "\" is written in " << file;
+      }
+    }
+    EXPECT_LE(rules, 1u);
   }
 }
 

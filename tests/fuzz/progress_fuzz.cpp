@@ -5,11 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <iostream>
 #include <string>
 #include <string_view>
 
+#include "engine/invariant.h"
 #include "feedback/settings.h"
 #include "game/file_stores.h"
 #include "game/progress_document.h"
@@ -17,10 +16,7 @@
 
 namespace {
 
-[[noreturn]] void Broken(const std::string& what) {
-  std::cerr << "progress-fuzz: " << what << '\n';
-  std::abort();
-}
+[[noreturn]] void Broken(const std::string& what) { BrokenInvariant("progress-fuzz: " + what); }
 
 // The game's stores in memory, with the settings as the game holds them.
 struct Progress {

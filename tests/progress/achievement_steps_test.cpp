@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "progress/achievement_texts.h"
 #include "progress/saved_keys.h"
 #include "storage/memory_store.h"
+#include "texts/language.h"
 
 TEST(AchievementSteps, StepsReachedAtEachBorder) {
   struct Case {
@@ -90,8 +90,8 @@ TEST(AchievementTexts, EachTaskNamesTheThresholdOfItsStep) {
     return false;
   };
   for (int number = 0; number < kAchievementCount; ++number) {
-    for (const std::string_view task :
-         {kAchievementTexts[number].task_ru, kAchievementTexts[number].task_en}) {
+    for (const LanguageRow& language : Languages()) {
+      const std::string_view task = TextIn(*language.table, number, AchievementPart::kTask);
       const std::vector<std::string> steps = lines(task);
       ASSERT_EQ(steps.size(), 3u) << task;
       for (int step = 0; step < kStepsPerAchievement; ++step) {

@@ -17,8 +17,11 @@ namespace {
 constexpr std::int64_t kDay = 86400;
 const std::int64_t kFirstDay = *ParseDate("2024-03-01");
 
-bool FirstFour(std::string_view screen) { return ParseRegime(screen)->number <= 4; }
+bool FirstFour(std::string_view screen) { return FindRegime(screen)->number <= 4; }
 bool All(std::string_view) { return true; }
+std::string ScreenOf(std::size_t skill, int number) {
+  return std::string(RegimesOf(skill)[static_cast<std::size_t>(number - 1)].screen);
+}
 
 // A history in UTC, rows added at a day's hour.
 struct Diary {
@@ -45,7 +48,7 @@ TEST(DailyCardTest, AFreshHistoryGetsTheDatesSetOfTheOpenRegimes) {
   Diary diary;
   const DailyCard card = diary.Card(kFirstDay);
   for (const DailyCard::Entry& entry : card.entries) {
-    EXPECT_LE(ParseRegime(entry.screen)->number, 4) << entry.screen;
+    EXPECT_LE(FindRegime(entry.screen)->number, 4) << entry.screen;
     EXPECT_FALSE(entry.done);
   }
   EXPECT_EQ(diary.Screens(kFirstDay),
@@ -73,7 +76,7 @@ TEST(DailyCardTest, TheWorstTrendElseTheLongestUnplayedOfTheOfferedRegimes) {
             (std::vector<std::string>{"Reaction_3", "Speed_4", "Attention_2"}));
   // With the special regimes offered, never-played ones come before Reaction_3.
   const std::vector<std::string> all = diary.Screens(kFirstDay, All);
-  EXPECT_GE(ParseRegime(all[0])->number, 5) << all[0];
+  EXPECT_GE(FindRegime(all[0])->number, 5) << all[0];
   EXPECT_EQ(all[1], "Speed_4");
   // Today's rows change nothing of today's set: it stays the same all day, except that a
   // special regime finished today (while it was offered) is the next day's choice for today,
@@ -115,12 +118,12 @@ void Play(Diary& diary, std::string_view days) {
       }
     } else if (what == 'A') {
       for (std::size_t skill = 0; skill < 3; ++skill) {
-        for (int number = 1; number <= 4; ++number) diary.Add(RegimeScreen(skill, number), day);
+        for (int number = 1; number <= 4; ++number) diary.Add(ScreenOf(skill, number), day);
       }
     } else if (what == 'O') {
       for (std::size_t skill = 0; skill < 3; ++skill) {
-        const int chosen = ParseRegime(card.entries[skill].screen)->number;
-        diary.Add(RegimeScreen(skill, chosen % 4 + 1), day);
+        const int chosen = FindRegime(card.entries[skill].screen)->number;
+        diary.Add(ScreenOf(skill, chosen % 4 + 1), day);
       }
     }
     ++day;
@@ -173,7 +176,7 @@ TEST(DailyCardTest, ASpecialRegimeOfTheCardWasChosen) {
   Diary diary;
   Play(diary, "A");
   for (const DailyCard::Entry& entry : diary.Card(kFirstDay + 1, All).entries) {
-    EXPECT_GE(ParseRegime(entry.screen)->number, 5) << entry.screen;
+    EXPECT_GE(FindRegime(entry.screen)->number, 5) << entry.screen;
   }
 }
 
@@ -182,7 +185,7 @@ TEST(DailyCardTest, ASpecialRegimeFinishedWhileOfferedStaysTickedAfterTheOfferEn
   Diary diary;
   const std::int64_t today = kFirstDay;
   for (std::size_t skill = 0; skill < 3; ++skill) {
-    for (int number = 1; number <= 4; ++number) diary.Add(RegimeScreen(skill, number), today - 1);
+    for (int number = 1; number <= 4; ++number) diary.Add(ScreenOf(skill, number), today - 1);
   }
   EXPECT_EQ(diary.Screens(today),
             (std::vector<std::string>{"Reaction_3", "Speed_1", "Attention_4"}));

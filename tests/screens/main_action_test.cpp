@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "progress/regimes.h"
 #include "sim/session.h"
 #include "tests/support/class_wide_values.h"
 
@@ -21,11 +22,7 @@ TEST(MainAction, TheFirstTabOnEveryScreenLandsOnItsMainAction) {
       {"Progress", "/Tabs/Reaction"}, {"Settings", "/Switch_sound"},
   };
   // A training in play has its Menu only; its result panel's main action is Restart.
-  for (const char* skill : {"Reaction_", "Speed_", "Attention_"}) {
-    for (int regime = 1; regime <= 6; ++regime) {
-      first_tab[skill + std::to_string(regime)] = "/Menu";
-    }
-  }
+  for (const Regime& regime : Regimes()) first_tab[std::string(regime.screen)] = "/Menu";
   std::ostringstream messages;
   Session session({}, messages);
   Engine& engine = session.game().engine();

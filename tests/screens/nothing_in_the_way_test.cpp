@@ -16,6 +16,7 @@
 #include "engine/engine.h"
 #include "sim/session.h"
 #include "tests/support/object_tree.h"
+#include "tests/support/pseudo_language.h"
 
 namespace {
 
@@ -81,8 +82,8 @@ Rect Box(const Object& object) {
   return {at.x - size.x * 0.5f, at.y - size.y * 0.5f, at.x + size.x * 0.5f, at.y + size.y * 0.5f};
 }
 
-// A label's text in the lines it is drawn in, 0.6 of its height a character (the game's font
-// runs about 0.5).
+// A label's text in the lines it is drawn in, at the height it is drawn at, 0.6 of that a
+// character (the game's font runs about 0.5).
 Rect TextBox(const Object& object, const std::string& text) {
   Label label = *object.label();
   label.text = text;
@@ -90,8 +91,9 @@ Rect TextBox(const Object& object, const std::string& text) {
   std::size_t longest = 0;
   for (const std::string_view line : lines) longest = std::max(longest, CodePoints(line));
   const Vec3 at = object.position();
-  const float width = static_cast<float>(longest) * label.height * 0.6f;
-  const float half_height = label.height * (0.55f + 0.5f * static_cast<float>(lines.size() - 1));
+  const float height = DrawnHeight(label);
+  const float width = static_cast<float>(longest) * height * 0.6f;
+  const float half_height = height * (0.55f + 0.5f * static_cast<float>(lines.size() - 1));
   float left = at.x - width * 0.5f;
   if (label.align == Align::kLeft) left = at.x;
   if (label.align == Align::kRight) left = at.x - width;
@@ -151,13 +153,13 @@ Rect Centres(const Engine& engine, const Object& ball, Range range) {
 }
 
 TEST(NothingInTheWay, NoBallRangeOverlapsWhatTheScreenShowsDuringPlay) {
-  for (const char* language : {"ru", "en"}) {
+  for (const char* language : kTestLanguages) {
     for (const Case& each : kCases) {
       SCOPED_TRACE(std::string(each.screen) + " " + language);
       std::ostringstream messages;
       Session session({}, messages);
       Engine& engine = session.game().engine();
-      engine.store().SetString("Lang", language);
+      const TestLanguage shown(engine.store(), language);
       ASSERT_TRUE(engine.LoadNow(each.screen));
       // Past the three-second countdown.
       for (int i = 0; i < 200; ++i) engine.Step(1.0f / 60.0f);

@@ -11,6 +11,7 @@
 
 #include "sim/session.h"
 #include "storage/store.h"
+#include "tests/support/pseudo_language.h"
 
 namespace {
 
@@ -68,10 +69,12 @@ TEST(SpokenNames, EveryScreenHasATitleAndEveryButtonANameInBothLanguages) {
   Session session({}, messages);
   Engine& engine = session.game().engine();
   Store& store = engine.store();
-  for (const char* language : {"ru", "en"}) {
+  for (const char* language : kTestLanguages) {
     SCOPED_TRACE(language);
-    store.SetString("Lang", language);
-    EXPECT_EQ(SpokenLanguage(store), language);
+    const TestLanguage shown(store, language);
+    if (!shown.pseudo()) {
+      EXPECT_EQ(SpokenLanguage(store), language);
+    }
     for (const std::string& name : engine.screens().Names()) {
       SCOPED_TRACE(name);
       ASSERT_TRUE(engine.LoadNow(name));

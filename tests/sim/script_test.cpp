@@ -17,6 +17,12 @@ TEST(Script, ErrorsFailuresAndOutput) {
       {"unknown screen", "load Nowhere\n", 2, "", "line 1: no screen named Nowhere\n"},
       {"failed expects go on", "load MainMenu\nexpect screen = X\nexpect keys = 9\nprint keys\n", 1,
        "line 2: expected X, got MainMenu\nline 3: expected 9, got 0\n0\n", ""},
+      {"a first-run key missing or another key fails the first-run check",
+       "load MainMenu\nframe\nexpect first-run-keys = exact\nstore del Lang\n"
+       "expect first-run-keys = exact\nstore set Lang string \"en\"\nstore set Extra int 1\n"
+       "expect first-run-keys = exact\n",
+       1, "line 5: expected exact, got missing Lang\nline 8: expected exact, got extra Extra\n",
+       ""},
       {"until gives up", "load MainMenu\nuntil screen = X max 3\n", 1,
        "line 2: expected X within 3 frames, got MainMenu\n", ""},
       {"until holds at once", "load MainMenu\nuntil screen = MainMenu max 0\n", 0, "", ""},

@@ -129,3 +129,33 @@ TEST(ForeignTables, ATableThatIsNotOursIsCopiedAsideAndItsReadableRowsKept) {
     EXPECT_EQ(again.str(), "");
   }
 }
+
+// The file's tables as the game has always made them, spelt out here as SQLite keeps them: a
+// file that holds them is ours, read as it is, with nothing copied aside or said. A change in
+// how the game writes a table's definition would put every player's file aside.
+TEST(ForeignTables, TheTablesAsTheGameHasAlwaysMadeThemAreOurs) {
+  TempDir folder;
+  const std::string path = folder.File("prefs.sqlite3");
+  Sql(path,
+      "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT "
+      "ROWID; "
+      "CREATE TABLE settings(name TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID; "
+      "CREATE TABLE history(screen TEXT NOT NULL, seq INTEGER NOT NULL, time INTEGER NOT NULL, "
+      "result REAL NOT NULL, points INTEGER NOT NULL, experience INTEGER NOT NULL, "
+      "PRIMARY KEY(screen, seq)) WITHOUT ROWID; "
+      "INSERT INTO prefs VALUES('ReactLevel', 0, 7); "
+      "INSERT INTO settings VALUES('sound', 'off'); "
+      "INSERT INTO history VALUES('Speed_1', 0, 5, 1.5, 2, 3)");
+  std::ostringstream messages;
+  {
+    SqliteStore store(path, messages);
+    SqliteSettingsStore settings(path, messages);
+    SqliteHistory history(path, messages);
+    EXPECT_EQ(store.GetInt("ReactLevel"), 7);
+    EXPECT_EQ(settings.GetString("sound"), "off");
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history.Of("Speed_1").front().result, 1.5f);
+  }
+  EXPECT_EQ(messages.str(), "");
+  EXPECT_EQ(Aside(folder), "");
+}

@@ -41,10 +41,12 @@ void CheckLanguageRule() {
   SCOPED_TRACE(Texts::kClassName);
   std::vector<std::string> russian, english;
   for (const TextRow& row : Texts::Rows()) {
-    EXPECT_FALSE(row.russian.empty()) << row.field;
-    EXPECT_FALSE(row.english.empty()) << row.field;
-    russian.emplace_back(row.russian);
-    english.emplace_back(row.english);
+    const std::string_view in_russian = TextIn(LanguageTable(LanguageId::kRussian), row.text);
+    const std::string_view in_english = TextIn(LanguageTable(LanguageId::kEnglish), row.text);
+    EXPECT_FALSE(in_russian.empty()) << row.field;
+    EXPECT_FALSE(in_english.empty()) << row.field;
+    russian.emplace_back(in_russian);
+    english.emplace_back(in_english);
   }
   EXPECT_EQ(Shown<Texts>("ru"), russian);
   for (const char* other : {"en", "EN", "Ru", ""}) EXPECT_EQ(Shown<Texts>(other), english) << other;

@@ -51,9 +51,11 @@ function startPage() {
   const bench = params.has('bench');
   window.sharik = {frames: 0, frameTimes: bench ? [] : null, steps: bench ? [] : null};
 
-  // Only for measuring: ?bench&screen=NAME opens that screen at once.
+  // The address's parameters go to the game as its arguments, which it reads as a command
+  // line's (?ads-fill=no as --ads-fill=no); only for measuring, ?bench&screen=NAME opens that
+  // screen at once.
   const args = [];
-  if (bench && params.get('screen')) args.push('--screen', params.get('screen'));
+  for (const [name, value] of params) args.push(value === '' ? `--${name}` : `--${name}=${value}`);
   window.Module = {canvas: canvas, arguments: args};
 
   document.addEventListener('sharik-closed', () => {

@@ -4,7 +4,8 @@
 // 127.0.0.1. It taps Play and the first reaction regime, plays a whole training by tapping the
 // ball whenever it turns yellow, sees the result panel, reloads and finds the record still
 // there, finds the page installable, takes in a new build, runs offline, shrugs off damaged
-// saved values and history, and quits; without WebAssembly the page says so. The game's state is
+// saved values and history, takes the game's tunables from its address (?ads-fill=no), and
+// quits; without WebAssembly the page says so. The game's state is
 // read only through the page's read-only query window. Screenshots go to SCREENSHOT_DIR.
 'use strict';
 const assert = require('assert');
@@ -239,6 +240,15 @@ async function main() {
     await page.setViewportSize({width: kPhone.width, height: kPhone.height});
     await page.waitForSelector('#turn', {state: 'hidden', timeout: 5000});
     await until('screen', 'ChooseGame');
+    // Each regime's screen file registers its card's pictogram, with its screen, and the page
+    // links it in as the native builds do.
+    for (const skill of ['Reaction', 'Speed', 'Attention']) {
+      for (let number = 1; number <= 6; ++number) {
+        const holder = number <= 4 ? '' : `/Special${skill}${number - 4}`;
+        const card = `/${skill}${holder}/${skill}_${number}`;
+        assert.strictEqual(await one(`image ${card}/Picture`), `regime-${skill}_${number}`, card);
+      }
+    }
     await tap('/Reaction/Reaction_1');
     await until('screen', 'Reaction_1');
 
@@ -447,16 +457,21 @@ async function main() {
             .length),
         0, 'the system\'s choice is not stored');
 
+    // From the main menu just opened, through the chooser, to its boosters panel.
+    const openBoostersPanel = async () => {
+      await until('shown /EntryOverlay', 'false');
+      await tap('/Play');
+      await until('screen', 'ChooseGame');
+      await until('shown /EntryOverlay', 'false');
+      await tap('/Boosters');
+      await until('shown /BoostersPanel', 'true');
+    };
+
     step('a use button with none of its boosters left is told to a screen reader as unavailable');
     await page.evaluate(() => localStorage.setItem('sharik.ExpBoost', 'i:0'));
     await page.reload();
     await opened();
-    await until('shown /EntryOverlay', 'false');
-    await tap('/Play');
-    await until('screen', 'ChooseGame');
-    await until('shown /EntryOverlay', 'false');
-    await tap('/Boosters');
-    await until('shown /BoostersPanel', 'true');
+    await openBoostersPanel();
     await page.waitForSelector('#controls button[data-path="/BoostersPanel/AllUse"]');
     const uses = await page.$$eval(
         '#controls button[data-path$="Use"]',
@@ -466,6 +481,28 @@ async function main() {
         'the use buttons as a screen reader finds them');
     await page.evaluate(() => localStorage.removeItem('sharik.ExpBoost'));
     await page.reload();
+    await opened();
+
+    step('the address\'s tunables reach the game: with ?ads-fill=no no ad comes to the boosters panel');
+    const warnings = [];
+    const warned = (message) => {
+      if (message.type() === 'warning') warnings.push(message.text());
+    };
+    page.on('console', warned);
+    await page.goto(`${url}?ads-fill=no&ads-delay=soon&utm_source=mail`);
+    await opened();
+    await openBoostersPanel();
+    await until('text /BoostersPanel/VideoLine', '"Рекламы сейчас нет — попробуйте позже"');
+    // What the game cannot take from the address is said on the console and left out.
+    page.off('console', warned);
+    for (const line of [
+      'sharik: left out of the address: --ads-delay takes a number of seconds, not soon',
+      'sharik: left out of the address: unknown option --utm_source',
+    ]) {
+      assert.ok(warnings.includes(line), `no warning "${line}" among ${JSON.stringify(warnings)}`);
+    }
+    await page.screenshot({path: path.join(shotsDir, 'boosters-no-fill.png')});
+    await page.goto(url);
     await opened();
 
     step('quitting shows the closed state');

@@ -1,0 +1,26 @@
+#include "screens/chooser_columns.h"
+
+namespace {
+
+using layout::kFingerHigh;
+
+constexpr Point2 kCardSize{5.6f, kFingerHigh};
+constexpr float kFirstCardY = 3.176f;
+constexpr float kCardStep = 1.19f;
+constexpr float kCardGap = kCardStep - kFingerHigh;  // between one card and the next
+// From the first card's top to the lowest a card's bottom may come: a gap above Back and
+// Boosters.
+constexpr float kCardsTop = kFirstCardY + kFingerHigh / 2.0f;
+constexpr float kCardsBottom = kChooserBack.at.y + kChooserBack.size.y / 2.0f + kCardGap;
+
+}  // namespace
+
+CardColumn CardColumnOf(std::size_t cards) {
+  const float count = static_cast<float>(cards);
+  if (kCardStep * count - kCardGap <= kCardsTop - kCardsBottom) {
+    return {kFirstCardY, kCardStep, kCardSize};
+  }
+  const float step = (kCardsTop - kCardsBottom + kCardGap) / count;
+  const float high = step - kCardGap;
+  return {kCardsTop - high / 2.0f, step, {kCardSize.x, high}};
+}

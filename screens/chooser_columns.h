@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+
+#include "screens/layout.h"
+
+// The chooser is full: its title and headings a little smaller than elsewhere, then three
+// columns of cards, one a skill, then Back and Boosters below them.
+inline constexpr layout::Place kChooserBack{
+    {-7.2f, -4.35f}, {2.6f, layout::kFingerHigh}, Anchor::kBottomLeft};
+inline constexpr layout::Place kChooserBoosters{
+    {7.2f, -4.35f}, {2.6f, layout::kFingerHigh}, Anchor::kBottomRight};
+
+// A column's cards: the first one's middle, the step down to the next one's, their size.
+struct CardColumn {
+  float first_y;
+  float step;
+  Point2 card_size;
+};
+
+// The column of so many cards: each a finger high, a little apart, as long as they all stand
+// above Back and Boosters (six do); more cards stand closer and are as much lower, the first
+// one's top where it always is.
+CardColumn CardColumnOf(std::size_t cards);
