@@ -22,17 +22,18 @@ namespace {
 
 // Two columns: at the left the title and the menu's buttons, at the right the day's card, its
 // entries on the rows of the buttons beside them.
-constexpr float kMenuX = -3.0f;
-constexpr float kCardX = 2.9f;
-constexpr Point2 kEntrySize{5.0f, kFingerHigh};
+// The card is as wide as the longest reason an entry gives.
+constexpr float kMenuX = -3.4f;
+constexpr float kCardX = 3.45f;
+constexpr Point2 kEntrySize{7.1f, kFingerHigh};
 constexpr std::array<float, 3> kRowY{0.6f, -0.85f, -2.2f};
 
 void AddTodayCard(Object& root) {
-  Object& panel = Panel(root, "Today", {kCardX, 0.3f}, {5.4f, 6.5f});
+  Object& panel = Panel(root, "Today", {kCardX, 0.2f}, {7.5f, 6.4f});
   ChooseRegime& chooser = Holder(root, "Chooser").Add<ChooseRegime>();
   TodayCard& card = Holder(root, "TodayCard").Add<TodayCard>();
   Bind(card, "chooser", chooser.object());
-  Bind(card, "heading_text", Text(panel, "Heading", {kCardX, 3.0f}, kHeading));
+  Bind(card, "heading_text", Text(panel, "Heading", {kCardX, 2.9f}, kHeading));
   Bind(card, "streak_text", Text(panel, "Streak", {kCardX, 1.95f}, kSmall));
   Bind(card, "mark_pictures", std::vector<const Picture*>{OpenMark(), DoneMark()});
   std::vector<Object*> entries, names, skills, marks;

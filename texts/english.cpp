@@ -110,7 +110,11 @@ constexpr Keyed<TextId, Phrase> kTexts[] = {
     {kPictureFailed, {"Could not save the picture: "}},
 
     {kToday, {"Today"}},
+    {kTodayAllDone, {"Today — all done"}},
     {kTodayDone, {" — done"}},
+    {kTodayNew, {" · new"}},
+    {kTodayNotLately, {" · not played lately"}},
+    {kTodaySlipping, {" · slipping"}},
     {kStreakCaption, {"Streak: "}},
     {kBestStreak, {" · best: "}},
     {kStreakStarts, {"Finish all three\nto start a streak"}},

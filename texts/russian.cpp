@@ -107,7 +107,11 @@ constexpr Keyed<TextId, Phrase> kTexts[] = {
     {kPictureFailed, {"Не удалось сохранить картинку: "}},
 
     {kToday, {"Сегодня"}},
+    {kTodayAllDone, {"Сегодня — всё готово"}},
     {kTodayDone, {" — готово"}},
+    {kTodayNew, {" · новое"}},
+    {kTodayNotLately, {" · давно не играли"}},
+    {kTodaySlipping, {" · результаты снизились"}},
     {kStreakCaption, {"Серия: "}},
     {kBestStreak, {" · лучшая: "}},
     {kStreakStarts, {"Пройдите все три —\nначнётся серия"}},

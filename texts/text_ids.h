@@ -102,7 +102,12 @@ enum class TextId {
   kPictureFailed,
   // The main menu's card of the day and its streak, and dates.
   kToday,
+  kTodayAllDone,
   kTodayDone,
+  // Why the day's card chose an entry, after its skill.
+  kTodayNew,
+  kTodayNotLately,
+  kTodaySlipping,
   kStreakCaption,
   kBestStreak,
   kStreakStarts,

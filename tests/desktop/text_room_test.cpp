@@ -18,6 +18,7 @@
 #include "engine/field.h"
 #include "feedback/settings.h"
 #include "menus/boosters_guide.h"
+#include "progress/first_run.h"
 #include "progress/progress_chart.h"
 #include "progress/regimes.h"
 #include "progress/saved_keys.h"
@@ -25,6 +26,7 @@
 #include "tests/desktop/font_measure.h"
 #include "tests/support/progress_summary.h"
 #include "tests/support/pseudo_language.h"
+#include "texts/daily_texts.h"
 #include "texts/language.h"
 #include "texts/progress_texts.h"
 #include "texts/settings_texts.h"
@@ -218,6 +220,18 @@ std::vector<std::string> AchievementNames(const Store& store) {
   return texts;
 }
 
+// Every line an entry of the day's card may show under its name: the skill, done or why chosen.
+Texts TodayEntryLines(std::size_t skill) {
+  return [skill](const Store& store) {
+    std::vector<std::string> texts{TodayEntryLine(store, skill, true, ChoiceReason::kNew)};
+    for (const ChoiceReason reason :
+         {ChoiceReason::kNew, ChoiceReason::kNotPlayedLately, ChoiceReason::kSlipping}) {
+      texts.push_back(TodayEntryLine(store, skill, false, reason));
+    }
+    return texts;
+  };
+}
+
 // --- The table.
 
 std::string CardPath(std::string_view screen) {
@@ -279,6 +293,18 @@ std::vector<Room> Rooms() {
                      "/HintPanel",
                      {"/HintPanel/Reward"},
                      {}});
+  }
+
+  // The main menu's card of the day: its heading, done or not, and each entry's line.
+  rooms.push_back({"MainMenu",
+                   Nothing,
+                   "/Today/Heading",
+                   "/Today",
+                   {},
+                   Rows({TextId::kToday, TextId::kTodayAllDone})});
+  for (std::size_t skill = 0; skill < kSkillNames.size(); ++skill) {
+    const std::string entry = "/Today/" + std::string(kSkillNames[skill]);
+    rooms.push_back({"MainMenu", Nothing, entry + "/Skill", entry, {}, TodayEntryLines(skill)});
   }
 
   // The statistics screen's way to the progress screen.
@@ -388,6 +414,8 @@ TEST(TextRoom, EveryTextOfOursFitsTheRoomItIsDrawnIn) {
       std::ostringstream messages;
       Session session({}, messages);
       Engine& engine = session.game().engine();
+      // The keys of a first start, which the main menu would write over the language otherwise.
+      WriteFirstRunDefaults(engine.store());
       const TestLanguage shown(engine.store(), language);
       engine.SetPointing(pointing);
       // A regime with a long history, for the progress screen.
