@@ -8,7 +8,8 @@
 #include "engine/geometry.h"
 
 // What a moment of the game meant to the player: a press that hit, was punished, came too
-// early or missed, points won, a record, a new level that the experience reaches, a probable
+// early or missed, points won, a record, a new level that the experience reaches, a step of an
+// achievement reached, the day's three trainings done (a streak's day), a probable
 // anticipation, a countdown second, the countdown's end, a button's click. The game tells these as
 // they happen; presentation (effects, sounds, vibration) answers them and never changes what the
 // game computes.
@@ -22,6 +23,8 @@ struct Cue {
     kPoints,
     kRecord,
     kLevelUp,
+    kAchievement,
+    kStreak,
     kAnticipation,
     kTick,
     kGo,
