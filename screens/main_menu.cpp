@@ -14,6 +14,7 @@
 #include "screens/icons.h"
 #include "screens/layout.h"
 #include "screens/navigation.h"
+#include "statistics/level_moment.h"
 #include "texts/screen_texts.h"
 
 using namespace layout;
@@ -56,6 +57,21 @@ void AddTodayCard(Object& root) {
   Bind(card, "marks", marks);
 }
 
+// Under the buttons and the card, as wide as both and a little more: what this start's
+// level-up pass raised, a line per skill. It takes no press.
+constexpr Point2 kMomentAt{0.6f, -3.95f};
+
+void AddLevelMoment(Object& root, Object& progress) {
+  Object& moment = Holder(root, "LevelMoment", kMomentAt);
+  moment.SetSize({14.6f, 1.6f});
+  moment.sprite() = Sprite{SpriteShape::kRoundedRect, kPanel};
+  LevelMoment& says = Holder(root, "LevelMomentShows").Add<LevelMoment>();
+  Bind(says, "progress", progress);
+  Bind(says, "moment", moment);
+  Bind(says, "lines_text",
+       Live(Text(moment, "Lines", kMomentAt, kBody, "", Align::kCentre, kRecordText)));
+}
+
 }  // namespace
 
 void BuildMainMenu(Object& root) {
@@ -96,4 +112,5 @@ void BuildMainMenu(Object& root) {
   Bind(texts, "lang_text", language);
 
   AddTodayCard(root);
+  AddLevelMoment(root, progress);
 }

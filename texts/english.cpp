@@ -100,6 +100,10 @@ constexpr Keyed<TextId, Phrase> kTexts[] = {
     {kThisTraining, {"This training"}},
     {kRecords, {"Records"}},
     {kLevelWaits, {"A new level awaits on the main menu"}},
+    {kLevelReached, {"{skill}: level {level}"}},
+    {kAchievementStep, {"Achievement “{name}”: step {step}"}},
+    {kDayDone, {"Day complete! Streak: {streak}"}},
+    {kAnticipationNote, {"≈ — an answer under {time}: anticipated rather than seen"}},
 
     {kPictureAverageTime, {"Average time"}},
     {kPicturePoints, {"Points"}},

@@ -97,6 +97,10 @@ constexpr Keyed<TextId, Phrase> kTexts[] = {
     {kThisTraining, {"Эта тренировка"}},
     {kRecords, {"Рекорды"}},
     {kLevelWaits, {"Новый уровень ждёт в главном меню"}},
+    {kLevelReached, {"{skill}: уровень {level}"}},
+    {kAchievementStep, {"Достижение «{name}»: ступень {step}"}},
+    {kDayDone, {"День пройден! Серия: {streak}"}},
+    {kAnticipationNote, {"≈ — ответ быстрее {time}: скорее угадан, чем увиден"}},
 
     {kPictureAverageTime, {"Среднее время"}},
     {kPicturePoints, {"Очки"}},
