@@ -38,6 +38,9 @@ struct Cue {
   Point2 size;
   Colour colour{255.0f, 255.0f, 255.0f, 1.0f};
   bool overlay = false;
+  // Where the text of the object's label ends to the right, as drawn, in world units: a mark
+  // that follows the text stands after it (the object's centre without a text).
+  float text_end = 0.0f;
   // The box of what the object stands on, an effect's room: the nearest object that holds it
   // and is drawn (a panel, a card), else the field.
   Point2 room_centre;

@@ -23,6 +23,8 @@ constexpr Colour kDayBlue{110.0f, 200.0f, 255.0f, 1.0f};
 constexpr int kSparkles = 10;
 // How far a row's frame stays in from the sides of what it stands on.
 constexpr float kRowMargin = 0.25f;
+// Between a text and the mark that follows it.
+constexpr float kMarkGap = 0.1f;
 
 Colour Faded(Colour colour, float alpha) {
   colour.a *= std::clamp(alpha, 0.0f, 1.0f);
@@ -216,10 +218,11 @@ void StreakViews(const EffectMoment& moment, std::vector<EffectView>* views) {
 }
 
 void AnticipationViews(const EffectMoment& moment, std::vector<EffectView>* views) {
+  // After the time, never over it or its number.
   EffectView mark;
   mark.shape = EffectView::Shape::kText;
-  mark.centre = {moment.cue.at.x - 0.1f, moment.cue.at.y};
-  mark.align = Align::kRight;
+  mark.centre = {moment.cue.text_end + kMarkGap, moment.cue.at.y};
+  mark.align = Align::kLeft;
   mark.text_height = 0.4f;
   mark.text = "\u2248";
   mark.colour = kEarlyAmber;

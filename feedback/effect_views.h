@@ -52,4 +52,5 @@ void LevelUpViews(const EffectMoment& moment, std::vector<EffectView>* views);
 // medal's shine. The day done: its row's frame with sparkles on both edges, in the day's blue.
 void AchievementViews(const EffectMoment& moment, std::vector<EffectView>* views);
 void StreakViews(const EffectMoment& moment, std::vector<EffectView>* views);
+// A probable anticipation's mark follows the text of its attempt's label.
 void AnticipationViews(const EffectMoment& moment, std::vector<EffectView>* views);

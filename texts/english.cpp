@@ -102,7 +102,7 @@ constexpr Keyed<TextId, Phrase> kTexts[] = {
     {kLevelWaits, {"A new level awaits on the main menu"}},
     {kLevelReached, {"{skill}: level {level}"}},
     {kAchievementStep, {"Achievement “{name}”: step {step}"}},
-    {kDayDone, {"Day complete! Streak: {streak}"}},
+    {kDayDone, {"Day complete! Streak: {days}"}},
     {kAnticipationNote, {"≈ — an answer under {time}: anticipated rather than seen"}},
 
     {kPictureAverageTime, {"Average time"}},

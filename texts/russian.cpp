@@ -99,7 +99,7 @@ constexpr Keyed<TextId, Phrase> kTexts[] = {
     {kLevelWaits, {"Новый уровень ждёт в главном меню"}},
     {kLevelReached, {"{skill}: уровень {level}"}},
     {kAchievementStep, {"Достижение «{name}»: ступень {step}"}},
-    {kDayDone, {"День пройден! Серия: {streak}"}},
+    {kDayDone, {"День пройден! Серия: {days}"}},
     {kAnticipationNote, {"≈ — ответ быстрее {time}: скорее угадан, чем увиден"}},
 
     {kPictureAverageTime, {"Среднее время"}},

@@ -95,9 +95,9 @@ enum class TextId {
   // What a result panel and the main menu say once something is reached: a skill's new level,
   // an achievement's step, the day's three done with the streak they make, and what the
   // attempts' "≈" means.
-  kLevelReached,     // {skill} {level}
-  kAchievementStep,  // {name} {step}
-  kDayDone,          // {streak}: the days with their noun
+  kLevelReached,      // {skill} {level}
+  kAchievementStep,   // {name} {step}
+  kDayDone,           // {days}: the streak's days with their noun
   kAnticipationNote,  // {time}: a time with its unit
   // A shared result: what its picture says the result is, and how the share went.
   kPictureAverageTime,

@@ -28,6 +28,7 @@
 #include "tests/support/pseudo_language.h"
 #include "texts/daily_texts.h"
 #include "texts/language.h"
+#include "texts/moment_texts.h"
 #include "texts/progress_texts.h"
 #include "texts/settings_texts.h"
 
@@ -232,6 +233,39 @@ Texts TodayEntryLines(std::size_t skill) {
   };
 }
 
+// What a result panel's moments may say: every step of every achievement, and the day done
+// with streaks of every plural form.
+std::vector<std::string> ResultMomentTexts(const Store& store) {
+  std::vector<std::string> texts;
+  for (int achievement = 0; achievement < kAchievementCount; ++achievement) {
+    for (std::int32_t step = 1; step <= kStepsPerAchievement; ++step) {
+      texts.push_back(AchievementStepText(store, achievement, step));
+    }
+  }
+  for (const std::int32_t days : {1, 2, 5, 11, 21, 24, 365, 1000}) {
+    texts.push_back(DayDoneText(store, days));
+  }
+  return texts;
+}
+
+std::vector<std::string> AnticipationNotes(const Store& store) {
+  return {AnticipationNoteText(store, "0.1")};
+}
+
+// What the main menu's moment of a new level may say on a line: a skill's level with the step
+// of its achievement, at their longest.
+std::vector<std::string> LevelMomentLines(const Store& store) {
+  std::vector<std::string> texts;
+  for (std::size_t skill = 0; skill < kSkillNames.size(); ++skill) {
+    for (const std::int32_t level : {2, 12, 20}) {
+      texts.push_back(LevelReachedText(store, skill, level));
+    }
+    texts.push_back(LevelReachedText(store, skill, 12) + std::string(kMomentSeparator) +
+                    AchievementStepText(store, static_cast<int>(skill), 3));
+  }
+  return texts;
+}
+
 // --- The table.
 
 std::string CardPath(std::string_view screen) {
@@ -307,6 +341,10 @@ std::vector<Room> Rooms() {
     rooms.push_back({"MainMenu", Nothing, entry + "/Skill", entry, {}, TodayEntryLines(skill)});
   }
 
+  // The main menu's moment of a new level.
+  rooms.push_back(
+      {"MainMenu", Nothing, "/LevelMoment/Lines", "/LevelMoment", {}, LevelMomentLines});
+
   // The statistics screen's way to the progress screen.
   rooms.push_back({"Statistics", Nothing, "/Progress", "/Progress", {}, {}});
 
@@ -373,6 +411,17 @@ std::vector<Room> Rooms() {
     if (std::string_view(panel.screen) != "Speed_1") {
       rooms.push_back(
           {panel.screen, shown, "/ResultPanel/Units/Value1Unit", "/ResultPanel", {}, {}});
+    }
+    for (const char* line : {"/ResultPanel/Moments/Line1", "/ResultPanel/Moments/Line2"}) {
+      rooms.push_back({panel.screen, shown, line, "/ResultPanel", {}, ResultMomentTexts});
+    }
+    if (std::string_view(panel.screen) == "Reaction_1") {
+      rooms.push_back({panel.screen,
+                       shown,
+                       "/ResultPanel/AnticipationNote",
+                       "/ResultPanel",
+                       {},
+                       AnticipationNotes});
     }
   }
 

@@ -53,9 +53,9 @@ finish_game() {  # finish_game OUTPUT
 run_game first_run.sim first.out
 wait_for menu-en.png
 xdotool mousemove --window "$(window_id)" 395 317 click 1
-# The result panel's Menu button, at (-2.5, -3).
+# The result panel's Menu button, at (-2.5, -3.6).
 wait_for result.png
-xdotool mousemove --window "$(window_id)" 460 576 click 1
+xdotool mousemove --window "$(window_id)" 460 619 click 1
 finish_game first.out
 
 # Second run, on the same data folder: Escape on the chooser goes back to the menu.
@@ -87,7 +87,7 @@ balls=(pixel 309 209 255 0 0 pixel 395 209 255 242 0 pixel 482 209 0 206 255
 "$check" reaction-attempt.png not-blank pixel 640 338 255 242 0 pixel 560 338 255 242 0 || failed=1
 # The result panel covers the ball's place (the panel's colour over the backdrop), and its Menu
 # button stands in front of it.
-"$check" result.png not-blank pixel 640 338 44 56 88 2 pixel 338 576 60 100 170 \
+"$check" result.png not-blank pixel 640 338 44 56 88 2 pixel 338 619 60 100 170 \
   differs reaction-attempt.png || failed=1
 
 # The result's picture, shared in English and in Russian: two files in the pictures folder, each
