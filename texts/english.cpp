@@ -42,6 +42,9 @@ constexpr Keyed<TextId, Phrase> kTexts[] = {
     {kVideoShowsAnAd, {"Plays a short ad"}},
     {kNoAdYet, {"No ad available yet"}},
     {kNoAdNow, {"No ad right now — try again later"}},
+    {kVideoSkipped, {"Skipped — no reward"}},
+    {kExpBoosterAbout, {"×{factor} experience for your next training"}},
+    {kAllBoosterAbout, {"All trainings open for your next one"}},
 
     // A blank between the level's prefix and its number.
     {kLevelPrefix, {"lvl "}},
@@ -148,6 +151,7 @@ constexpr Keyed<TextId, Phrase> kTexts[] = {
     {kFileUnsaved, {"The game could not store this file. Nothing was changed."}},
 
     {kAdMark, {"Ad"}},
+    {kSkipGivesUp, {"No reward"}},
 
     {kMainMenuTitle, {"Main menu"}},
     {kChooseGameTitle, {"Choose your training"}},
@@ -158,7 +162,7 @@ constexpr Keyed<TextId, Phrase> kTexts[] = {
     {kLanguageName, {"{shown}: switch the language to Russian"}},
     {kUseExpBoosterName, {"Experience Multiplier: use one"}},
     {kUseAllBoosterName, {"Open all trainings: use one"}},
-    {kSkipAdName, {"Skip the ad"}},
+    {kSkipAdName, {"Skip the ad — {shown}"}},
     {kExportName, {"{shown}: save progress to a file"}},
     {kImportName, {"{shown}: load progress from a file"}},
     {kShareName, {"Share the result"}},

@@ -1,11 +1,22 @@
 #include "texts/guide_texts.h"
 
 #include "numbers/numbers.h"
+#include "progress/experience.h"
 #include "progress/special_regimes.h"
+#include "texts/slots.h"
 
 std::string LockedCardText(const Store& store) {
   return TextOf(store, TextId::kLevelCaption) + FormatNumber(kSpecialRegimesLevel) +
          TextOf(store, TextId::kLockedCardPass);
+}
+
+std::string ExpBoosterAboutText(const Store& store) {
+  return Filled(TextOf(store, TextId::kExpBoosterAbout),
+                {{"factor", FormatNumber(FactorWithMultiplier(store))}});
+}
+
+std::string AllBoosterAboutText(const Store& store) {
+  return TextOf(store, TextId::kAllBoosterAbout);
 }
 
 void SpeedHintLang::Start() {

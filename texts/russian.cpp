@@ -43,6 +43,9 @@ constexpr Keyed<TextId, Phrase> kTexts[] = {
     {kVideoShowsAnAd, {"Покажем короткий рекламный ролик"}},
     {kNoAdYet, {"Реклама пока не загрузилась"}},
     {kNoAdNow, {"Рекламы сейчас нет — попробуйте позже"}},
+    {kVideoSkipped, {"Видео пропущено — без награды"}},
+    {kExpBoosterAbout, {"Опыт ×{factor} за следующую тренировку"}},
+    {kAllBoosterAbout, {"Все режимы открыты на одну тренировку"}},
 
     // No blank between the level's prefix and its number.
     {kLevelPrefix, {"ур."}},
@@ -145,6 +148,7 @@ constexpr Keyed<TextId, Phrase> kTexts[] = {
     {kFileUnsaved, {"Игре не удалось сохранить этот файл. Прогресс не изменился."}},
 
     {kAdMark, {"Реклама"}},
+    {kSkipGivesUp, {"Без награды"}},
 
     {kMainMenuTitle, {"Главное меню"}},
     {kChooseGameTitle, {"Выбор тренировки"}},
@@ -155,7 +159,7 @@ constexpr Keyed<TextId, Phrase> kTexts[] = {
     {kLanguageName, {"{shown}: сменить язык на английский"}},
     {kUseExpBoosterName, {"Множитель опыта: использовать"}},
     {kUseAllBoosterName, {"Открывалка всех режимов: использовать"}},
-    {kSkipAdName, {"Пропустить рекламу"}},
+    {kSkipAdName, {"Пропустить рекламу — {shown}"}},
     {kExportName, {"{shown}: сохранить прогресс в файл"}},
     {kImportName, {"{shown}: загрузить прогресс из файла"}},
     {kShareName, {"Поделиться результатом"}},

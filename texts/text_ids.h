@@ -41,6 +41,9 @@ enum class TextId {
   kVideoShowsAnAd,
   kNoAdYet,
   kNoAdNow,
+  kVideoSkipped,
+  kExpBoosterAbout,  // {factor}
+  kAllBoosterAbout,
   // The statistics screen.
   kLevelPrefix,
   kReactionCompleted,
@@ -142,8 +145,9 @@ enum class TextId {
   kFileLoaded,
   kNotProgressFile,
   kFileUnsaved,
-  // The ad card's mark.
+  // The ad card's mark, and what its Skip gives up.
   kAdMark,
+  kSkipGivesUp,
   // What a screen reader says: screens' titles (a training's is its skill's and its number)
   // and the names of buttons that show a picture or a short mark.
   kMainMenuTitle,

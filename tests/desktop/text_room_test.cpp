@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "adnet/ad_card.h"
 #include "engine/engine.h"
 #include "engine/field.h"
 #include "feedback/settings.h"
@@ -27,6 +28,7 @@
 #include "tests/support/progress_summary.h"
 #include "tests/support/pseudo_language.h"
 #include "texts/daily_texts.h"
+#include "texts/guide_texts.h"
 #include "texts/language.h"
 #include "texts/moment_texts.h"
 #include "texts/progress_texts.h"
@@ -117,6 +119,20 @@ void Locked(Session& session) {
 
 void Nothing(Session&) {}
 
+// A rewarded video's card up, its Skip and what Skip gives up shown.
+void RewardedCard(Session& session) {
+  Engine& engine = session.game().engine();
+  for (Component* component : engine.Components()) {
+    if (auto* card = dynamic_cast<AdCard*>(component)) card->Present({"rewardedVideo", true, 5.0f});
+  }
+}
+
+// The trainings' triple reward granted: the multiplier's factor at its largest, 5.
+void TripleReward(Session& session) {
+  session.game().engine().store().SetInt(keys::kExpBoostAchiev, 3);
+  session.game().engine().LoadNow("ChooseGame");
+}
+
 // A level waiting and its experience at its widest, the panel shown with its marks and values.
 Prepare ResultPanel(std::vector<std::string> values) {
   return [values](Session& session) {
@@ -166,6 +182,10 @@ std::vector<std::string> RewardNotices(const Store& store) {
     }
   }
   return texts;
+}
+
+std::vector<std::string> BoosterAbouts(const Store& store) {
+  return {ExpBoosterAboutText(store), AllBoosterAboutText(store)};
 }
 
 std::vector<std::string> Trends(const Store& store) {
@@ -296,12 +316,26 @@ std::vector<Room> Rooms() {
   }
   rooms.push_back(
       {"ChooseGame", Nothing, "/RewardNotice/Text", "/RewardNotice", {}, RewardNotices});
+  rooms.push_back(
+      {"ChooseGame",
+       Nothing,
+       "/BoostersPanel/VideoLine",
+       "/BoostersPanel",
+       {},
+       Rows({TextId::kVideoShowsAnAd, TextId::kNoAdYet, TextId::kVideoSkipped, TextId::kNoAdNow})});
+  // What each booster does, beside its count, and in the notice of a reward.
+  for (const char* about : {"/BoostersPanel/ExpAbout", "/BoostersPanel/AllAbout"}) {
+    rooms.push_back(
+        {"ChooseGame", TripleReward, about, "/BoostersPanel", {"/BoostersPanel/ExpCount"}, {}});
+  }
+  rooms.push_back(
+      {"ChooseGame", Nothing, "/RewardNotice/About", "/RewardNotice", {}, BoosterAbouts});
   rooms.push_back({"ChooseGame",
-                   Nothing,
-                   "/BoostersPanel/VideoLine",
-                   "/BoostersPanel",
-                   {},
-                   Rows({TextId::kVideoShowsAnAd, TextId::kNoAdYet, TextId::kNoAdNow})});
+                   RewardedCard,
+                   "/AdCard/Cover/Skip/Caption",
+                   "/AdCard/Cover/Card",
+                   {"/AdCard/Cover/Skip"},
+                   {}});
   rooms.push_back({"ChooseGame", Nothing, "/BoostersPanel/Title", "/BoostersPanel", {}, {}});
   for (const char* use : {"/BoostersPanel/ExpUse", "/BoostersPanel/AllUse"}) {
     rooms.push_back({"ChooseGame", Nothing, use, use, {}, {}});

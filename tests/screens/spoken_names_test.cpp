@@ -7,6 +7,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sim/session.h"
@@ -150,6 +151,27 @@ TEST(SpokenNames, TitlesAndNamesInThePlayersLanguage) {
   ASSERT_TRUE(engine.LoadNow("Progress"));
   engine.Step(1.0f / 60.0f);
   EXPECT_EQ(ButtonName(store, *engine.FindPath("/Reaction/Reaction_4")), "Реакция 4");
+}
+
+// A rewarded video's Skip is named by what it does and by the words beside it: that it gives up
+// the reward.
+TEST(SpokenNames, ARewardedVideosSkipSaysItGivesUpTheReward) {
+  for (const auto& [lang, name] : {std::pair{"ru", "Пропустить рекламу — Без награды"},
+                                   std::pair{"en", "Skip the ad — No reward"}}) {
+    std::ostringstream messages;
+    Session session({}, messages);
+    std::ostringstream out;
+    std::ostringstream errors;
+    Script script(session.World(), out, errors);
+    std::istringstream show(std::string("load MainMenu\nframe\nstore set Lang string \"") + lang +
+                            "\"\nload ChooseGame\nframe 3\ncall BoostersPanelOpener "
+                            "OpenBoostersPanel\nclick WathVideo._showAdButton\nframe\n");
+    ASSERT_EQ(script.Run(show), 0) << errors.str();
+    const Object* skip = session.game().engine().FindPath("/AdCard/Cover/Skip");
+    ASSERT_NE(skip, nullptr);
+    ASSERT_TRUE(skip->shown());
+    EXPECT_EQ(ButtonName(session.game().engine().store(), *skip), name);
+  }
 }
 
 }  // namespace
