@@ -5,6 +5,7 @@
 #include "ads/ads_initializer.h"
 #include "feedback/ball_colours.h"
 #include "menus/choose_regime.h"
+#include "menus/language_hint.h"
 #include "menus/scene_url_controller.h"
 #include "menus/today_card.h"
 #include "progress/regimes.h"
@@ -28,6 +29,9 @@ constexpr float kMenuX = -3.4f;
 constexpr float kCardX = 3.45f;
 constexpr Point2 kEntrySize{7.1f, kFingerHigh};
 constexpr std::array<float, 3> kRowY{0.6f, -0.85f, -2.2f};
+// The language button in the top left corner, and the room of its hint beside it.
+constexpr Place kLanguagePlace{{-7.5f, 4.2f}, {1.5f, kFingerHigh}, Anchor::kTopLeft};
+constexpr float kLanguageHintRoom = 3.0f;
 
 void AddTodayCard(Object& root) {
   Object& panel = Panel(root, "Today", {kCardX, 0.2f}, {7.5f, 6.4f});
@@ -92,8 +96,7 @@ void BuildMainMenu(Object& root) {
   Object& achievements = ButtonBox(root, "Achievements", {kMenuX, kRowY[1]}, {5.2f, kFingerHigh});
   Object& statistics = ButtonBox(root, "Statistics", {kMenuX, kRowY[2]}, {5.2f, kFingerHigh});
   // The language, settings and quit buttons keep to the screen's top corners.
-  Object& language =
-      PlacedButton(root, "Language", Place{{-7.5f, 4.2f}, {1.5f, kFingerHigh}, Anchor::kTopLeft});
+  Object& language = PlacedButton(root, "Language", kLanguagePlace);
   Object& quit = IconButton(root, "Quit", {7.6f, 4.2f}, kFingerHigh, QuitIcon());
   Object& settings = IconButton(root, "Settings", {6.25f, 4.2f}, kFingerHigh, GearIcon());
   quit.SetAnchor(Anchor::kTopRight);
@@ -110,6 +113,14 @@ void BuildMainMenu(Object& root) {
   Bind(texts, "bon_text", achievements);
   Bind(texts, "lev_text", statistics);
   Bind(texts, "lang_text", language);
+  // Right of the language button, in its corner: where the device's own language is.
+  const float hint_x = kLanguagePlace.at.x + kLanguagePlace.size.x * 0.5f + kTextGap;
+  Object& hint = WithRoom(Text(root, "LanguageHint", {hint_x, kLanguagePlace.at.y}, kSmall, "",
+                               Align::kLeft, kMutedText),
+                          kLanguageHintRoom);
+  hint.SetAnchor(kLanguagePlace.anchor);
+  hint.Hide();
+  Bind(Holder(root, "LanguageHintShows").Add<LanguageHint>(), "hint_text", hint);
 
   AddTodayCard(root);
   AddLevelMoment(root, progress);

@@ -30,6 +30,7 @@ constexpr Keyed<TextId, Phrase> kTexts[] = {
 
     {kPlay, {"Play"}},
     {kLanguageButton, {"RU"}},
+    {kLanguageOwnName, {"English"}},
 
     {kChooseTraining, {"Choose your training"}},
     {kBestCaption, {"Best: "}},

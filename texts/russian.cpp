@@ -31,6 +31,7 @@ constexpr Keyed<TextId, Phrase> kTexts[] = {
 
     {kPlay, {"Играть"}},
     {kLanguageButton, {"EN"}},
+    {kLanguageOwnName, {"Русский"}},
 
     {kChooseTraining, {"Выберите тренировку"}},
     {kBestCaption, {"Рекорд: "}},

@@ -29,6 +29,7 @@ enum class TextId {
   // The main menu. The language button names the language that a press switches to.
   kPlay,
   kLanguageButton,
+  kLanguageOwnName,  // a language's name in its own words, beside the button that leads to it
   // The chooser: its title, its cards beside their regimes' own texts, the boosters panel.
   kChooseTraining,
   kBestCaption,

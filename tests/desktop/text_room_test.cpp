@@ -188,6 +188,14 @@ std::vector<std::string> BoosterAbouts(const Store& store) {
   return {ExpBoosterAboutText(store), AllBoosterAboutText(store)};
 }
 
+std::vector<std::string> LanguagesOwnNames(const Store&) {
+  std::vector<std::string> texts;
+  for (const LanguageRow& row : Languages()) {
+    texts.emplace_back(TextIn(*row.table, TextId::kLanguageOwnName));
+  }
+  return texts;
+}
+
 std::vector<std::string> Trends(const Store& store) {
   std::vector<std::string> texts;
   for (std::size_t count = 0; count < 2 * ProgressSummary::kTrendRun; ++count) {
@@ -374,6 +382,9 @@ std::vector<Room> Rooms() {
     const std::string entry = "/Today/" + std::string(kSkillNames[skill]);
     rooms.push_back({"MainMenu", Nothing, entry + "/Skill", entry, {}, TodayEntryLines(skill)});
   }
+
+  // The main menu's language hint beside its button: a language's own name, in its own words.
+  rooms.push_back({"MainMenu", Nothing, "/LanguageHint", "", {"/Language"}, LanguagesOwnNames});
 
   // The main menu's moment of a new level.
   rooms.push_back(
