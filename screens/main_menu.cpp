@@ -115,9 +115,9 @@ void BuildMainMenu(Object& root) {
   Bind(texts, "lang_text", language);
   // Right of the language button, in its corner: where the device's own language is.
   const float hint_x = kLanguagePlace.at.x + kLanguagePlace.size.x * 0.5f + kTextGap;
-  Object& hint = WithRoom(Text(root, "LanguageHint", {hint_x, kLanguagePlace.at.y}, kSmall, "",
-                               Align::kLeft, kMutedText),
-                          kLanguageHintRoom);
+  Object& hint = WithRoom(
+      Text(root, "LanguageHint", {hint_x, kLanguagePlace.at.y}, kBody, "", Align::kLeft, kText),
+      kLanguageHintRoom);
   hint.SetAnchor(kLanguagePlace.anchor);
   hint.Hide();
   Bind(Holder(root, "LanguageHintShows").Add<LanguageHint>(), "hint_text", hint);

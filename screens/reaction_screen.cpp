@@ -4,6 +4,7 @@
 #include <string>
 
 #include "feedback/ball_colours.h"
+#include "menus/result_sharer.h"
 #include "screens/layout.h"
 #include "screens/result_guide.h"
 #include "screens/training_screen.h"
@@ -71,16 +72,17 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
   }
   const std::vector<Object*> times{built.panel_values[0], built.panel_values[1],
                                    built.panel_values[3], built.panel_values[4]};
-  AddResultGuide(root, panel, TrainedSkill::kReaction,
-                 {.this_training_y = 3.05f,
-                  .records_y = 1.25f,
-                  .mark_y = 0.7f,
-                  .mark2_y = 0.1f,
-                  .level_y = -1.25f,
-                  .left = -4.9f,
-                  .right = 4.9f},
-                 times, true);
+  NewRecordMark& record_marks = AddResultGuide(root, panel, TrainedSkill::kReaction,
+                                               {.this_training_y = 3.05f,
+                                                .records_y = 1.25f,
+                                                .mark_y = 0.7f,
+                                                .mark2_y = 0.1f,
+                                                .level_y = -1.25f,
+                                                .left = -4.9f,
+                                                .right = 4.9f},
+                                               times, true);
   const ResultButtons buttons = AddResultButtons(panel, *built.navigation, screen);
+  buttons.sharer->new_record = [&record_marks] { return record_marks.Improved(); };
   built.panel_menu = buttons.menu;
   built.panel_restart = buttons.restart;
   Bind(captions, "menu_text", *built.panel_menu);

@@ -47,8 +47,9 @@ Object& Mark(Object& panel, std::string name, float y) {
 
 float CaptionEnd(const Object& panel) { return panel.position().x + kMarkX - kMarkRoom * 0.5f; }
 
-void AddResultGuide(Object& root, Object& panel, TrainedSkill skill, const ResultGuidePlaces& at,
-                    const std::vector<Object*>& times, bool two_records) {
+NewRecordMark& AddResultGuide(Object& root, Object& panel, TrainedSkill skill,
+                              const ResultGuidePlaces& at, const std::vector<Object*>& times,
+                              bool two_records) {
   ResultGuideLang& texts = Holder(root, "ResultGuideTexts").Add<ResultGuideLang>();
   Bind(texts, "this_training_text",
        Text(panel, "ThisTraining", {at.left, at.this_training_y}, kSmall, "", Align::kLeft,
@@ -113,4 +114,5 @@ void AddResultGuide(Object& root, Object& panel, TrainedSkill skill, const Resul
                                        kSmall, "", Align::kCentre, kRecordText)),
                             &Live(Text(lines, "Line2", {panel.position().x, at.level_y - 1.45f},
                                        kSmall, "", Align::kCentre, kRecordText))});
+  return marks;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "menus/result_sharer.h"
 #include "screens/layout.h"
 #include "screens/result_guide.h"
 
@@ -28,16 +29,17 @@ ResultsPanel BuildResultsPanel(Object& root, SceneUrlController& navigation,
   }
   std::vector<Object*> times;
   if (skill == TrainedSkill::kAttention) times = {built.values[0], built.values[1]};
-  AddResultGuide(root, panel, skill,
-                 {.this_training_y = 2.75f,
-                  .records_y = 1.55f,
-                  .mark_y = 1.0f,
-                  .mark2_y = 1.0f,
-                  .level_y = -0.55f,
-                  .left = -4.4f,
-                  .right = 4.4f},
-                 times, false);
+  NewRecordMark& record_marks = AddResultGuide(root, panel, skill,
+                                               {.this_training_y = 2.75f,
+                                                .records_y = 1.55f,
+                                                .mark_y = 1.0f,
+                                                .mark2_y = 1.0f,
+                                                .level_y = -0.55f,
+                                                .left = -4.4f,
+                                                .right = 4.4f},
+                                               times, false);
   const ResultButtons buttons = AddResultButtons(panel, navigation, screen);
+  buttons.sharer->new_record = [&record_marks] { return record_marks.Improved(); };
   Bind(captions, "menu_text", *buttons.menu);
   Bind(captions, "restart_text", *buttons.restart);
   CountCompletedTraining(root, panel, skill, *buttons.pacing);

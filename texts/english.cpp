@@ -112,6 +112,8 @@ constexpr Keyed<TextId, Phrase> kTexts[] = {
     {kPictureAverageTime, {"Average time"}},
     {kPicturePoints, {"Points"}},
     {kPictureTime, {"Time"}},
+    {kShareText, {"My result in sharik: {regime}, {result}"}},
+    {kShareNewRecord, {" — a new record!"}},
     {kPictureSaved, {"Saved to "}},
     {kPictureShared, {"Picture ready: choose where to send it"}},
     {kPictureDownloaded, {"Picture downloaded: "}},

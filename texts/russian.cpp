@@ -109,6 +109,8 @@ constexpr Keyed<TextId, Phrase> kTexts[] = {
     {kPictureAverageTime, {"Среднее время"}},
     {kPicturePoints, {"Очки"}},
     {kPictureTime, {"Время"}},
+    {kShareText, {"Мой результат в sharik: {regime}, {result}"}},
+    {kShareNewRecord, {" — новый рекорд!"}},
     {kPictureSaved, {"Сохранено: "}},
     {kPictureShared, {"Картинка готова: выберите, куда её отправить"}},
     {kPictureDownloaded, {"Картинка скачана: "}},

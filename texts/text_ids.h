@@ -107,6 +107,8 @@ enum class TextId {
   kPictureAverageTime,
   kPicturePoints,
   kPictureTime,
+  kShareText,       // {regime} {result}: the line a share sends with the picture
+  kShareNewRecord,  // after it, for a new record
   kPictureSaved,
   kPictureShared,
   kPictureDownloaded,
