@@ -195,7 +195,8 @@ void LevelUpViews(const EffectMoment& moment, std::vector<EffectView>* views) {
 }
 
 void AchievementViews(const EffectMoment& moment, std::vector<EffectView>* views) {
-  const EffectView frame = RowFrame(moment, kMedalOrange, moment.cue.size.y + 0.04f);
+  // As tall as its line's box, so that the rows of two moments stay apart.
+  const EffectView frame = RowFrame(moment, kMedalOrange, moment.cue.size.y);
   views->push_back(frame);
   if (moment.still) return;
   // The shine spreads from the frame's left end, as far as the row is high, and fades.
@@ -212,9 +213,9 @@ void AchievementViews(const EffectMoment& moment, std::vector<EffectView>* views
 }
 
 void StreakViews(const EffectMoment& moment, std::vector<EffectView>* views) {
-  const EffectView frame = RowFrame(moment, kDayBlue, moment.cue.size.y + 0.04f);
+  const EffectView frame = RowFrame(moment, kDayBlue, moment.cue.size.y);
   views->push_back(frame);
-  if (!moment.still) Sparkles(moment, frame, kDayBlue, false, views);
+  if (!moment.still) Sparkles(moment, frame, kDayBlue, true, views);
 }
 
 void AnticipationViews(const EffectMoment& moment, std::vector<EffectView>* views) {

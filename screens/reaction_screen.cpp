@@ -60,7 +60,7 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
                                                  "best_best_time_text"};
   // This training's lines, then the records' lines, then the experience, the level and what
   // the training reached.
-  constexpr std::array<float, 5> kRowY{2.5f, 1.9f, -0.7f, 0.7f, 0.1f};
+  constexpr std::array<float, 5> kRowY{2.5f, 1.9f, -0.6f, 0.7f, 0.1f};
   for (std::size_t row = 0; row < kCaptions.size(); ++row) {
     const float y = kRowY[row];
     Bind(captions, kCaptions[row],
@@ -77,7 +77,7 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
                                                 .records_y = 1.25f,
                                                 .mark_y = 0.7f,
                                                 .mark2_y = 0.1f,
-                                                .level_y = -1.25f,
+                                                .level_y = -1.15f,
                                                 .left = -4.9f,
                                                 .right = 4.9f},
                                                times, true);

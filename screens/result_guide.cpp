@@ -110,9 +110,9 @@ NewRecordMark& AddResultGuide(Object& root, Object& panel, TrainedSkill skill,
   Bind(moments, "result_panel", panel);
   Object& lines = Holder(panel, "Moments");
   Bind(moments, "lines",
-       std::vector<Object*>{&Live(Text(lines, "Line1", {panel.position().x, at.level_y - 1.0f},
+       std::vector<Object*>{&Live(Text(lines, "Line1", {panel.position().x, at.level_y - 1.05f},
                                        kSmall, "", Align::kCentre, kRecordText)),
-                            &Live(Text(lines, "Line2", {panel.position().x, at.level_y - 1.45f},
+                            &Live(Text(lines, "Line2", {panel.position().x, at.level_y - 1.55f},
                                        kSmall, "", Align::kCentre, kRecordText))});
   return marks;
 }
