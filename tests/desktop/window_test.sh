@@ -3,7 +3,8 @@
 # with_xvfb.sh). A first run: screenshots of the menu in both languages, the chooser,
 # Reaction_1 during an attempt and its result panel, with Play and the panel's Menu clicked
 # through X. A second run on the same data folder: the language and the records are kept,
-# and Escape pressed through X goes back.
+# and Escape pressed through X goes back. A third, on a data folder of its own and a locale set
+# to English: screenshots of the moments that say "well done" and of the boosters explained.
 # Usage: window_test.sh SHARIK SCREENSHOT_CHECK SCRIPTS_DIR OUTPUT_DIR
 set -euo pipefail
 sharik=$1
@@ -64,6 +65,14 @@ wait_for chooser-again.png
 xdotool mousemove --window "$(window_id)" 640 360 key Escape
 finish_game second.out
 
+# Third run: the moments, with ads that fill (the boosters' video), on a locale of English.
+XDG_PICTURES_DIR="$out/pictures" LANGUAGE=en_US LANG=en_US.UTF-8 LC_ALL= LC_MESSAGES= \
+  "$sharik" --window 1280x720 --data-dir "$out/moments-data" --script "$scripts/moments.sim" \
+  >moments.out 2>&1 &
+game=$!
+pids+=($game)
+finish_game moments.out
+
 records_first=$(grep -E '^(float|int|missing)' first.out || true)
 records_second=$(grep -E '^(float|int|missing)' second.out || true)
 if [ -z "$records_first" ] || grep -q "float 10000" <<<"$records_first"; then
@@ -89,6 +98,17 @@ balls=(pixel 309 209 255 0 0 pixel 395 209 255 242 0 pixel 482 209 0 206 255
 # button stands in front of it.
 "$check" result.png not-blank pixel 640 338 44 56 88 2 pixel 338 619 60 100 170 \
   differs reaction-attempt.png || failed=1
+
+# The moments: the hint beside the language button, the level's box under the buttons and the
+# card (its inside at (-6, -3.95)), the result panel over the field, the boosters panel (at
+# (-5, -3)), the ad card's light card (at (0, 2.9)).
+"$check" moments-hint.png not-blank differs menu-ru.png || failed=1
+"$check" moments-level.png not-blank pixel 208 644 44 56 88 2 differs moments-hint.png || failed=1
+"$check" moments-panel.png not-blank pixel 640 338 44 56 88 2 || failed=1
+"$check" moments-boosters.png not-blank pixel 280 576 44 56 88 2 || failed=1
+"$check" moments-ad-skip.png not-blank pixel 640 151 238 241 247 differs moments-boosters.png ||
+  failed=1
+"$check" moments-skipped.png not-blank differs moments-boosters.png || failed=1
 
 # The result's picture, shared in English and in Russian: two files in the pictures folder, each
 # the picture's size with the game's three balls, its panel and its backdrop, the panel saying
