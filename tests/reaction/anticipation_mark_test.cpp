@@ -4,15 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "engine/engine.h"
 #include "engine/field.h"
 #include "engine/text_width.h"
 #include "feedback/effect_views.h"
-#include "sim/session.h"
-#include "tests/support/class_wide_values.h"
+#include "tests/support/scripted_game.h"
 
 namespace {
 
@@ -38,24 +36,19 @@ float TextRight(const Object& label) {
 TEST(AnticipationMark, StandsAfterItsTimeInsideTheField) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.screen);
-    KeepClassWideValues kept;
-    std::ostringstream messages;
-    Session session({}, messages);
-    std::ostringstream out;
-    std::ostringstream errors;
-    Script script(session.World(), out, errors);
-    std::istringstream play(std::string("load MainMenu\nframe\n") + c.setup + "load " + c.screen +
-                            "\nframe 194\nuntil colour " + c.ball + " = yellow\npress " + c.ball +
-                            "\nframe\nframe\nexpect effects has \"anticipation\"\n");
-    ASSERT_EQ(script.Run(play), 0) << errors.str() << out.str();
-    Engine& engine = session.game().engine();
+    ScriptedGame game;
+    ASSERT_TRUE(game.Run(std::string("load MainMenu\nframe\n") + c.setup + "load " + c.screen +
+                         "\nframe 194\nuntil colour " + c.ball + " = yellow\npress " + c.ball +
+                         "\nframe\nframe\nexpect effects has \"anticipation\"\n"))
+        << game.Said();
+    Engine& engine = game.engine();
     const Object* time = engine.FindPath("/Attempts/Time1");
     ASSERT_NE(time, nullptr);
     ASSERT_FALSE(time->label()->text.empty());
     const Object* number = engine.FindPath("/Attempts/Number1");
     int marks = 0;
     for (const EffectView& view :
-         session.game().presentation().Views(engine.real_time(), engine.screen_loads(), {})) {
+         game.game().presentation().Views(engine.real_time(), engine.screen_loads(), {})) {
       if (view.shape != EffectView::Shape::kText || view.text != "\u2248") continue;
       ++marks;
       ASSERT_EQ(view.align, Align::kLeft);

@@ -13,6 +13,7 @@
 #include "sim/session.h"
 #include "storage/store.h"
 #include "tests/support/pseudo_language.h"
+#include "tests/support/scripted_game.h"
 
 namespace {
 
@@ -158,19 +159,15 @@ TEST(SpokenNames, TitlesAndNamesInThePlayersLanguage) {
 TEST(SpokenNames, ARewardedVideosSkipSaysItGivesUpTheReward) {
   for (const auto& [lang, name] : {std::pair{"ru", "Пропустить рекламу — Без награды"},
                                    std::pair{"en", "Skip the ad — No reward"}}) {
-    std::ostringstream messages;
-    Session session({}, messages);
-    std::ostringstream out;
-    std::ostringstream errors;
-    Script script(session.World(), out, errors);
-    std::istringstream show(std::string("load MainMenu\nframe\nstore set Lang string \"") + lang +
-                            "\"\nload ChooseGame\nframe 3\ncall BoostersPanelOpener "
-                            "OpenBoostersPanel\nclick WathVideo._showAdButton\nframe\n");
-    ASSERT_EQ(script.Run(show), 0) << errors.str();
-    const Object* skip = session.game().engine().FindPath("/AdCard/Cover/Skip");
+    ScriptedGame game;
+    ASSERT_TRUE(game.Run(std::string("load MainMenu\nframe\nstore set Lang string \"") + lang +
+                         "\"\nload ChooseGame\nframe 3\ncall BoostersPanelOpener "
+                         "OpenBoostersPanel\nclick WathVideo._showAdButton\nframe\n"))
+        << game.Said();
+    const Object* skip = game.engine().FindPath("/AdCard/Cover/Skip");
     ASSERT_NE(skip, nullptr);
     ASSERT_TRUE(skip->shown());
-    EXPECT_EQ(ButtonName(session.game().engine().store(), *skip), name);
+    EXPECT_EQ(ButtonName(game.engine().store(), *skip), name);
   }
 }
 

@@ -77,7 +77,8 @@ function toPage(x, y, size = kPhone) {
 
 // The game's state through the page's read-only query window, and taps on its objects:
 // query(text) gives a query's lines, one(text) its first, until(text, value) waits for its
-// lines joined by '|' to be `value`, tap(target) taps the target's place on a page of `size`.
+// lines joined by '|' to be `value`, tap(target) taps the target's place on a page of `size`,
+// clearBalls() taps away an attention training's balls.
 function queryWindow(page, size = kPhone) {
   const query = (text) => page.evaluate((asked) => window.sharik.query(asked), text);
   const one = async (text) => (await query(text))[0];
@@ -93,7 +94,18 @@ function queryWindow(page, size = kPhone) {
     const at = toPage(x, y, size);
     await page.touchscreen.tap(at.x, at.y);
   };
-  return {query, one, until, tap};
+  // A ball at a time, each tap taken in (one ball fewer) before the next: a tap sent again to a
+  // ball not yet taken would land on the result panel that its press brings up.
+  const clearBalls = async () => {
+    const ballsLeft = async () => Number(await one('count OnBallAttention'));
+    for (let left = await ballsLeft(); left > 0; left = await ballsLeft()) {
+      await tap('OnBallAttention#0');
+      await page.waitForFunction(
+          (before) => Number(window.sharik.query('count OnBallAttention')[0]) < before, left,
+          {polling: 'raf'});
+    }
+  };
+  return {query, one, until, tap, clearBalls};
 }
 
 module.exports = {

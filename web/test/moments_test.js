@@ -15,7 +15,7 @@ const assert = require('assert');
 const fs = require('fs');
 const path = require('path');
 const {serve} = require('../server/serve.js');
-const {launchFreshPhones, queryWindow, toPage} = require('./browser.js');
+const {launchFreshPhones, queryWindow} = require('./browser.js');
 
 function fail(message) {
   console.error(`moments test: ${message}`);
@@ -36,7 +36,7 @@ async function main() {
     const page = await context.newPage();
     page.on('pageerror', (error) => errors.push(error.message));
     fs.mkdirSync(shotsDir, {recursive: true});
-    const {query, one, until, tap} = queryWindow(page);
+    const {query, one, until, tap, clearBalls} = queryWindow(page);
     const shot = (name) => page.screenshot({path: path.join(shotsDir, name)});
     const started = Date.now();
     const step = (text) =>
@@ -126,15 +126,7 @@ async function main() {
     await tap('/Today/Attention');
     await until('screen', 'Attention_1');
     await until('value StartTextController.start_game', 'true', 8000);
-    const ballsLeft = async () => Number(await one('count OnBallAttention'));
-    for (let left = await ballsLeft(); left > 0; left = await ballsLeft()) {
-      const [x, y] = (await one('position OnBallAttention#0')).split(' ').map(Number);
-      const at = toPage(x, y);
-      await page.touchscreen.tap(at.x, at.y);
-      await page.waitForFunction(
-          (before) => Number(window.sharik.query('count OnBallAttention')[0]) < before, left,
-          {polling: 'raf'});
-    }
+    await clearBalls();
     await until('shown /ResultPanel', 'true');
     await until('text /ResultPanel/Moments/Line1', JSON.stringify('Достижение «Упорство»: ступень 1'));
     await until('text /ResultPanel/Moments/Line2', JSON.stringify('День пройден! Серия: 1 день'));

@@ -11,7 +11,7 @@ const assert = require('assert');
 const fs = require('fs');
 const path = require('path');
 const {serve} = require('../server/serve.js');
-const {launchFreshPhones, queryWindow, toPage} = require('./browser.js');
+const {launchFreshPhones, queryWindow} = require('./browser.js');
 
 function fail(message) {
   console.error(`today and share test: ${message}`);
@@ -61,7 +61,7 @@ async function main() {
     page.on('framenavigated', () => ++navigations);
     fs.mkdirSync(shotsDir, {recursive: true});
 
-    const {query, one, until, tap} = queryWindow(page);
+    const {query, one, until, tap, clearBalls} = queryWindow(page);
     // Opens a screen by its button and waits for its fade-in.
     const open = async (button, screen) => {
       await tap(button);
@@ -92,17 +92,7 @@ async function main() {
       await tap('/Today/Attention');
       await until('screen', attention);
       await until('value StartTextController.start_game', 'true', 8000);
-      // A ball at a time, each tap taken in (one ball fewer) before the next: a tap sent again
-      // to a ball not yet taken would land on the result panel that its press brings up.
-      const ballsLeft = async () => Number(await one('count OnBallAttention'));
-      for (let left = await ballsLeft(); left > 0; left = await ballsLeft()) {
-        const [x, y] = (await one('position OnBallAttention#0')).split(' ').map(Number);
-        const at = toPage(x, y);
-        await page.touchscreen.tap(at.x, at.y);
-        await page.waitForFunction(
-            (before) => Number(window.sharik.query('count OnBallAttention')[0]) < before, left,
-            {polling: 'raf'});
-      }
+      await clearBalls();
       await until('shown /ResultPanel', 'true');
       await until('shown /ResultPanel/Share', 'true');
 
