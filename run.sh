@@ -180,8 +180,12 @@ case "$command" in
     want_node --no-npm
     install_missing
     # Everything is built, the tests too, so that the build type every packager uses is
-    # known to build; the package holds only what is installed.
-    build build-package -DCMAKE_BUILD_TYPE=Release
+    # known to build; the package holds only what is installed. As Debian builds a package:
+    # with its compiler's and linker's flags, hardening and all, and games in /usr/games.
+    flags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
+    build build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_BINDIR=games \
+      "-DCMAKE_CXX_FLAGS=$(flags CPPFLAGS) $(flags CXXFLAGS)" \
+      "-DCMAKE_EXE_LINKER_FLAGS=$(flags LDFLAGS)"
     rm -f build-package/sharik_*.deb
     (cd build-package && cpack -G DEB >/dev/null)
     tests/install/check_package.sh build-package build-package/sharik_*.deb

@@ -43,13 +43,18 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 std::string RoffText(std::string_view text) {
   std::string roff;
   if (text.starts_with('.') || text.starts_with('\'')) roff = "\\&";
+  // Within a word that starts with a hyphen ("--ads-fill", "(-h"), every hyphen is a minus, so
+  // that an option reads and copies as one.
+  bool option = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    const bool starts_option = i == 0 || text[i - 1] == ' ' || text[i - 1] == '-' ||
-                               text[i - 1] == '(' || text[i - 1] == '\'';
+    const bool word_start =
+        i == 0 || text[i - 1] == ' ' || text[i - 1] == '(' || text[i - 1] == '\'';
+    if (c == ' ') option = false;
+    if (c == '-' && word_start) option = true;
     if (c == '\\') {
       roff += "\\e";
-    } else if (c == '-' && starts_option) {
+    } else if (c == '-' && option) {
       roff += "\\-";
     } else {
       roff += c;

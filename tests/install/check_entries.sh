@@ -24,7 +24,7 @@ fail() {
 entry=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 page=$prefix/share/man/man6/sharik.6.gz
-for file in "$prefix/bin/sharik" "$entry" "$metainfo" "$page"; do
+for file in "$entry" "$metainfo" "$page"; do
   [ -s "$file" ] || fail "not installed: $file"
 done
 [ "$failed" -eq 0 ] || exit 1
@@ -38,11 +38,13 @@ rm -f "${TMPDIR:-/tmp}/metainfo.$$"
 grep -qx "<launchable type=\"desktop-id\">$id.desktop</launchable>" <(sed 's/^ *//' "$metainfo") ||
   fail "$metainfo does not launch $id.desktop"
 
-# The entry starts the installed program and shows the installed icon.
+# The entry starts the installed program (in bin/, or games/ as Debian keeps games) and shows
+# the installed icon.
 value() { sed -n "s/^$1=//p" "$entry"; }
 program=$(value Exec | cut -d' ' -f1)
-[ "$(PATH=$prefix/bin command -v "$program")" = "$prefix/bin/sharik" ] ||
-  fail "the entry's Exec, $(value Exec), is not the installed $prefix/bin/sharik"
+found=$(PATH=$prefix/bin:$prefix/games command -v "$program" || true)
+[ "$found" = "$prefix/bin/sharik" ] || [ "$found" = "$prefix/games/sharik" ] ||
+  fail "the entry's Exec, $(value Exec), is not the installed game under $prefix"
 [ "$(value Icon)" = "$id" ] || fail "the entry's icon is $(value Icon), not $id"
 [ "$(value StartupWMClass)" = "$id" ] || fail "the entry's window class is not $id"
 for side in 16 24 32 48 64 128 256 512; do

@@ -31,7 +31,7 @@ fail() {
 
 # A player's environment: a home of its own, no data or config folders named, the installed
 # game on the path (and the sanitizers' settings, in a sanitizer build).
-player=(env -i "HOME=$out/home" "PATH=$prefix/bin:/usr/bin:/bin" "DISPLAY=$DISPLAY")
+player=(env -i "HOME=$out/home" "PATH=$prefix/bin:$prefix/games:/usr/bin:/bin" "DISPLAY=$DISPLAY")
 for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
   [ -z "${!name:-}" ] || player+=("$name=${!name}")
 done
