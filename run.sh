@@ -35,7 +35,7 @@ web_test_packages=(chromium)
 fuzz_packages=(clang libclang-rt-14-dev)
 # The installed game's test checks its menu entry, its software-centre entry and its manual
 # page with their own tools.
-install_test_packages=(desktop-file-utils appstream groff-base)
+install_test_packages=(desktop-file-utils appstream man-db groff-base)
 # The Debian package: CPack's DEB generator (dpkg-shlibdeps, file) and lintian.
 package_packages=(dpkg-dev file lintian "${install_test_packages[@]}")
 # The tests check, and ./run.sh format sets, the C++ files' format.
