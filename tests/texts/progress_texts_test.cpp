@@ -52,12 +52,25 @@ TEST(ProgressTexts, TheTrendSaysHowMuchAndOfWhat) {
 TEST(ProgressTexts, TheBestHasAColonAndItsUnit) {
   MemoryStore store;
   store.SetString(keys::kLang, "ru");
-  EXPECT_EQ(BestText(store, SummaryOf(true, 3, std::nullopt, 10.0164f)), "Рекорд: 10.016\u00A0с");
-  EXPECT_EQ(BestText(store, SummaryOf(false, 3, std::nullopt, 36.0f)), "Рекорд: 36 очков");
-  EXPECT_EQ(BestText(store, SummaryOf(false, 3, std::nullopt, 21.0f)), "Рекорд: 21 очко");
+  EXPECT_EQ(BestText(store, "Attention_1", SummaryOf(true, 3, std::nullopt, 10.0164f)),
+            "Рекорд: 10.016\u00A0с");
+  EXPECT_EQ(BestText(store, "Speed_1", SummaryOf(false, 3, std::nullopt, 36.0f)),
+            "Рекорд: 36 очков");
+  EXPECT_EQ(BestText(store, "Speed_2", SummaryOf(false, 3, std::nullopt, 21.0f)),
+            "Рекорд: 21 очко");
+  // A reaction regime's is its best average, to four places as the result panel prints it.
+  EXPECT_EQ(BestText(store, "Reaction_2", SummaryOf(true, 3, std::nullopt, 0.18334f)),
+            "Лучшее среднее: 0.1833\u00A0с");
   store.SetString(keys::kLang, "en");
-  EXPECT_EQ(BestText(store, SummaryOf(true, 3, std::nullopt, 0.027f)), "Best: 0.027\u00A0s");
-  EXPECT_EQ(BestText(store, SummaryOf(false, 3, std::nullopt, 36.27f)), "Best: 36.3 points");
+  EXPECT_EQ(BestText(store, "Attention_6", SummaryOf(true, 3, std::nullopt, 0.027f)),
+            "Best: 0.027\u00A0s");
+  EXPECT_EQ(BestText(store, "Speed_6", SummaryOf(false, 3, std::nullopt, 36.27f)),
+            "Best: 36.3 points");
+  EXPECT_EQ(BestText(store, "Reaction_1", SummaryOf(true, 3, std::nullopt, 0.25f)),
+            "Best average: 0.25\u00A0s");
+  // A screen that a history file names but that is no regime: to the millisecond.
+  EXPECT_EQ(BestText(store, "Reaction_9", SummaryOf(true, 3, std::nullopt, 0.18334f)),
+            "Best: 0.183\u00A0s");
 }
 
 }  // namespace

@@ -137,13 +137,16 @@ async function main() {
           const said = await page.evaluate(() => document.getElementById('spoken').innerText);
           throw new Error(`the live region did not say ${JSON.stringify(lines)} (it said ${said})`);
         });
-    // The result panel's lines as the player sees them: the title, each caption with its value.
+    // The result panel's lines as the player sees them: the title, each caption with its value
+    // and, for a time, its unit.
     const panelLines = async () => {
       const text = async (target) => JSON.parse(await one(`text ${target}`));
       const lines = [await text('/ResultPanel/Title')];
       for (let row = 1; row <= 3; ++row) {
-        lines.push(`${await text(`/ResultPanel/Caption${row}`)} ${
-            await text(`/ResultPanel/Value${row}`)}`);
+        const unit = await text(`/ResultPanel/Value${row}Unit`).catch(() => '');
+        lines.push([
+          await text(`/ResultPanel/Caption${row}`), await text(`/ResultPanel/Value${row}`), unit
+        ].filter((part) => part !== '').join(' '));
       }
       return lines;
     };

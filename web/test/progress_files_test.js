@@ -105,7 +105,7 @@ async function main() {
       }
     }
     await choose(JSON.stringify(large));
-    await until('text /Files/Transfer', '"Игре не удалось сохранить этот файл. Прогресс не изменился."');
+    await until('text /Files/Transfer', '"Не удалось записать прогресс из файла. Ничего не изменилось."');
     await page.screenshot({path: path.join(shotsDir, 'settings-files-unsaved-ru.png')});
     assert.strictEqual(await one('store Lang'), 'string "ru"', 'a file not kept changed the game');
     await page.reload();
