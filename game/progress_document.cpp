@@ -174,6 +174,7 @@ std::optional<KeptState> ReadProgress(std::string_view document,
 ImportResult ImportProgress(std::string_view document, const std::vector<std::string>& screens,
                             const ProgressStores& stores, std::string* error,
                             std::string* completed) {
+  if (completed) completed->clear();
   ImportResult result = ImportResult::kImported;
   std::string said;
   std::optional<KeptState> state = ReadProgress(document, screens, error, &result, &said);
