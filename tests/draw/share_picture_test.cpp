@@ -40,7 +40,7 @@ ResultPicture Picture() {
   picture.regime = "Реакция · Жёлтый сигнал";
   picture.caption = "Среднее время";
   picture.result = "0.2833 с";
-  picture.record = "Рекорд: 0.2512 с";
+  picture.record = "Лучшее среднее: 0.2512 с";
   picture.date = "1 марта 2024";
   picture.level = "Уровень 3";
   picture.text = "Мой результат в sharik: Реакция · Жёлтый сигнал, 0.2833 с";

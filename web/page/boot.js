@@ -8,10 +8,13 @@ function startPage() {
   const notice = document.getElementById('notice');
   const canvas = document.getElementById('canvas');
 
+  // A notice says it in Russian, then in English: the English line is marked so, so that a
+  // screen reader reads it with an English voice (the page's own language is Russian).
   function showNotice(lines, button) {
-    notice.replaceChildren(...lines.map((text) => {
+    notice.replaceChildren(...lines.map((text, index) => {
       const line = document.createElement('div');
       line.textContent = text;
+      if (index === 1) line.lang = 'en';
       return line;
     }));
     if (button) notice.append(button);
@@ -60,7 +63,10 @@ function startPage() {
 
   document.addEventListener('sharik-closed', () => {
     const again = document.createElement('button');
-    again.textContent = 'Играть снова · Play again';
+    const againInEnglish = document.createElement('span');
+    againInEnglish.lang = 'en';
+    againInEnglish.textContent = 'Play again';
+    again.append('Играть снова · ', againInEnglish);
     again.addEventListener('click', () => location.reload());
     showNotice(['Игра закрыта.', 'The game is closed.'], again);
     if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
