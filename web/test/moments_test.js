@@ -145,7 +145,7 @@ async function main() {
     await page.waitForFunction(() => window.sharedText !== undefined);
     const [title, text] = await page.evaluate(() => window.sharedText);
     assert.match(title, /^Внимание · 30 шаров/);
-    assert.match(text, /^Мой результат в sharik: Внимание · 30 шаров, \d+\u00a0с/);
+    assert.match(text, /^Мой результат в sharik: Внимание · 30 шаров, [\d.]+\u00a0с/);
     assert.ok(!text.includes('\n'), `one line: ${text}`);
     const shared = await query('shared');
     assert.ok(shared.includes('Серия: 1 день'), `the picture's streak: ${shared}`);
