@@ -6,26 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <sstream>
 
 #include "desktop/progress_transfer.h"
 #include "game/file_stores.h"
+#include "tests/support/standard_error.h"
 #include "tests/support/store_files.h"
 #include "tests/support/temp_dir.h"
-
-namespace {
-
-// What `run` says on standard error.
-std::string Said(const std::function<void()>& run) {
-  std::ostringstream said;
-  std::streambuf* const kept = std::cerr.rdbuf(said.rdbuf());
-  run();
-  std::cerr.rdbuf(kept);
-  return said.str();
-}
-
-}  // namespace
 
 TEST(DamagedExport, WhatCannotBeReadBackIsLeftOutInOneLineAndTheRestImportsWhole) {
   TempDir folder;
@@ -44,7 +31,7 @@ TEST(DamagedExport, WhatCannotBeReadBackIsLeftOutInOneLineAndTheRestImportsWhole
       "('Nowhere', 0, 1, 1.0, 1, 1), ('Speed_1', 5, 1, 9e999, 1, 1)");
   const std::string first = folder.File("first.json");
   int status = -1;
-  const std::string said = Said([&] { status = ExportProgressFile(path, first); });
+  const std::string said = SaidOnStandardError([&] { status = ExportProgressFile(path, first); });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(said,
             "sharik: left out what the game could not read back: 3 keys (\"Cheat\", \"Lang\", "
@@ -52,9 +39,11 @@ TEST(DamagedExport, WhatCannotBeReadBackIsLeftOutInOneLineAndTheRestImportsWhole
 
   const std::string again = folder.File("again.sqlite3");
   const std::string second = folder.File("second.json");
-  EXPECT_EQ(Said([&] { status = ImportProgressFile(folder.File("."), again, first); }), "");
+  EXPECT_EQ(
+      SaidOnStandardError([&] { status = ImportProgressFile(folder.File("."), again, first); }),
+      "");
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(Said([&] { status = ExportProgressFile(again, second); }), "");
+  EXPECT_EQ(SaidOnStandardError([&] { status = ExportProgressFile(again, second); }), "");
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(ReadAll(first) == ReadAll(second));
   EXPECT_NE(ReadAll(second).find("\"ReactLevel\": 5"), std::string::npos);
