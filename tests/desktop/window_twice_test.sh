@@ -37,7 +37,8 @@ holds_lock() {
 }
 for _ in $(seq 600); do holds_lock && break; sleep 0.05; done
 holds_lock || fail "the first window did not take the data folder"
-windows() { xdotool search --name '^sharik$' 2>/dev/null | sort; }
+# Every window shown. (A box of SDL's has its name where a search by name does not look.)
+windows() { xdotool search --onlyvisible --class '' 2>/dev/null | sort; }
 first_windows=$(windows)
 
 line="^sharik: the game is open already on $store \(another copy holds it\); close that one first$"
