@@ -32,6 +32,7 @@ EM_JS(char*, StorageGet, (const char* key, int key_length, int* length), {
 });
 
 EM_JS(int, StorageSet, (const char* key, int key_length, const char* value, int value_length), {
+  if (Module.sharikTakenOver) return 1;
   try {
     localStorage.setItem(Module.sharikText(key, key_length),
                          Module.sharikText(value, value_length));
@@ -42,6 +43,7 @@ EM_JS(int, StorageSet, (const char* key, int key_length, const char* value, int 
 });
 
 EM_JS(int, StorageRemove, (const char* key, int key_length), {
+  if (Module.sharikTakenOver) return 1;
   try {
     localStorage.removeItem(Module.sharikText(key, key_length));
     return 1;
@@ -82,6 +84,7 @@ EM_JS(void, StageEntry, (const char* key, int key_length, const char* value, int
 EM_JS(int, StageCommit, (), {
   const staged = Module.sharikStaged;
   Module.sharikStaged = null;
+  if (Module.sharikTakenOver) return 1;
   const before = [];
   try {
     for (let i = 0; i < localStorage.length; ++i) {
@@ -108,6 +111,35 @@ EM_JS(int, StageCommit, (), {
     } catch (ignored) {
     }
     return 0;
+  }
+});
+
+// The tab's own keeping, under "sharik-unsaved:" and the name.
+EM_JS(int, TabKeep, (const char* name, int name_length, const char* text, int text_length), {
+  if (Module.sharikTakenOver) return 1;
+  try {
+    sessionStorage.setItem("sharik-unsaved:" + Module.sharikText(name, name_length),
+                           Module.sharikText(text, text_length));
+    return 1;
+  } catch (e) {
+    return 0;
+  }
+});
+
+EM_JS(char*, TabKept, (const char* name, int name_length, int* length), {
+  try {
+    const text = sessionStorage.getItem("sharik-unsaved:" + Module.sharikText(name, name_length));
+    return text == null ? 0 : Module.sharikCopy(text, length);
+  } catch (e) {
+    return 0;
+  }
+});
+
+EM_JS(void, TabDrop, (const char* name, int name_length), {
+  if (Module.sharikTakenOver) return;
+  try {
+    sessionStorage.removeItem("sharik-unsaved:" + Module.sharikText(name, name_length));
+  } catch (e) {
   }
 });
 
@@ -172,6 +204,24 @@ bool ReplaceAll(const std::vector<std::string>& prefixes, const Entries& entries
     StageEntry(key.data(), Length(key), value.data(), Length(value));
   }
   return StageCommit() == 1;
+}
+
+bool KeepInTab(const std::string& name, const std::string& text) {
+  Init();
+  return TabKeep(name.data(), Length(name), text.data(), Length(text)) == 1;
+}
+
+std::optional<std::string> KeptInTab(const std::string& name) {
+  Init();
+  int length = 0;
+  char* text = TabKept(name.data(), Length(name), &length);
+  if (!text) return std::nullopt;
+  return Take(text, length);
+}
+
+void DropFromTab(const std::string& name) {
+  Init();
+  TabDrop(name.data(), Length(name));
 }
 
 void Warn(const std::string& line) {
