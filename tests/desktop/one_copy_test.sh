@@ -30,11 +30,7 @@ press /Field/Ball1
 until shown /ResultPanel = true max 2000
 SIM
 
-# holds_lock PID: the runner PID holds the lock of the store (as the system lists its locks).
-holds_lock() {
-  [ -e "$store.lock" ] || return 1
-  grep -Eq "FLOCK +ADVISORY +WRITE +$1 +[0-9a-f]+:[0-9a-f]+:$(stat -c %i "$store.lock") " /proc/locks
-}
+source "$(dirname "$0")/save_lock_held.sh"
 # start_holder: a runner on the store that reads its script from a pipe, kept open on fd 3, and
 # holds the store until the pipe closes; returns once it holds it (30 s at most).
 start_holder() {
@@ -44,7 +40,7 @@ start_holder() {
   holder=$!
   pids+=("$holder")
   exec 3>"$work/pipe"
-  for _ in $(seq 600); do holds_lock "$holder" && return 0; sleep 0.05; done
+  for _ in $(seq 600); do save_lock_held "$holder" "$store" && return 0; sleep 0.05; done
   fail "the first runner did not take the store"
   return 1
 }

@@ -30,13 +30,9 @@ pids+=("$first")
 exec 3>"$out/pipe"
 printf 'load MainMenu\nframe\nstore set Lang string "en"\nframe\n' >&3
 xdotool search --sync --onlyvisible --name '^sharik$' >/dev/null
-holds_lock() {
-  [ -e "$store.lock" ] || return 1
-  grep -Eq "FLOCK +ADVISORY +WRITE +$first +[0-9a-f]+:[0-9a-f]+:$(stat -c %i "$store.lock") " \
-    /proc/locks
-}
-for _ in $(seq 600); do holds_lock && break; sleep 0.05; done
-holds_lock || fail "the first window did not take the data folder"
+source "$(dirname "$0")/save_lock_held.sh"
+for _ in $(seq 600); do save_lock_held "$first" "$store" && break; sleep 0.05; done
+save_lock_held "$first" "$store" || fail "the first window did not take the data folder"
 # Every window shown. (A box of SDL's has its name where a search by name does not look.)
 windows() { xdotool search --onlyvisible --class '' 2>/dev/null | sort; }
 first_windows=$(windows)
