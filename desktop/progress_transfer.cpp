@@ -63,8 +63,10 @@ int ImportProgressFile(const std::string& data_dir, const std::string& store_pat
   // The document is checked before the store is opened: a refused one makes no folder and
   // moves no damaged store aside.
   std::string error;
+  std::string completed;
   ImportResult result = ImportResult::kImported;
-  std::optional<KeptState> state = ReadProgress(text, GameScreens().Names(), &error, &result);
+  std::optional<KeptState> state =
+      ReadProgress(text, GameScreens().Names(), &error, &result, &completed);
   if (state) {
     if (!MakeDataDir(data_dir, &error)) {
       std::cerr << "sharik: " << error << "\n";
@@ -93,7 +95,10 @@ int ImportProgressFile(const std::string& data_dir, const std::string& store_pat
                          {*stores.saved, settings, *stores.history, *stores.replacer}, &error);
     if (result == ImportResult::kImported) std::cerr << opening.str();
   }
-  if (result == ImportResult::kImported) return 0;
+  if (result == ImportResult::kImported) {
+    if (!completed.empty()) std::cerr << "sharik: " << completed << "\n";
+    return 0;
+  }
   std::cerr << "sharik: cannot import " << file << ": " << error
             << (result == ImportResult::kNotSaved ? "; nothing has changed" : "") << "\n";
   return result == ImportResult::kNotSaved ? 1 : 2;

@@ -74,9 +74,10 @@ class JsonFault : public nlohmann::json_sax<Json> {
   int id_ = 0;
 };
 
-// Reads the whole document into `state`; the kind of fault, with `error`, when it cannot.
+// Reads the whole document into `state`, the keys it lacks given their first-run values and
+// named in `completed`; the kind of fault, with `error`, when it cannot.
 ImportResult Read(std::string_view text, const Screens& screens, KeptState* state,
-                  std::string* error) {
+                  std::vector<std::string>* completed, std::string* error) {
   if (text.size() > kMostProgressDocumentBytes) {
     *error = "the document is larger than " +
              std::to_string(kMostProgressDocumentBytes / (1024 * 1024)) + " MB";
@@ -136,6 +137,7 @@ ImportResult Read(std::string_view text, const Screens& screens, KeptState* stat
       !ReadHistory(*rows, screens, &state->history, error)) {
     return ImportResult::kRefused;
   }
+  *completed = CompleteKeys(&state->keys);
   return ImportResult::kImported;
 }
 
@@ -149,11 +151,18 @@ std::string Counted(std::size_t count, const char* one, const char* many,
   return said + (count > names.size() ? ", ...)" : ")");
 }
 
+// "N keys" with the first two names.
+std::string CountedKeys(const std::vector<std::string>& keys) {
+  constexpr std::size_t kNamesShown = 2;
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < keys.size() && i < kNamesShown; ++i) names.push_back(Named(keys[i]));
+  return Counted(keys.size(), "key", "keys", names);
+}
+
 }  // namespace
 
 std::string ExportProgress(const Store& store, const Settings& settings, const History& history,
                            const std::vector<std::string>& screens, std::string* left_out) {
-  constexpr std::size_t kNamesShown = 2;
   std::vector<std::string> keys_left;
   std::size_t rows_left = 0;
   Json document;
@@ -166,13 +175,7 @@ std::string ExportProgress(const Store& store, const Settings& settings, const H
     left_out->clear();
     if (!keys_left.empty() || rows_left > 0) {
       std::string what;
-      if (!keys_left.empty()) {
-        std::vector<std::string> names;
-        for (std::size_t i = 0; i < keys_left.size() && i < kNamesShown; ++i) {
-          names.push_back(Named(keys_left[i]));
-        }
-        what = Counted(keys_left.size(), "key", "keys", names);
-      }
+      if (!keys_left.empty()) what = CountedKeys(keys_left);
       if (rows_left > 0) {
         what +=
             (what.empty() ? "" : " and ") + Counted(rows_left, "history row", "history rows", {});
@@ -185,23 +188,36 @@ std::string ExportProgress(const Store& store, const Settings& settings, const H
 
 std::optional<KeptState> ReadProgress(std::string_view document,
                                       const std::vector<std::string>& screens, std::string* error,
-                                      ImportResult* result) {
+                                      ImportResult* result, std::string* completed) {
   KeptState state;
-  const ImportResult read = Read(document, Screens(screens.begin(), screens.end()), &state, error);
+  std::vector<std::string> keys_completed;
+  const ImportResult read =
+      Read(document, Screens(screens.begin(), screens.end()), &state, &keys_completed, error);
   if (result) *result = read;
+  if (completed) completed->clear();
   if (read != ImportResult::kImported) {
     *error = OneLine(*error);
     return std::nullopt;
+  }
+  if (completed && !keys_completed.empty()) {
+    *completed =
+        OneLine("the document lacked " + CountedKeys(keys_completed) + ", now at " +
+                (keys_completed.size() == 1 ? "its first-run value" : "their first-run values"));
   }
   return state;
 }
 
 ImportResult ImportProgress(std::string_view document, const std::vector<std::string>& screens,
-                            const ProgressStores& stores, std::string* error) {
+                            const ProgressStores& stores, std::string* error,
+                            std::string* completed) {
+  if (completed) completed->clear();
   ImportResult result = ImportResult::kImported;
-  std::optional<KeptState> state = ReadProgress(document, screens, error, &result);
+  std::string said;
+  std::optional<KeptState> state = ReadProgress(document, screens, error, &result, &said);
   if (!state) return result;
-  return PutProgress(std::move(*state), stores, error);
+  result = PutProgress(std::move(*state), stores, error);
+  if (completed && result == ImportResult::kImported) *completed = std::move(said);
+  return result;
 }
 
 ImportResult PutProgress(KeptState state, const ProgressStores& stores, std::string* error) {

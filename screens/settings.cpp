@@ -4,6 +4,7 @@
 #include "screens/builders.h"
 #include "screens/layout.h"
 #include "screens/navigation.h"
+#include "texts/spoken_texts.h"
 
 using namespace layout;
 
@@ -34,7 +35,8 @@ void BuildSettings(Object& root) {
     captions.push_back(
         &RoomUntil(Text(root, "Caption_" + row, {kCaptionX, y}, kBody, "", Align::kLeft),
                    kSwitchX - kSwitchSize.x / 2));
-    Object& button = ButtonBox(root, "Switch_" + row, {kSwitchX, y}, kSwitchSize);
+    Object& button =
+        ButtonBox(root, std::string(spoken::kSwitchPrefix) + row, {kSwitchX, y}, kSwitchSize);
     OnClick(button, settings, "Switch", Arg::String(row));
     switches.push_back(&button);
     y -= kRowStep;

@@ -69,7 +69,7 @@ void BuildSpeed(Object& root, const Regime& regime) {
   const ResultsPanel results = BuildSpeedResultsPanel(root, screen, regime.screen);
   // What to press, below the balls' rectangle.
   SpeedHintLang& hint = Holder(root, "HintTexts").Add<SpeedHintLang>();
-  Bind(hint, "hint_text", Text(root, "Hint", {0.0f, -4.5f}, kBody, "", Align::kCentre, kMutedText));
+  Bind(hint, "hint_text", *screen.hint);
 
   for (int i = 0; i < look->ordinary + look->evil; ++i) {
     const bool evil = i >= look->ordinary;

@@ -16,10 +16,10 @@ namespace {
 void BuildSpeed6(Object& root, const Regime& row) {
   const SpeedScreen screen = BuildSpeedScreen(root);
   Speed6HintLang& hint = Holder(root, "HintTexts").Add<Speed6HintLang>();
-  Bind(hint, "hint_text", Text(root, "Hint", {0.0f, 3.45f}, kBody, "", Align::kCentre, kMutedText));
+  Bind(hint, "hint_text", *screen.hint);
 
   // Two rows of three balls; the regime hides them and shows the one it draws. The moving
-  // ball's places keep it clear of the hint and of the bottom edge.
+  // ball's places keep it clear of the points above and of the hint below.
   Object& left_up = Holder(*screen.field, "LeftUp", {-5.8f, 2.5f});
   Object& right_down = Holder(*screen.field, "RightDown", {5.8f, -3.6f});
   constexpr std::array<Point2, 6> kPlaces{

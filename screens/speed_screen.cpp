@@ -24,6 +24,7 @@ SpeedScreen BuildSpeedScreen(Object& root) {
   Bind(texts, "points_text", caption);
 
   built.field = &Holder(root, "Field");
+  built.hint = &Text(root, "Hint", {0.0f, -4.5f}, kBody, "", Align::kCentre, kMutedText);
   // Under the countdown's large number, in the middle of the field that it keeps hidden.
   Object& countdown_label = Live(Text(root, "Countdown", {0.0f, -1.6f}, kHeading));
   StartTextControllerSpeed& countdown = countdown_label.Add<StartTextControllerSpeed>();

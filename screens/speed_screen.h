@@ -15,6 +15,7 @@ struct SpeedScreen {
   Object* field = nullptr;   // hidden during the countdown; the balls stand inside
   Object* points = nullptr;  // the label of the points total
   Object* timer = nullptr;   // the label of the time left
+  Object* hint = nullptr;    // what to press, under the balls, in one place on every speed screen
 };
 
 SpeedScreen BuildSpeedScreen(Object& root);

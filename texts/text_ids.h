@@ -32,8 +32,9 @@ enum class TextId {
   // The chooser: its title, its cards beside their regimes' own texts, the boosters panel.
   kChooseTraining,
   kBestCaption,
+  kBestAverageCaption,  // a reaction regime's record: its best average
   kLevelCaption,
-  kLockedCardPass,
+  kLockedCard,  // {level}
   kExpBoosterOneTime,
   kAllBoosterOneTime,
   kGetMoreBoosters,
@@ -129,6 +130,8 @@ enum class TextId {
   // The settings screen beyond the settings' own captions, and how a progress file went.
   kSwitchOn,
   kSwitchOff,
+  kSwitchOnSpoken,  // what a screen reader says of a switch's state
+  kSwitchOffSpoken,
   kProgressFile,
   kExport,
   kImport,

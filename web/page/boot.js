@@ -8,10 +8,13 @@ function startPage() {
   const notice = document.getElementById('notice');
   const canvas = document.getElementById('canvas');
 
+  // A notice says it in Russian, then in English: the English line is marked so, so that a
+  // screen reader reads it with an English voice (the page's own language is Russian).
   function showNotice(lines, button) {
-    notice.replaceChildren(...lines.map((text) => {
+    notice.replaceChildren(...lines.map((text, index) => {
       const line = document.createElement('div');
       line.textContent = text;
+      if (index === 1) line.lang = 'en';
       return line;
     }));
     if (button) notice.append(button);
@@ -24,9 +27,13 @@ function startPage() {
     canvas.hidden = false;
   }
 
-  function button(text, act) {
+  // A notice's button, its words in Russian, then in English, marked so as a notice's lines are.
+  function button(russian, english, act) {
     const made = document.createElement('button');
-    made.textContent = text;
+    const inEnglish = document.createElement('span');
+    inEnglish.lang = 'en';
+    inEnglish.textContent = english;
+    made.append(`${russian} · `, inEnglish);
     made.addEventListener('click', act, {once: true});
     return made;
   }
@@ -156,11 +163,11 @@ function startPage() {
     Module.callMain(args);
   }), (which, act) => loaded(() => {
     const lines = (which) => Module.ccall('sharik_save_notice', 'string', ['string'], [which]);
-    showNotice(lines(which).split('\n'), button(lines('play-here').split('\n').join(' · '), act));
+    showNotice(lines(which).split('\n'), button(...lines('play-here').split('\n'), act));
   }));
 
   document.addEventListener('sharik-closed', () => {
-    const again = button('Играть снова · Play again', () => location.reload());
+    const again = button('Играть снова', 'Play again', () => location.reload());
     showNotice(['Игра закрыта.', 'The game is closed.'], again);
     if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
   });

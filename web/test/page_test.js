@@ -137,13 +137,16 @@ async function main() {
           const said = await page.evaluate(() => document.getElementById('spoken').innerText);
           throw new Error(`the live region did not say ${JSON.stringify(lines)} (it said ${said})`);
         });
-    // The result panel's lines as the player sees them: the title, each caption with its value.
+    // The result panel's lines as the player sees them: the title, each caption with its value
+    // and, for a time, its unit.
     const panelLines = async () => {
       const text = async (target) => JSON.parse(await one(`text ${target}`));
       const lines = [await text('/ResultPanel/Title')];
       for (let row = 1; row <= 3; ++row) {
-        lines.push(`${await text(`/ResultPanel/Caption${row}`)} ${
-            await text(`/ResultPanel/Value${row}`)}`);
+        const unit = await text(`/ResultPanel/Value${row}Unit`).catch(() => '');
+        lines.push([
+          await text(`/ResultPanel/Caption${row}`), await text(`/ResultPanel/Value${row}`), unit
+        ].filter((part) => part !== '').join(' '));
       }
       return lines;
     };
@@ -239,6 +242,9 @@ async function main() {
     step('the chooser fills a landscape phone; held upright, the phone asks to be turned');
     await until('colour /EntryOverlay', '28 36 58 0');  // the screen's fade-in is over
     assert.strictEqual(await page.isHidden('#turn'), true, 'the turn notice on a landscape phone');
+    assert.strictEqual(
+        await page.$eval('#turn [lang="en"]', (line) => line.textContent),
+        'Turn your phone sideways', 'the turn notice\'s English line is marked as English');
     await page.screenshot({path: path.join(shotsDir, 'phone-landscape.png')});
     await page.setViewportSize({width: kPhone.height, height: kPhone.width});
     await page.waitForSelector('#turn', {state: 'visible', timeout: 5000});
@@ -517,6 +523,10 @@ async function main() {
     await tap('/Quit');
     await page.waitForSelector('#notice', {state: 'visible', timeout: 5000});
     assert.match(await page.textContent('#notice'), /The game is closed/);
+    // Its English words are marked as English, for a screen reader's English voice.
+    assert.deepStrictEqual(
+        await page.$$eval('#notice [lang="en"]', (parts) => parts.map((part) => part.textContent)),
+        ['The game is closed.', 'Play again']);
     const frames = await page.evaluate(() => window.sharik.frames);
     // Ten of the browser's frames, in which a running game would have drawn ten of its own.
     await page.evaluate(() => new Promise((done) => {
@@ -533,6 +543,9 @@ async function main() {
     await bare.goto(url);
     await bare.waitForSelector('#notice', {state: 'visible', timeout: 5000});
     assert.match(await bare.textContent('#notice'), /needs a browser that runs WebAssembly/);
+    assert.strictEqual(
+        await bare.$eval('#notice [lang="en"]', (line) => line.textContent),
+        'This game needs a browser that runs WebAssembly.');
     await bare.close();
 
     assert.deepStrictEqual(errors, [], 'errors on the page');

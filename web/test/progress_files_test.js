@@ -2,7 +2,8 @@
 // From the main menu's gear to the settings screen by taps; "Export" downloads a document
 // of the game's own; a damaged one chosen with "Import" is refused with nothing changed, a
 // deeply nested one is no progress file, and one that the full storage cannot take is kept
-// nowhere; the downloaded one, changed by hand, is taken in whole and outlives a reload. The game's
+// nowhere; the downloaded one, changed by hand and without some keys, is taken in whole (the
+// keys it lacks at their first-run values, said in one line) and outlives a reload. The game's
 // state is read only through the page's read-only query window. Screenshots go to SCREENSHOT_DIR.
 'use strict';
 const assert = require('assert');
@@ -89,7 +90,7 @@ async function main() {
       }
     }
     await choose(JSON.stringify(large));
-    await until('text /Files/Transfer', '"Игре не удалось сохранить этот файл. Прогресс не изменился."');
+    await until('text /Files/Transfer', '"Не удалось записать прогресс из файла. Ничего не изменилось."');
     await page.screenshot({path: path.join(shotsDir, 'settings-files-unsaved-ru.png')});
     assert.strictEqual(await one('store Lang'), 'string "ru"', 'a file not kept changed the game');
     await page.reload();
@@ -100,10 +101,22 @@ async function main() {
     await emptyStorage(page);
 
     saved.keys.Lang = 'en';
+    saved.keys.SpeedLevel = 7;
     saved.history.push(
         {screen: 'Speed_2', time: 1766530000, result: 14, points: 13, experience: 13});
+    // As from an older game: without the progress block's guard, a record and another key.
+    for (const key of ['ReactLevel', 'R1Best', 'ExpBoostMult']) delete saved.keys[key];
+    const completed = page.waitForEvent(
+        'console', (message) => message.text().startsWith('sharik: the document lacked'));
     await choose(JSON.stringify(saved));
     await until('text /Files/Transfer', '"Progress loaded from file"');
+    assert.strictEqual(
+        (await completed).text(),
+        'sharik: the document lacked 3 keys ("ReactLevel", "R1Best", ...), now at their ' +
+            'first-run values');
+    await until('first-run-keys', 'exact');
+    await until('store ReactLevel', 'int 1');
+    await until('store R1Best', 'float 2610');
     await until('history Speed_2', '14 13 13');
     // The screen opened again speaks the imported language.
     await until('screen', 'Settings');
@@ -115,7 +128,10 @@ async function main() {
     await page.reload();
     await toSettings();
     await until('history Speed_2', '14 13 13');
+    // The main menu that the reload started kept what was imported.
     await until('store Lang', 'string "en"');
+    await until('store SpeedLevel', 'int 7');
+    await until('first-run-keys', 'exact');
     assert.deepStrictEqual(errors, [], 'errors on the page');
     console.log('1 passed, 0 failed');
   } finally {
