@@ -41,9 +41,10 @@ TEST(DamagedExport, WhatCannotBeReadBackIsLeftOutInOneLineAndTheRestImportsWhole
 
   const std::string again = folder.File("again.sqlite3");
   const std::string second = folder.File("second.json");
-  EXPECT_EQ(SaidOnStandardError([&] { status = ImportProgressFile(folder.File("."), again, first); }),
-            "sharik: the document lacked 2 keys (\"Lang\", \"R1Best\"), now at their first-run "
-            "values\n");
+  EXPECT_EQ(
+      SaidOnStandardError([&] { status = ImportProgressFile(folder.File("."), again, first); }),
+      "sharik: the document lacked 2 keys (\"Lang\", \"R1Best\"), now at their first-run "
+      "values\n");
   EXPECT_EQ(status, 0);
   EXPECT_EQ(SaidOnStandardError([&] { status = ExportProgressFile(again, second); }), "");
   EXPECT_EQ(status, 0);
@@ -53,7 +54,9 @@ TEST(DamagedExport, WhatCannotBeReadBackIsLeftOutInOneLineAndTheRestImportsWhole
 
   const std::string twice = folder.File("twice.sqlite3");
   const std::string third = folder.File("third.json");
-  EXPECT_EQ(SaidOnStandardError([&] { status = ImportProgressFile(folder.File("."), twice, second); }), "");
+  EXPECT_EQ(
+      SaidOnStandardError([&] { status = ImportProgressFile(folder.File("."), twice, second); }),
+      "");
   EXPECT_EQ(status, 0);
   EXPECT_EQ(SaidOnStandardError([&] { status = ExportProgressFile(twice, third); }), "");
   EXPECT_TRUE(ReadAll(second) == ReadAll(third));

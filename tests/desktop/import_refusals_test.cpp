@@ -7,6 +7,7 @@
 #include "desktop/progress_transfer.h"
 #include "game/file_stores.h"
 #include "game/save_owner.h"
+#include "progress/saved_keys.h"
 #include "storage/save_lock.h"
 #include "tests/support/standard_error.h"
 #include "tests/support/store_files.h"
@@ -14,13 +15,15 @@
 
 namespace {
 
-// A store of progress, and a document of other progress to import over it.
+// A store of progress (every key of a first start, and a training), and a document of other
+// progress to import over it.
 struct Save {
   Save() {
     std::filesystem::create_directories(data);
     {
       std::ostringstream quiet;
       GameStores stores = OpenFileStores(store, quiet);
+      for (const SavedKey& key : SavedKeys()) stores.saved->Set(key.name, key.FirstRunValue());
       stores.saved->SetInt("SpeedGames", 3);
       stores.history->Append("Speed_1", 3.0f, 3, 3);
     }
