@@ -25,8 +25,10 @@ cd "$(dirname "$0")"
 packages=(g++ cmake ninja-build pkg-config libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libasound2-dev libfontconfig-dev libpng-dev fonts-dejavu-core
   nlohmann-json3-dev)
-# The window's tests and benchmarks run it under an X server of their own and click in it.
-window_test_packages=(xvfb xdotool)
+# The window's tests and benchmarks run it under an X server of their own and click in it; SDL's
+# plain X11 message box (the game's when no desktop dialog tool is there) needs the server's
+# proportional fonts.
+window_test_packages=(xvfb xdotool xfonts-75dpi)
 # The browser build needs emscripten (which needs Node); its test and benchmark drive Chromium
 # with npm's playwright-core.
 web_packages=(emscripten)

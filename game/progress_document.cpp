@@ -42,6 +42,38 @@ std::size_t TooDeepAt(std::string_view text) {
   return std::string_view::npos;
 }
 
+// What the JSON reader met where a text is no JSON: the fault's id and the byte it stands at.
+class JsonFault : public nlohmann::json_sax<Json> {
+ public:
+  // A number too large for any number of the reader's (1e400).
+  bool NumberTooLarge() const { return id_ == 406; }
+  std::size_t at() const { return at_; }
+
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  // `at` counts the bytes read up to the token's end: the token starts its size before.
+  bool parse_error(std::size_t at, const std::string& token,
+                   const Json::exception& fault) override {
+    at_ = at >= token.size() ? at - token.size() + 1 : at;
+    id_ = fault.id;
+    return false;
+  }
+
+ private:
+  std::size_t at_ = 0;
+  int id_ = 0;
+};
+
 // Reads the whole document into `state`, the keys it lacks given their first-run values and
 // named in `completed`; the kind of fault, with `error`, when it cannot.
 ImportResult Read(std::string_view text, const Screens& screens, KeptState* state,
@@ -58,7 +90,11 @@ ImportResult Read(std::string_view text, const Screens& screens, KeptState* stat
   }
   const Json document = Json::parse(text, nullptr, false);
   if (document.is_discarded()) {
-    *error = "not a JSON document (damaged or cut short)";
+    JsonFault fault;
+    Json::sax_parse(text, &fault);
+    *error = fault.NumberTooLarge() ? "the document holds a number too large to read (at byte " +
+                                          std::to_string(fault.at()) + ")"
+                                    : "not a JSON document (damaged or cut short)";
     return ImportResult::kRefused;
   }
   if (!document.is_object() || !document.contains("game") || document["game"] != kGame) {

@@ -69,7 +69,9 @@ bool ReadKey(const std::string& name, const Json& value, Store::Value* out, std:
         *out = value.get<std::int32_t>();
         return true;
       }
-      if (value.is_number_integer()) held = "a whole number beyond 32 bits";
+      if (value.is_number_integer() || IsWholeBeyondInt32(value)) {
+        held = "a whole number beyond 32 bits";
+      }
       break;
     case KeyKind::kFloat:
       if (IsFloat(value)) {

@@ -119,6 +119,11 @@ constexpr Keyed<TextId, Phrase> kTexts[] = {
     {kPictureShared, {"Picture ready: choose where to send it"}},
     {kPictureDownloaded, {"Picture downloaded: "}},
     {kPictureFailed, {"Could not save the picture: "}},
+    {kResultNotSaved, {"The result is not saved yet: the game will try again"}},
+    {kOpenInAnotherWindow, {"The game is already open in another window."}},
+    {kOpenInAnotherTab, {"The game is already open in another tab."}},
+    {kPlayHere, {"Play here"}},
+    {kTakenOver, {"The game has moved to another tab; nothing more is saved here."}},
 
     {kToday, {"Today"}},
     {kTodayAllDone, {"Today — all done"}},

@@ -117,6 +117,11 @@ constexpr Keyed<TextId, Phrase> kTexts[] = {
     {kPictureShared, {"Картинка готова: выберите, куда её отправить"}},
     {kPictureDownloaded, {"Картинка скачана: "}},
     {kPictureFailed, {"Не удалось сохранить картинку: "}},
+    {kResultNotSaved, {"Результат пока не сохранён: игра попробует ещё раз"}},
+    {kOpenInAnotherWindow, {"Игра уже открыта в другом окне."}},
+    {kOpenInAnotherTab, {"Игра уже открыта в другой вкладке."}},
+    {kPlayHere, {"Играть здесь"}},
+    {kTakenOver, {"Игра перешла в другую вкладку; здесь больше ничего не сохраняется."}},
 
     {kToday, {"Сегодня"}},
     {kTodayAllDone, {"Сегодня — всё готово"}},

@@ -114,6 +114,13 @@ enum class TextId {
   kPictureShared,
   kPictureDownloaded,
   kPictureFailed,
+  // A result panel whose result the game could not save yet (a full storage, a folder that
+  // cannot be written), and what a copy of the game says while another copy holds the save.
+  kResultNotSaved,
+  kOpenInAnotherWindow,
+  kOpenInAnotherTab,
+  kPlayHere,
+  kTakenOver,
   // The main menu's card of the day and its streak, and dates.
   kToday,
   kTodayAllDone,

@@ -6,27 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <sstream>
 
 #include "desktop/progress_transfer.h"
 #include "game/file_stores.h"
 #include "progress/saved_keys.h"
+#include "tests/support/standard_error.h"
 #include "tests/support/store_files.h"
 #include "tests/support/temp_dir.h"
-
-namespace {
-
-// What `run` says on standard error.
-std::string Said(const std::function<void()>& run) {
-  std::ostringstream said;
-  std::streambuf* const kept = std::cerr.rdbuf(said.rdbuf());
-  run();
-  std::cerr.rdbuf(kept);
-  return said.str();
-}
-
-}  // namespace
 
 TEST(DamagedExport, WhatCannotBeReadBackIsLeftOutInOneLineAndTheRestImportsWhole) {
   TempDir folder;
@@ -46,7 +33,7 @@ TEST(DamagedExport, WhatCannotBeReadBackIsLeftOutInOneLineAndTheRestImportsWhole
       "('Nowhere', 0, 1, 1.0, 1, 1), ('Speed_1', 5, 1, 9e999, 1, 1)");
   const std::string first = folder.File("first.json");
   int status = -1;
-  const std::string said = Said([&] { status = ExportProgressFile(path, first); });
+  const std::string said = SaidOnStandardError([&] { status = ExportProgressFile(path, first); });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(said,
             "sharik: left out what the game could not read back: 3 keys (\"Cheat\", \"Lang\", "
@@ -54,11 +41,12 @@ TEST(DamagedExport, WhatCannotBeReadBackIsLeftOutInOneLineAndTheRestImportsWhole
 
   const std::string again = folder.File("again.sqlite3");
   const std::string second = folder.File("second.json");
-  EXPECT_EQ(Said([&] { status = ImportProgressFile(folder.File("."), again, first); }),
-            "sharik: the document lacked 2 keys (\"Lang\", \"R1Best\"), now at their first-run "
-            "values\n");
+  EXPECT_EQ(
+      SaidOnStandardError([&] { status = ImportProgressFile(folder.File("."), again, first); }),
+      "sharik: the document lacked 2 keys (\"Lang\", \"R1Best\"), now at their first-run "
+      "values\n");
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(Said([&] { status = ExportProgressFile(again, second); }), "");
+  EXPECT_EQ(SaidOnStandardError([&] { status = ExportProgressFile(again, second); }), "");
   EXPECT_EQ(status, 0);
   EXPECT_NE(ReadAll(second).find("\"ReactLevel\": 5"), std::string::npos);
   EXPECT_NE(ReadAll(second).find("\"Lang\": \"ru\""), std::string::npos);
@@ -66,8 +54,10 @@ TEST(DamagedExport, WhatCannotBeReadBackIsLeftOutInOneLineAndTheRestImportsWhole
 
   const std::string twice = folder.File("twice.sqlite3");
   const std::string third = folder.File("third.json");
-  EXPECT_EQ(Said([&] { status = ImportProgressFile(folder.File("."), twice, second); }), "");
+  EXPECT_EQ(
+      SaidOnStandardError([&] { status = ImportProgressFile(folder.File("."), twice, second); }),
+      "");
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(Said([&] { status = ExportProgressFile(twice, third); }), "");
+  EXPECT_EQ(SaidOnStandardError([&] { status = ExportProgressFile(twice, third); }), "");
   EXPECT_TRUE(ReadAll(second) == ReadAll(third));
 }

@@ -212,6 +212,41 @@ TEST(ProgressDocumentTest, BadDocumentsAreRefusedWithOneLineAndNothingChanged) {
   }
 }
 
+// A number is refused for what it is: a whole one written with an exponent is no number with a
+// fraction, nor one beyond 64 bits, and one too large for any number is no damaged document.
+TEST(ProgressDocumentTest, ANumberIsRefusedForWhatItIs) {
+  const std::string good = Progress().Export();
+  const auto level = [&good](const char* number) {
+    return Changed(good, "\"ReactLevel\": 4", std::string("\"ReactLevel\": ") + number);
+  };
+  const auto time = [&good](const char* number) {
+    return Changed(good, "\"time\": 1766530001", std::string("\"time\": ") + number);
+  };
+  const std::string int_key = "key \"ReactLevel\" must hold a 32-bit integer, not ";
+  const std::string row_time = "history row 3: the time must be a whole number of seconds, not ";
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {level("1e2"), int_key + "a whole number written with a point or an exponent"},
+      {level("4.0"), int_key + "a whole number written with a point or an exponent"},
+      {level("4.5"), int_key + "a number with a fraction"},
+      {level("18446744073709551616"), int_key + "a whole number beyond 32 bits"},
+      {level("-9223372036854775809"), int_key + "a whole number beyond 32 bits"},
+      {level("1e20"), int_key + "a whole number beyond 32 bits"},
+      {time("1e9"), row_time + "a whole number written with a point or an exponent"},
+      {time("18446744073709551616"), row_time + "a whole number out of range"},
+      {time("-1e300"), row_time + "a whole number out of range"},
+      {level("1e400"), "the document holds a number too large to read (at byte " +
+                           std::to_string(good.find("\"ReactLevel\": 4") + 15) + ")"},
+      {time("-1e400"), "the document holds a number too large to read (at byte " +
+                           std::to_string(good.find("\"time\": 1766530001") + 9) + ")"},
+  };
+  for (const auto& [document, said] : cases) {
+    Progress progress;
+    std::string error;
+    EXPECT_FALSE(progress.Import(document, &error)) << said;
+    EXPECT_EQ(error, said);
+  }
+}
+
 TEST(ProgressDocumentTest, UnreadableKeysAreLeftOutOfTheExport) {
   MemoryStore store;
   store.SetInt("ReactLevel", 2);

@@ -77,8 +77,7 @@ function toPage(x, y, size = kPhone) {
 
 // The game's state through the page's read-only query window, and taps on its objects:
 // query(text) gives a query's lines, one(text) its first, until(text, value) waits for its
-// lines joined by '|' to be `value`, tap(target) taps the target's place on a page of `size`,
-// clearBalls() taps away an attention training's balls.
+// lines joined by '|' to be `value`, tap(target) taps the target's place on a page of `size`.
 function queryWindow(page, size = kPhone) {
   const query = (text) => page.evaluate((asked) => window.sharik.query(asked), text);
   const one = async (text) => (await query(text))[0];
@@ -94,24 +93,62 @@ function queryWindow(page, size = kPhone) {
     const at = toPage(x, y, size);
     await page.touchscreen.tap(at.x, at.y);
   };
-  // A ball at a time, each tap taken in (one ball fewer) before the next: a tap sent again to a
-  // ball not yet taken would land on the result panel that its press brings up.
-  const clearBalls = async () => {
-    const ballsLeft = async () => Number(await one('count OnBallAttention'));
-    for (let left = await ballsLeft(); left > 0; left = await ballsLeft()) {
-      await tap('OnBallAttention#0');
-      await page.waitForFunction(
-          (before) => Number(window.sharik.query('count OnBallAttention')[0]) < before, left,
-          {polling: 'raf'});
+  return {query, one, until, tap};
+}
+
+// Plays the attention training that the page shows to its result panel, by a tap on each
+// ball, each taken in (one ball fewer) before the next: a tap sent again to a ball not yet taken
+// would land on the result panel that its press brings up.
+async function playAttention(page, size = kPhone) {
+  const {one, until} = queryWindow(page, size);
+  await until('value StartTextController.start_game', 'true', 8000);
+  const ballsLeft = async () => Number(await one('count OnBallAttention'));
+  for (let left = await ballsLeft(); left > 0; left = await ballsLeft()) {
+    const [x, y] = (await one('position OnBallAttention#0')).split(' ').map(Number);
+    const at = toPage(x, y, size);
+    await page.touchscreen.tap(at.x, at.y);
+    await page.waitForFunction(
+        (before) => Number(window.sharik.query('count OnBallAttention')[0]) < before, left,
+        {polling: 'raf'});
+  }
+  await until('shown /ResultPanel', 'true');
+}
+
+// Fills the page's local storage to the last byte with entries "filler-N"; how many it made.
+// emptyStorage(page) takes them out again.
+function fillStorage(page) {
+  return page.evaluate(() => {
+    let count = 0;
+    for (let size = 1 << 20; size >= 1; size >>= 1) {
+      const chunk = 'x'.repeat(size);
+      for (;;) {
+        try {
+          localStorage.setItem(`filler-${count}`, chunk);
+          ++count;
+        } catch (full) {
+          break;
+        }
+      }
     }
-  };
-  return {query, one, until, tap, clearBalls};
+    return count;
+  });
+}
+
+function emptyStorage(page) {
+  return page.evaluate(() => {
+    for (const key of Object.keys(localStorage)) {
+      if (key.startsWith('filler-')) localStorage.removeItem(key);
+    }
+  });
 }
 
 module.exports = {
+  emptyStorage,
+  fillStorage,
   kPhone,
   launchPhone,
   launchFreshPhones,
+  playAttention,
   queryWindow,
   toPage,
   unitOn

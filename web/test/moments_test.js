@@ -15,7 +15,7 @@ const assert = require('assert');
 const fs = require('fs');
 const path = require('path');
 const {serve} = require('../server/serve.js');
-const {launchFreshPhones, queryWindow} = require('./browser.js');
+const {launchFreshPhones, playAttention, queryWindow} = require('./browser.js');
 
 function fail(message) {
   console.error(`moments test: ${message}`);
@@ -36,7 +36,7 @@ async function main() {
     const page = await context.newPage();
     page.on('pageerror', (error) => errors.push(error.message));
     fs.mkdirSync(shotsDir, {recursive: true});
-    const {query, one, until, tap, clearBalls} = queryWindow(page);
+    const {query, one, until, tap} = queryWindow(page);
     const shot = (name) => page.screenshot({path: path.join(shotsDir, name)});
     const started = Date.now();
     const step = (text) =>
@@ -125,9 +125,7 @@ async function main() {
                            ['Reaction_1 done', 'Speed_1 done', 'Attention_1 open']);
     await tap('/Today/Attention');
     await until('screen', 'Attention_1');
-    await until('value StartTextController.start_game', 'true', 8000);
-    await clearBalls();
-    await until('shown /ResultPanel', 'true');
+    await playAttention(page);
     await until('text /ResultPanel/Moments/Line1', JSON.stringify('Достижение «Упорство»: ступень 1'));
     await until('text /ResultPanel/Moments/Line2', JSON.stringify('День пройден! Серия: 1 день'));
     await until('count effects "streak"', '1', 8000);

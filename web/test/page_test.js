@@ -183,8 +183,15 @@ async function main() {
     const step = (text) =>
         console.log(`page test: ${((Date.now() - started) / 1000).toFixed(1)} s: ${text}`);
 
-    step('the page opens on the main menu, sharp at the device pixel ratio');
-    await page.goto(url);
+    step('the page opens on the main menu, sharp at the device pixel ratio, under its policy');
+    // Whatever the page's policy refuses is said here (and on the console, as an error).
+    await page.addInitScript(() => {
+      window.sharikRefused = [];
+      document.addEventListener('securitypolicyviolation',
+                                (event) => window.sharikRefused.push(event.violatedDirective));
+    });
+    const first = await page.goto(url);
+    assert.match(first.headers()['content-security-policy'] || '', /script-src 'self'/);
     await opened();
     assert.strictEqual(await one('screen'), 'MainMenu');
     assert.strictEqual(await one('input'), 'touch', 'a phone is pressed with a finger');
@@ -542,6 +549,8 @@ async function main() {
     await bare.close();
 
     assert.deepStrictEqual(errors, [], 'errors on the page');
+    assert.deepStrictEqual(await page.evaluate(() => window.sharikRefused), [],
+                           'what the page\'s policy refused');
     console.log(`page test: passed (screenshots in ${shotsDir})`);
   } finally {
     await context.close();

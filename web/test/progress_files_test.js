@@ -10,7 +10,7 @@ const assert = require('assert');
 const fs = require('fs');
 const path = require('path');
 const {serve} = require('../server/serve.js');
-const {launchFreshPhones, queryWindow} = require('./browser.js');
+const {emptyStorage, fillStorage, launchFreshPhones, queryWindow} = require('./browser.js');
 
 function fail(message) {
   console.error(`progress files test: ${message}`);
@@ -75,22 +75,7 @@ async function main() {
 
     // A good file that the full storage can take only part of: none of it is kept, neither in
     // the game nor in the storage.
-    const fillers = await page.evaluate(() => {
-      let count = 0;
-      for (let size = 1 << 20; size >= 16; size >>= 1) {
-        const chunk = 'x'.repeat(size);
-        for (;;) {
-          try {
-            localStorage.setItem(`filler-${count}`, chunk);
-            ++count;
-          } catch (full) {
-            break;
-          }
-        }
-      }
-      return count;
-    });
-    assert.ok(fillers > 0, 'the storage was filled');
+    assert.ok(await fillStorage(page) > 0, 'the storage was filled');
     const large = JSON.parse(JSON.stringify(saved));
     large.keys.Lang = 'en';
     for (let regime = 1; regime <= 6; ++regime) {
@@ -113,11 +98,7 @@ async function main() {
     assert.strictEqual(
         await one('store Lang'), 'string "ru"', 'a file not kept changed the storage');
     assert.deepStrictEqual(await query('history Speed_1'), [], 'a file not kept left rows');
-    await page.evaluate(() => {
-      for (const key of Object.keys(localStorage)) {
-        if (key.startsWith('filler-')) localStorage.removeItem(key);
-      }
-    });
+    await emptyStorage(page);
 
     saved.keys.Lang = 'en';
     saved.keys.SpeedLevel = 7;

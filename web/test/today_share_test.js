@@ -11,7 +11,7 @@ const assert = require('assert');
 const fs = require('fs');
 const path = require('path');
 const {serve} = require('../server/serve.js');
-const {launchFreshPhones, queryWindow} = require('./browser.js');
+const {launchFreshPhones, playAttention, queryWindow} = require('./browser.js');
 
 function fail(message) {
   console.error(`today and share test: ${message}`);
@@ -61,7 +61,7 @@ async function main() {
     page.on('framenavigated', () => ++navigations);
     fs.mkdirSync(shotsDir, {recursive: true});
 
-    const {query, one, until, tap, clearBalls} = queryWindow(page);
+    const {query, one, until, tap} = queryWindow(page);
     // Opens a screen by its button and waits for its fade-in.
     const open = async (button, screen) => {
       await tap(button);
@@ -91,9 +91,7 @@ async function main() {
       // The card's attention entry starts its regime, played by taps on its balls.
       await tap('/Today/Attention');
       await until('screen', attention);
-      await until('value StartTextController.start_game', 'true', 8000);
-      await clearBalls();
-      await until('shown /ResultPanel', 'true');
+      await playAttention(page);
       await until('shown /ResultPanel/Share', 'true');
 
       // Without Web Share the picture is downloaded.
