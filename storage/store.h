@@ -34,6 +34,11 @@ class Store {
   // Takes `entries` as all that the store holds, without writing them: its backend holds them
   // already (an import wrote them there together with the settings and the history).
   virtual void Adopt(std::vector<Entry> entries) = 0;
+  // From HoldWrites to its EndWrites, changes are read back at once but written to the backend
+  // together, at the end, in one pass (the first run's many keys); held within held, at the
+  // outermost end. HeldWrites below holds them for a scope.
+  virtual void HoldWrites() {}
+  virtual void EndWrites() {}
 
   std::int32_t GetInt(std::string_view key) const;
   float GetFloat(std::string_view key) const;
@@ -41,4 +46,16 @@ class Store {
   void SetInt(std::string_view key, std::int32_t value) { Set(key, value); }
   void SetFloat(std::string_view key, float value) { Set(key, value); }
   void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+};
+
+// The store's writes held while it lives, and written together when it ends.
+class HeldWrites {
+ public:
+  explicit HeldWrites(Store& store) : store_(store) { store_.HoldWrites(); }
+  ~HeldWrites() { store_.EndWrites(); }
+  HeldWrites(const HeldWrites&) = delete;
+  HeldWrites& operator=(const HeldWrites&) = delete;
+
+ private:
+  Store& store_;
 };
