@@ -255,11 +255,12 @@ void Painter::RingFromMask(const Ring& ring) {
 
 void Painter::AtlasQuad(const SDL_Rect& source, const SDL_Rect& place, Rgba8 colour) {
   // Tinted by its vertices' colour: the white pictures take it whole.
-  const auto size = static_cast<float>(atlas_.size());
-  const float u0 = static_cast<float>(source.x) / size;
-  const float v0 = static_cast<float>(source.y) / size;
-  const float u1 = static_cast<float>(source.x + source.w) / size;
-  const float v1 = static_cast<float>(source.y + source.h) / size;
+  const auto width = static_cast<float>(atlas_.width());
+  const auto height = static_cast<float>(atlas_.height());
+  const float u0 = static_cast<float>(source.x) / width;
+  const float v0 = static_cast<float>(source.y) / height;
+  const float u1 = static_cast<float>(source.x + source.w) / width;
+  const float v1 = static_cast<float>(source.y + source.h) / height;
   const auto left = static_cast<float>(place.x);
   const auto top = static_cast<float>(place.y);
   const auto right = static_cast<float>(place.x + place.w);

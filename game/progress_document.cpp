@@ -55,8 +55,13 @@ ImportResult Read(std::string_view text, const Screens& screens, KeptState* stat
              " levels (at byte " + std::to_string(at + 1) + ")";
     return ImportResult::kNotAProgressFile;
   }
-  const Json document = Json::parse(text, nullptr, false);
-  if (document.is_discarded()) {
+  // Parsed straight into the document, without the library's parse with callbacks, which the
+  // page would otherwise carry too.
+  Json document;
+  nlohmann::detail::json_sax_dom_parser<Json> into(document, false);
+  nlohmann::detail::parser<Json, decltype(nlohmann::detail::input_adapter(text))> parser(
+      nlohmann::detail::input_adapter(text), nullptr, false);
+  if (!parser.sax_parse(&into, true) || into.is_errored()) {
     *error = "not a JSON document (damaged or cut short)";
     return ImportResult::kRefused;
   }
