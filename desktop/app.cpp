@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <future>
 #include <iostream>
 
 #include "desktop/data_dir.h"
@@ -196,21 +195,17 @@ int RunApp(const Options& options) {
   settings.fullscreen = options.fullscreen;
   settings.vsync = !scripted;  // a script runs as fast as it can, unless it asks for pace
   stop_signals::Install();
+  std::unique_ptr<GameWindow> window = GameWindow::Open(settings, font, &error);
+  if (!window) return Fail(error);
+
   UrlOpener opener;
   WindowSharer sharer(PicturesDir(std::getenv("XDG_PICTURES_DIR"), std::getenv("XDG_CONFIG_HOME"),
                                   std::getenv("HOME"), data_dir),
                       std::getenv("HOME"));
-  Recorder recorder;  // for a script only
-  // The game (its store file, its screens) is made while SDL and the GL driver open the window,
-  // which is most of the start: neither needs the other until the first frame.
-  std::future<std::unique_ptr<Game>> making = std::async(std::launch::async, [&] {
-    return MakeWindowGame(options, data_dir, options.log_file.empty() ? nullptr : &log, &opener,
-                          &sharer);
-  });
-  std::unique_ptr<GameWindow> window = GameWindow::Open(settings, font, &error);
-  const std::unique_ptr<Game> game = making.get();
-  if (!window) return Fail(error);
   sharer.SetWindow(window.get());
+  Recorder recorder;  // for a script only
+  const std::unique_ptr<Game> game = MakeWindowGame(
+      options, data_dir, options.log_file.empty() ? nullptr : &log, &opener, &sharer);
 
   // A script runs as fast as it can and is not listened to: it opens no audio device (which
   // could only talk on standard error where there is none), and its sounds are recorded.

@@ -51,9 +51,9 @@ bool Atlas::Put(int width, int height, const void* pixels, int pitch, SDL_Rect* 
 
 bool Atlas::MakeRoom() {
   std::string error;
-  const bool grew = (width_ < kLargestSize || height_ < kLargestSize) &&
-                    MakeTexture(std::min(width_ * 2, kLargestSize),
-                                std::min(height_ * 2, kLargestSize), &error);
+  const bool grew =
+      (width_ < kLargestSize || height_ < kLargestSize) &&
+      MakeTexture(std::min(width_ * 2, kLargestSize), std::min(height_ * 2, kLargestSize), &error);
   StartAfresh();
   return grew;
 }
