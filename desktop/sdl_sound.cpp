@@ -26,7 +26,7 @@ SDL_AudioDeviceID SdlSound::OpenDefaultDevice(const SDL_AudioSpec& wanted, SDL_A
 SdlSound::SdlSound(LogSink* log, Opener opener) : log_(log), opener_(std::move(opener)) {}
 
 SdlSound::~SdlSound() {
-  if (opening_.joinable()) opening_.join();
+  if (opening_) SDL_WaitThread(opening_, nullptr);
   const SDL_AudioDeviceID device = device_.load(std::memory_order_acquire);
   if (device == 0) return;
   SDL_CloseAudioDevice(device);
@@ -34,10 +34,23 @@ SdlSound::~SdlSound() {
 }
 
 void SdlSound::Start() {
-  if (!opening_.joinable()) opening_ = std::thread(&SdlSound::OpenDevice, this);
+  if (started_) return;
+  started_ = true;
+  opening_ = SDL_CreateThread(&SdlSound::OpenOnItsThread, "sharik-sound", this);
+  if (!opening_) {  // no thread to open it on: the game plays silent
+    if (log_) log_->Line(std::string("no sound: ") + SDL_GetError());
+    const std::lock_guard<std::mutex> lock(settled_mutex_);
+    settled_ = true;
+  }
+}
+
+int SdlSound::OpenOnItsThread(void* self) {
+  static_cast<SdlSound*>(self)->OpenDevice();
+  return 0;
 }
 
 bool SdlSound::WaitForDevice() {
+  if (!started_) return false;  // nothing to wait for
   std::unique_lock<std::mutex> lock(settled_mutex_);
   settled_changed_.wait(lock, [this] { return settled_; });
   return open();

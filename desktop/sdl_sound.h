@@ -6,7 +6,6 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "engine/host.h"
@@ -35,8 +34,8 @@ class SdlSound : public SoundOut {
 
   // Starts opening the device on the sound's thread and returns at once; again, nothing.
   void Start();
-  // Waits until the device is open, or known to be missing; whether it is open. Only after
-  // Start (for benchmarks and tests).
+  // Waits until the device is open, or known to be missing; whether it is open (false at once
+  // before Start). For benchmarks and tests.
   bool WaitForDevice();
   bool open() const { return device_.load(std::memory_order_acquire) != 0; }
   void Play(Cue::Kind kind) override;
@@ -51,14 +50,17 @@ class SdlSound : public SoundOut {
     const std::vector<float>* samples;
     std::size_t at;
   };
-  // The sound's thread: SDL's audio, the device, the sounds made at its rate.
+  // The sound's thread: SDL's audio, the device, the sounds made at its rate. One of SDL's own,
+  // which lets go of what SDL keeps for a thread (its error text) when it ends.
+  static int OpenOnItsThread(void* self);
   void OpenDevice();
   static void Callback(void* self, Uint8* stream, int length);
   void Mix(float* out, std::size_t count);
 
   LogSink* log_;
   Opener opener_;
-  std::thread opening_;
+  bool started_ = false;
+  SDL_Thread* opening_ = nullptr;
   std::mutex settled_mutex_;
   std::condition_variable settled_changed_;
   bool settled_ = false;  // guarded by settled_mutex_

@@ -71,6 +71,7 @@ TEST_F(SdlSoundTest, NeverStartedOpensNothing) {
     });
     sound.Play(Cue::Kind::kHit);
     EXPECT_FALSE(sound.open());
+    EXPECT_FALSE(sound.WaitForDevice());
   }
   EXPECT_FALSE(asked);
 }
