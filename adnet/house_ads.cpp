@@ -4,11 +4,12 @@
 
 #include "engine/engine.h"
 
+// A listener's identity is never given to another: while it is found, `to` is there.
 template <class Listener, class Call>
-void HouseAds::Deliver(std::uint64_t listener, Call call, float delay) {
+void HouseAds::Deliver(std::uint64_t id, Listener* to, Call call, float delay) {
   engine_->Post(
-      [listener, call = std::move(call)] {
-        if (auto* alive = dynamic_cast<Listener*>(AdListener::Find(listener))) call(*alive);
+      [id, to, call = std::move(call)] {
+        if (AdListener::Find(id)) call(*to);
       },
       delay);
 }
@@ -32,7 +33,7 @@ void HouseAds::Note(std::string call) {
 void HouseAds::Initialize(const std::string& game_id, bool, AdInitListener* listener) {
   Note("initialize " + game_id);
   if (!listener) return;
-  Deliver<AdInitListener>(listener->listener_id(), [game_id](AdInitListener& to) {
+  Deliver(listener->listener_id(), listener, [game_id](AdInitListener& to) {
     if (game_id.empty()) {
       to.OnInitializationFailed(AdInitError::kInvalidArgument, "a game identifier is needed");
     } else {
@@ -47,10 +48,9 @@ void HouseAds::Load(const std::string& placement, AdLoadListener& listener) {
   // The placement is ready once the answer comes, whether or not its listener is still there
   // to hear it.
   engine_->Post(
-      [this, id, placement, fill = settings_.fill, named = Answering(placement)] {
+      [this, id, to = &listener, placement, fill = settings_.fill, named = Answering(placement)] {
         if (fill) ready_.insert(placement);
-        auto* to = dynamic_cast<AdLoadListener*>(AdListener::Find(id));
-        if (!to) return;
+        if (!AdListener::Find(id)) return;
         if (fill) {
           to->OnAdLoaded(named);
         } else {
@@ -62,10 +62,10 @@ void HouseAds::Load(const std::string& placement, AdLoadListener& listener) {
 
 void HouseAds::FailShow(const std::string& placement, AdShowListener& listener, AdShowError error,
                         std::string message) {
-  Deliver<AdShowListener>(listener.listener_id(),
-                          [placement, error, message = std::move(message)](AdShowListener& to) {
-                            to.OnShowFailed(placement, error, message);
-                          });
+  Deliver(listener.listener_id(), &listener,
+          [placement, error, message = std::move(message)](AdShowListener& to) {
+            to.OnShowFailed(placement, error, message);
+          });
 }
 
 void HouseAds::Show(const std::string& placement, AdShowListener& listener) {
@@ -85,8 +85,8 @@ void HouseAds::Show(const std::string& placement, AdShowListener& listener) {
   }
   showing_ = placement;
   show_listener_ = listener.listener_id();
-  Deliver<AdShowListener>(show_listener_,
-                          [placement](AdShowListener& to) { to.OnShowStart(placement); });
+  show_to_ = &listener;
+  Deliver(show_listener_, show_to_, [placement](AdShowListener& to) { to.OnShowStart(placement); });
   if (presenter_) {
     const bool rewarded = IsRewarded(placement);
     presenter_->Present({placement, rewarded, rewarded ? settings_.countdown : 0.0f});
@@ -97,9 +97,8 @@ bool HouseAds::End(AdCompletion completion) {
   if (!showing_) return false;
   const std::string named = Answering(*showing_);
   showing_.reset();
-  Deliver<AdShowListener>(show_listener_, [named, completion](AdShowListener& to) {
-    to.OnShowComplete(named, completion);
-  });
+  Deliver(show_listener_, show_to_,
+          [named, completion](AdShowListener& to) { to.OnShowComplete(named, completion); });
   if (presenter_) presenter_->Dismiss();
   return true;
 }

@@ -82,7 +82,7 @@ class HouseAds : public AdNetwork {
 
  private:
   template <class Listener, class Call>
-  void Deliver(std::uint64_t listener, Call call, float delay = 0.0f);
+  void Deliver(std::uint64_t id, Listener* to, Call call, float delay = 0.0f);
   bool IsRewarded(const std::string& placement) const;
   // The placement that an answer about `placement` names.
   std::string Answering(const std::string& placement);
@@ -96,6 +96,7 @@ class HouseAds : public AdNetwork {
   std::set<std::string> ready_;
   std::optional<std::string> showing_;
   std::uint64_t show_listener_ = 0;
+  AdShowListener* show_to_ = nullptr;  // while show_listener_ is found
   std::optional<std::string> misnamed_;
   RecentLines calls_;
   bool keep_calls_ = true;

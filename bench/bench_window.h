@@ -8,7 +8,7 @@
 
 // The game's window as the window benchmarks open it: 1280 x 720, with the game's font.
 inline std::unique_ptr<GameWindow> OpenBenchWindow(bool vsync, std::string* error) {
-  const std::string font = FindFontFile("DejaVu Sans", error);
+  const std::string font = FindLabelFont(error);
   if (font.empty()) return nullptr;
   GameWindow::Settings settings;
   settings.width = 1280;

@@ -2,7 +2,7 @@
 // Chromium, headless, on our own server on 127.0.0.1, as a phone (Lighthouse's own mobile
 // settings: a slow 4G network and a CPU four times slower, simulated). Prints the accessibility
 // score out of 100 (goal: 95 at least) with each audit that failed, and, over five first visits,
-// the time until the page is interactive (goal: 2.5 s at most) and its first paint, with the
+// the time until the page is interactive (goal: 1.6 s at most) and its first paint, with the
 // long tasks (over 50 ms) of the median visit. node page_audit.mjs BUILD_WEB_DIR (Lighthouse in
 // BUILD_WEB_DIR/lighthouse)
 import {createRequire} from 'module';
@@ -62,7 +62,7 @@ try {
   console.log(
       `interactive: ${seconds(median, 'interactive')} s median of ${kVisits} first visits ` +
       `(${seconds(visits[0], 'interactive')} to ${seconds(visits[kVisits - 1], 'interactive')} s; ` +
-      `goal: 2.5 s at most), first paint ${seconds(median, 'first-contentful-paint')} s, ` +
+      `goal: 1.6 s at most), first paint ${seconds(median, 'first-contentful-paint')} s, ` +
       `total blocking time ${median['total-blocking-time'].numericValue.toFixed(0)} ms`);
   for (const task of median['long-tasks'].details.items) {
     console.log(`  long task: ${task.url.replace(url, '')}, at ${task.startTime.toFixed(0)} ms, ` +

@@ -173,6 +173,11 @@ function main() {
   const total = gzip(bytes) + gzip(js);
   console.log(`| the page as it ships (.wasm + .js, each gzipped) | ${kb(bytes.length + js.length)} KB | ` +
               `${kb(total)} KB |`);
+  const brotli = (file) => fs.readFileSync(path.join(buildDir, 'page', `${file}.br`)).length;
+  if (fs.existsSync(path.join(buildDir, 'page', 'sharik.wasm.br'))) {
+    console.log(`| the same as the build compresses them for the server (brotli at 11) | | ` +
+                `${kb(brotli('sharik.wasm') + brotli('sharik.js'))} KB |`);
+  }
 }
 
 try {

@@ -40,7 +40,8 @@ int main() {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   ToStandardError log;
   SdlSound sound(&log);
-  if (!sound.open()) {
+  sound.Start();
+  if (!sound.WaitForDevice()) {
     std::cerr << "bench-sound-latency: no audio device\n";
     return 1;
   }

@@ -1,7 +1,8 @@
 // The page's benchmark, in headless Chromium on 127.0.0.1 with the phone-like context of the
 // browser test: node web_page_bench.js BUILD_WEB_DIR
-// - size: the gzip-compressed .wasm plus .js of the page, as the page's server sends them
-//   (goal: 200 KB at most; bench/page_weight.js says what each part weighs);
+// - size: index.html, boot.js, sharik.js and sharik.wasm as the page's server sends them to a
+//   browser that accepts "br, gzip" (goal: 160 KB at most), and to one that takes gzip only
+//   (bench/page_weight.js says what each part weighs);
 // - first frame: from navigation to the first frame drawn, on a first visit, median of 10
 //   (goal: 500 ms at most);
 // - frame: the work of one frame in the page (input, the engine's step, the display list and
@@ -23,7 +24,8 @@ const path = require('path');
 const {serve} = require('../web/server/serve.js');
 const {kPhone, launchFreshPhones} = require('../web/test/browser.js');
 
-const kMostKilobytes = 200;
+const kMostKilobytes = 160;
+const kPageFiles = ['index.html', 'boot.js', 'sharik.js', 'sharik.wasm'];
 const kLoads = 10;
 const kFrames = 600;
 const kTaps = 300;
@@ -37,10 +39,11 @@ function mean(values) {
   return values.reduce((sum, value) => sum + value, 0) / values.length;
 }
 
-// The bytes of a file as the page's server at `port` sends it to a browser that takes gzip.
-function sentBytes(port, file) {
+// The bytes of a file as the page's server at `port` sends it to a browser that accepts
+// `accept`.
+function sentBytes(port, file, accept) {
   return new Promise((resolve, reject) => {
-    const options = {host: '127.0.0.1', port, path: `/${file}`, headers: {'Accept-Encoding': 'gzip'}};
+    const options = {host: '127.0.0.1', port, path: `/${file}`, headers: {'Accept-Encoding': accept}};
     http.get(options, (response) => {
       let bytes = 0;
       response.on('data', (chunk) => bytes += chunk.length);
@@ -157,13 +160,16 @@ async function main() {
   }
   const pageServer = await serve(pageDir, 0);
   const benchServer = await serve(benchDir, 0);
-  const wasm = await sentBytes(pageServer.address().port, 'sharik.wasm');
-  const js = await sentBytes(pageServer.address().port, 'sharik.js');
-  const total = (wasm + js) / 1024;
-  console.log(
-      `size: ${total.toFixed(1)} KB gzipped as the server sends them ` +
-      `(.wasm ${(wasm / 1024).toFixed(1)} KB, .js ${(js / 1024).toFixed(1)} KB; ` +
-      `goal ${kMostKilobytes} KB at most: ${total <= kMostKilobytes ? 'met' : 'NOT MET'})`);
+  for (const accept of ['br, gzip', 'gzip']) {
+    const sizes = [];
+    for (const file of kPageFiles) sizes.push(await sentBytes(pageServer.address().port, file, accept));
+    const total = sizes.reduce((sum, bytes) => sum + bytes, 0) / 1024;
+    const parts = kPageFiles.map((file, i) => `${file} ${(sizes[i] / 1024).toFixed(1)} KB`);
+    const goal = accept === 'br, gzip' ?
+        `; goal ${kMostKilobytes} KB at most: ${total <= kMostKilobytes ? 'met' : 'NOT MET'}` : '';
+    console.log(`size: ${total.toFixed(1)} KB as the server sends them to a browser that accepts ` +
+                `"${accept}" (${parts.join(', ')}${goal})`);
+  }
 
   const {browser, newPhone} = await launchFreshPhones();
   try {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The window build's figures, on an X server of its own: the start to the first presented
-# main-menu frame and the peak memory, side by side with a minimal SDL2 program that opens the
-# same window and presents one cleared frame (and the same with one textured quad drawn); the
-# stripped binary's size; drawing a frame of 90 balls with their labels; a presented frame of "Attention_3" beside a minimal SDL2 program that
-# clears and draws as many circles (the floor). Usage: bench/window-bench.sh BUILD_DIR
+# The window build's figures, on an X server of its own: the player's start (no script, the
+# system's sound) to the first presented main-menu frame and the peak memory, side by side with
+# a minimal SDL2 program that opens the same window and presents one cleared frame (and the
+# same with one textured quad drawn, the floor); the stripped binary's size; drawing a frame of
+# 90 balls with their labels; a presented frame of "Attention_3" beside a minimal SDL2 program
+# that clears and draws as many circles (the floor). Usage: bench/window-bench.sh BUILD_DIR
 set -euo pipefail
 build=${1:-build-bench}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -12,6 +13,7 @@ if [ -z "${DISPLAY:-}" ] || [ "${WINDOW_BENCH_OWN_SERVER:-}" != 1 ]; then
 fi
 sharik=$build/desktop/sharik
 empty=$build/bench/bench-empty-window
+shim=$build/bench/libexit-at-first-present.so
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
@@ -19,36 +21,56 @@ median() { printf '%s\n' "$@" | sort -n | awk '{a[NR] = $1} END {print a[int((NR
 measure() {  # measure COMMAND...: prints "WALL_MS PEAK_KB"
   local start end peak
   start=$EPOCHREALTIME
-  /usr/bin/time -f '%M' -o "$data/peak" "$@" >/dev/null 2>&1
+  /usr/bin/time -f '%M' -o "$data/peak" "$@" >/dev/null 2>&1 || true
   end=$EPOCHREALTIME
   peak=$(cat "$data/peak")
   echo "$(awk -v a="$start" -v b="$end" 'BEGIN {printf "%.1f", (b - a) * 1000}') $peak"
 }
 
-echo "== the window's start, to its first presented main-menu frame (median of 20 runs, side by side)"
-game=(--window 1280x720 --data-dir "$data" --script "$here/first_frame.sim")
-"$sharik" "${game[@]}" >/dev/null  # the store's first run, and warm caches for all three
-"$empty"
-"$empty" quad
-sharik_walls=() sharik_peaks=() empty_walls=() empty_peaks=() quad_walls=() quad_peaks=()
+echo "== the player's start, to the first presented main-menu frame (median of 20 runs, side by side)"
+# As a player starts it: no script, the store made by a first run, the sound as the system has
+# it (the default audio driver, and SDL's dummy one). Every program is ended right after its
+# first present by the preloaded bench/exit_at_first_present.cpp, the floors too, so that each
+# is timed to that frame and its peak memory is what it took to get there.
+game=(--window 1280x720 --data-dir "$data")
+first_present=(env LD_PRELOAD="$shim")
+"${first_present[@]}" "$sharik" "${game[@]}" >/dev/null 2>&1 || true  # the first run, warm caches
+"${first_present[@]}" "$empty" >/dev/null 2>&1 || true
+"${first_present[@]}" "$empty" quad >/dev/null 2>&1 || true
+kinds=(default dummy empty quad)
+declare -A walls=() peaks=()
 for _ in $(seq 20); do
-  read -r wall peak < <(measure "$sharik" "${game[@]}")
-  sharik_walls+=("$wall") sharik_peaks+=("$peak")
-  read -r wall peak < <(measure "$empty")
-  empty_walls+=("$wall") empty_peaks+=("$peak")
-  read -r wall peak < <(measure "$empty" quad)
-  quad_walls+=("$wall") quad_peaks+=("$peak")
+  for kind in "${kinds[@]}"; do
+    case $kind in
+      default) read -r wall peak < <(measure "${first_present[@]}" "$sharik" "${game[@]}") ;;
+      dummy)
+        read -r wall peak < <(measure "${first_present[@]}" SDL_AUDIODRIVER=dummy "$sharik" "${game[@]}")
+        ;;
+      empty) read -r wall peak < <(measure "${first_present[@]}" "$empty") ;;
+      quad) read -r wall peak < <(measure "${first_present[@]}" "$empty" quad) ;;
+    esac
+    walls[$kind]+="$wall " peaks[$kind]+="$peak "
+  done
 done
-sw=$(median "${sharik_walls[@]}") sp=$(median "${sharik_peaks[@]}")
-ew=$(median "${empty_walls[@]}") ep=$(median "${empty_peaks[@]}")
-qw=$(median "${quad_walls[@]}") qp=$(median "${quad_peaks[@]}")
+declare -A wall_of=() peak_of=()
+for kind in "${kinds[@]}"; do
+  # shellcheck disable=SC2086  # the lists are words
+  wall_of[$kind]=$(median ${walls[$kind]}) peak_of[$kind]=$(median ${peaks[$kind]})
+done
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
-echo "sharik:                    $sw ms   peak memory $sp KB"
-echo "empty window:              $ew ms   peak memory $ep KB"
-echo "empty window with a quad:  $qw ms   peak memory $qp KB   (the least that shows anything)"
-echo "ratios to the empty window: start $(ratio "$sw" "$ew") (goal: at most 1.1)   memory" \
-  "$(ratio "$sp" "$ep") (goal: at most 1.15); the quad alone: start $(ratio "$qw" "$ew")   memory" \
-  "$(ratio "$qp" "$ep")"
+line() {  # line LABEL KIND
+  printf '%-44s %6s ms   peak memory %s KB\n' "$1" "${wall_of[$2]}" "${peak_of[$2]}"
+}
+line "sharik, the default audio driver:" default
+line "sharik, SDL_AUDIODRIVER=dummy:" dummy
+line "empty window:" empty
+line "empty window with a quad (the floor):" quad
+for kind in default dummy; do
+  echo "sharik ($kind driver) to the one-quad floor: start $(ratio "${wall_of[$kind]}" "${wall_of[quad]}")" \
+    "(goal: at most 1.10)   peak memory $(ratio "${peak_of[$kind]}" "${peak_of[quad]}") (goal: at most 1.06)"
+done
+echo "the quad to the empty window: start $(ratio "${wall_of[quad]}" "${wall_of[empty]}")   peak memory" \
+  "$(ratio "${peak_of[quad]}" "${peak_of[empty]}")"
 
 echo "== the stripped binary"
 strip -o "$data/sharik" "$sharik"

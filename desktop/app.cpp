@@ -75,6 +75,7 @@ class FrameRunner {
   }
 
   void set_scripted(bool scripted) { scripted_ = scripted; }
+  bool presented() const { return presented_; }
   // The frame last presented, pixel for pixel.
   bool Capture(int* width, int* height, std::vector<std::uint8_t>* rgba, std::string* error) {
     if (!presented_) {
@@ -127,12 +128,14 @@ int OpenAlready(const std::string& store_path, bool scripted) {
   return kSaveTakenStatus;
 }
 
-void Play(FrameRunner& frames, Game& game) {
+// The sound starts once the first frame is on the screen: nothing of it stands before that.
+void Play(FrameRunner& frames, Game& game, SdlSound& sound) {
   game.engine().LoadNow("MainMenu");
   FrameClock clock;
   while (!frames.stopped()) {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     frames.Run(clock.Tick(std::chrono::duration<double>(now).count()));
+    if (frames.presented()) sound.Start();
   }
 }
 
@@ -204,7 +207,7 @@ int RunApp(const Options& options) {
   FileLog log;
   if (!options.log_file.empty() && !log.Open(options.log_file, &error)) return Fail(error);
 
-  const std::string font = FindFontFile("DejaVu Sans", &error);
+  const std::string font = FindLabelFont(&error);
   if (font.empty()) return Fail(error);
 
   GameWindow::Settings settings;
@@ -227,13 +230,10 @@ int RunApp(const Options& options) {
 
   // A script runs as fast as it can and is not listened to: it opens no audio device (which
   // could only talk on standard error where there is none), and its sounds are recorded.
-  std::unique_ptr<SdlSound> sound;
-  if (!scripted) {
-    sound = std::make_unique<SdlSound>(options.log_file.empty() ? nullptr : &log);
-    game->presentation().SetSoundOut(sound.get());
-  }
   FrameRunner frames(*window, *game);
   if (scripted) return RunScript(script_file, options.script_file, frames, *game, recorder);
-  Play(frames, *game);
+  SdlSound sound(options.log_file.empty() ? nullptr : &log);
+  game->presentation().SetSoundOut(&sound);
+  Play(frames, *game, sound);
   return 0;
 }

@@ -13,14 +13,14 @@ Atlas::~Atlas() {
 }
 
 bool Atlas::Create(std::string* error) {
-  if (!MakeTexture(kFirstSize, error)) return false;
+  if (!MakeTexture(kFirstWidth, kFirstHeight, error)) return false;
   StartAfresh();
   return true;
 }
 
-bool Atlas::MakeTexture(int size, std::string* error) {
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
+bool Atlas::MakeTexture(int width, int height, std::string* error) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STATIC, width, height);
   if (!texture) {
     *error = std::string("cannot make the atlas: ") + SDL_GetError();
     return false;
@@ -29,18 +29,19 @@ bool Atlas::MakeTexture(int size, std::string* error) {
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);  // pictures are drawn at their size
   if (texture_) SDL_DestroyTexture(texture_);
   texture_ = texture;
-  size_ = size;
+  width_ = width;
+  height_ = height;
   return true;
 }
 
 bool Atlas::Put(int width, int height, const void* pixels, int pitch, SDL_Rect* place) {
-  if (width > size_) return false;
-  if (shelf_x_ + width > size_) {  // the next row
+  if (width > width_) return false;
+  if (shelf_x_ + width > width_) {  // the next row
     shelf_y_ += shelf_height_ + kGap;
     shelf_x_ = 0;
     shelf_height_ = 0;
   }
-  if (shelf_y_ + height > size_) return false;
+  if (shelf_y_ + height > height_) return false;
   *place = {shelf_x_, shelf_y_, width, height};
   shelf_x_ += width + kGap;
   shelf_height_ = std::max(shelf_height_, height);
@@ -50,7 +51,9 @@ bool Atlas::Put(int width, int height, const void* pixels, int pitch, SDL_Rect* 
 
 bool Atlas::MakeRoom() {
   std::string error;
-  const bool grew = size_ < kLargestSize && MakeTexture(size_ * 2, &error);
+  const bool grew =
+      (width_ < kLargestSize || height_ < kLargestSize) &&
+      MakeTexture(std::min(width_ * 2, kLargestSize), std::min(height_ * 2, kLargestSize), &error);
   StartAfresh();
   return grew;
 }
@@ -64,6 +67,6 @@ void Atlas::StartAfresh() {
   constexpr Uint32 kWhite = 0xffffffffu;
   SDL_Rect place;
   Put(1, 1, &kWhite, 4, &place);
-  white_u_ = (static_cast<float>(place.x) + 0.5f) / static_cast<float>(size_);
-  white_v_ = (static_cast<float>(place.y) + 0.5f) / static_cast<float>(size_);
+  white_u_ = (static_cast<float>(place.x) + 0.5f) / static_cast<float>(width_);
+  white_v_ = (static_cast<float>(place.y) + 0.5f) / static_cast<float>(height_);
 }

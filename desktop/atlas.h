@@ -9,8 +9,10 @@
 // (lines of text, the masks of small round shapes) and a white pixel that plain shapes take their
 // colour from, so that a frame goes to the renderer as one batch of triangles, drawn one way.
 // Pictures are packed in shelves: they fill rows from the left, and a row is as tall as its
-// tallest picture. The texture starts as large as the main menu needs and doubles when it is
-// full, up to its largest size, where it starts afresh when full. Every start, larger or not,
+// tallest picture. The texture starts as large as the main menu needs (256 pixels wide, 512
+// tall: the main menu's lines at 1280 x 720 fill more than a square of 256 and less than half
+// of one of 512) and doubles when it is full, up to its largest size, where it starts afresh
+// when full. Every start, larger or not,
 // has a new generation, so that a picture placed in an earlier one is known to be gone.
 class Atlas {
  public:
@@ -23,7 +25,8 @@ class Atlas {
   bool Create(std::string* error);
   SDL_Texture* texture() const { return texture_; }
   // The texture's width and height in pixels, now.
-  int size() const { return size_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
   // The largest it grows to: a picture wider or taller than that never fits.
   static constexpr int largest_size() { return kLargestSize; }
   std::uint64_t generation() const { return generation_; }
@@ -41,12 +44,13 @@ class Atlas {
   void RenderAfresh(Render render);
 
  private:
-  static constexpr int kFirstSize = 256;
+  static constexpr int kFirstWidth = 256;
+  static constexpr int kFirstHeight = 512;
   static constexpr int kLargestSize = 1024;
 
-  // A texture of `size` pixels square in place of the one there is; false, with the reason in
-  // `error`, when it cannot be made (the old one stays then).
-  bool MakeTexture(int size, std::string* error);
+  // A texture of `width` x `height` pixels in place of the one there is; false, with the
+  // reason in `error`, when it cannot be made (the old one stays then).
+  bool MakeTexture(int width, int height, std::string* error);
   // Forgets every picture, in a texture twice as large while it can grow (the same one when a
   // larger cannot be made); true when it grew.
   bool MakeRoom();
@@ -55,7 +59,8 @@ class Atlas {
 
   SDL_Renderer* renderer_;
   SDL_Texture* texture_ = nullptr;
-  int size_ = 0;
+  int width_ = 0;
+  int height_ = 0;
   std::uint64_t generation_ = 0;
   float white_u_ = 0.0f;
   float white_v_ = 0.0f;

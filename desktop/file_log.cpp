@@ -12,4 +12,7 @@ bool FileLog::Open(const std::string& path, std::string* error) {
   return true;
 }
 
-void FileLog::Line(const std::string& line) { file_ << line << std::endl; }
+void FileLog::Line(const std::string& line) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  file_ << line << std::endl;
+}

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <fstream>
+#include <mutex>
 #include <string>
 
 #include "engine/host.h"
 
-// The debug log in a file, a line at a time, each written out at once.
+// The debug log in a file, a line at a time, each written out at once; lines may come from
+// the sound's thread too.
 class FileLog : public LogSink {
  public:
   // False, with the reason in `error`, when the file cannot be opened for writing.
@@ -13,5 +15,6 @@ class FileLog : public LogSink {
   void Line(const std::string& line) override;
 
  private:
+  std::mutex mutex_;
   std::ofstream file_;
 };

@@ -1,6 +1,7 @@
 #include "desktop/font_finder.h"
 
 #include <fontconfig/fontconfig.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -32,4 +33,10 @@ std::string FindFontFile(const std::string& family, std::string* error) {
     *error = "fontconfig found no font for \"" + family + "\" (install fonts-dejavu-core)";
   }
   return path;
+}
+
+std::string FindLabelFont(std::string* error) {
+  constexpr const char* kDebianFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  if (access(kDebianFile, R_OK) == 0) return kDebianFile;
+  return FindFontFile("DejaVu Sans", error);
 }

@@ -61,6 +61,10 @@ Painter::Painter(SDL_Renderer* renderer, std::string font_file)
 
 void Painter::Draw(const DisplayList& list) {
   const Backdrop backdrop = BackdropOf(list);
+  // Every picture the frame needs goes into the atlas before anything is drawn: a picture put
+  // there in the middle of a frame makes the renderer finish all that came before it first
+  // (a software rasteriser pays for that at each one, as the first frames have many).
+  for (std::size_t i = backdrop.first; i < list.items.size(); ++i) Prepare(list.items[i]);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, backdrop.colour.r, backdrop.colour.g, backdrop.colour.b, 255);
   SDL_RenderClear(renderer_);
@@ -76,6 +80,32 @@ void Painter::Draw(const DisplayList& list) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   text_.EndFrame();
   discs_.EndFrame();
+}
+
+namespace {
+
+// Translucent discs are the effects' passing shapes, a new size every frame: whole pixels of
+// radius keep them to a few masks, and a step of a pixel does not show while they grow.
+float MaskRadius(const FilledCircle& circle) {
+  return circle.colour.a == 255 ? circle.radius : std::max(std::round(circle.radius), 1.0f);
+}
+
+}  // namespace
+
+void Painter::Prepare(const Primitive& item) {
+  const auto nothing_batched = [] {};
+  if (const auto* run = std::get_if<TextRun>(&item)) {
+    if (run->colour.a != 0) text_.Get(run->text, run->pixel_height, nothing_batched);
+  } else if (const auto* circle = std::get_if<FilledCircle>(&item)) {
+    if (circle->colour.a != 0 && DiscMasks::Fits(circle->radius)) {
+      discs_.Get(circle->centre, MaskRadius(*circle), 0.0f, nothing_batched);
+    }
+  } else if (const auto* ring = std::get_if<Ring>(&item)) {
+    if (ring->colour.a != 0 && ring->width > 0.0f &&
+        DiscMasks::Fits(ring->radius + ring->width * 0.5f)) {
+      discs_.Get(ring->centre, ring->radius, ring->width, nothing_batched);
+    }
+  }
 }
 
 void Painter::Paint(const Primitive& item) {
@@ -238,11 +268,8 @@ void Painter::Text(const TextRun& run) {
 
 void Painter::Disc(const FilledCircle& circle) {
   if (circle.colour.a == 0) return;
-  // Translucent discs are the effects' passing shapes, a new size every frame: whole pixels of
-  // radius keep them to a few masks, and a step of a pixel does not show while they grow.
-  const float radius =
-      circle.colour.a == 255 ? circle.radius : std::max(std::round(circle.radius), 1.0f);
-  const DiscMasks::Mask mask = discs_.Get(circle.centre, radius, 0.0f, [this] { Flush(); });
+  const DiscMasks::Mask mask =
+      discs_.Get(circle.centre, MaskRadius(circle), 0.0f, [this] { Flush(); });
   AtlasQuad(mask.source, mask.place, circle.colour);
 }
 
@@ -255,11 +282,12 @@ void Painter::RingFromMask(const Ring& ring) {
 
 void Painter::AtlasQuad(const SDL_Rect& source, const SDL_Rect& place, Rgba8 colour) {
   // Tinted by its vertices' colour: the white pictures take it whole.
-  const auto size = static_cast<float>(atlas_.size());
-  const float u0 = static_cast<float>(source.x) / size;
-  const float v0 = static_cast<float>(source.y) / size;
-  const float u1 = static_cast<float>(source.x + source.w) / size;
-  const float v1 = static_cast<float>(source.y + source.h) / size;
+  const auto width = static_cast<float>(atlas_.width());
+  const auto height = static_cast<float>(atlas_.height());
+  const float u0 = static_cast<float>(source.x) / width;
+  const float v0 = static_cast<float>(source.y) / height;
+  const float u1 = static_cast<float>(source.x + source.w) / width;
+  const float v1 = static_cast<float>(source.y + source.h) / height;
   const auto left = static_cast<float>(place.x);
   const auto top = static_cast<float>(place.y);
   const auto right = static_cast<float>(place.x + place.w);

@@ -43,6 +43,8 @@ class Painter {
   void AtlasQuad(const SDL_Rect& source, const SDL_Rect& place, Rgba8 colour);
   // One primitive, into the batch.
   void Paint(const Primitive& item);
+  // Puts the item's picture (its line of text, its disc's or ring's mask) in the atlas.
+  void Prepare(const Primitive& item);
   // Draws what is batched.
   void Flush();
   // A plain shape's corner: the atlas's white pixel in `colour` with `alpha`.

@@ -38,7 +38,7 @@ TextCache::TextCache(SDL_Renderer* renderer, Atlas* atlas, std::string font_file
 
 TextCache::~TextCache() {
   for (auto& [key, entry] : lines_) Forget(entry);
-  for (auto& [points, font] : fonts_) TTF_CloseFont(font);
+  if (font_) TTF_CloseFont(font_);
   if (TTF_WasInit()) TTF_Quit();
 }
 
@@ -57,10 +57,19 @@ bool TextCache::Load(std::string* error) {
 }
 
 TTF_Font* TextCache::FontForPoints(int points) {
-  if (auto found = fonts_.find(points); found != fonts_.end()) return found->second;
-  TTF_Font* font = TTF_OpenFont(font_file_.c_str(), points);
-  if (font) fonts_[points] = font;
-  return font;
+  if (!font_) {
+    font_ = TTF_OpenFont(font_file_.c_str(), points);
+    if (font_) font_points_ = points;
+    return font_;
+  }
+  if (points != font_points_) {
+    if (TTF_SetFontSize(font_, points) != 0) {
+      font_points_ = 0;  // in whatever size SDL_ttf left it: set again next time
+      return nullptr;
+    }
+    font_points_ = points;
+  }
+  return font_;
 }
 
 int TextCache::PointsFor(float line_height) const {

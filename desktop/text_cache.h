@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -11,8 +10,9 @@
 #include "desktop/atlas.h"
 
 // Lines of text rendered once, in white, and kept while they are drawn. They are packed into
-// the atlas; a line too large for it gets a texture of its own. Fonts are opened at whole point
-// sizes chosen so that a line is as tall as asked.
+// the atlas; a line too large for it gets a texture of its own. The font is opened once and set
+// to the whole point size that makes a line as tall as asked (one face for every size: each
+// face opened costs its tables in memory).
 class TextCache {
  public:
   struct Line {
@@ -49,6 +49,7 @@ class TextCache {
     std::uint64_t generation = 0;  // of the atlas, for a line in it
     std::uint64_t last_used = 0;
   };
+  // The font at `points`; null when it cannot be opened or set to that size.
   TTF_Font* FontForPoints(int points);
   std::string Key(const std::string& text, int points) const;
   int PointsFor(float line_height) const;
@@ -62,7 +63,8 @@ class TextCache {
   SDL_Renderer* renderer_;
   std::string font_file_;
   float height_per_point_ = 1.0f;
-  std::map<int, TTF_Font*> fonts_;
+  TTF_Font* font_ = nullptr;
+  int font_points_ = 0;
   std::unordered_map<std::string, Entry> lines_;
   std::uint64_t frame_ = 0;
   Atlas* atlas_;

@@ -28,6 +28,10 @@ class Component {
 
   virtual const char* ClassName() const = 0;
   virtual std::unique_ptr<Component> Clone() const = 0;
+  // Whether the component is of the class whose tag is `tag` (kClassTag below), its own or the
+  // shared base it is built on: the look-up by class without C++'s type information, which the
+  // browser build leaves out (Object::Get).
+  virtual bool IsOf(const void* tag) const = 0;
   // Every field and operation, by name, once: instance and class-wide ones.
   virtual void Declare(Fields&) {}
   // What Declare gives, made at the first call and kept for the component's life: a touch
@@ -89,12 +93,19 @@ class Component {
   DeclaredOnce declared_;
 };
 
+// One byte per component class, whose address is that class's tag.
+template <class Class>
+inline constexpr char kClassTag = 0;
+
 // The base of every component class: `Self::kClassName` names the class for the runner.
 // `Base` is Component or a shared base of several classes.
 template <class Self, class Base = Component>
 class Behaviour : public Base {
  public:
   const char* ClassName() const override { return Self::kClassName; }
+  bool IsOf(const void* tag) const override {
+    return tag == &kClassTag<Self> || tag == &kClassTag<Base>;
+  }
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Self>(static_cast<const Self&>(*this));
   }

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "engine/colour.h"
+#include "engine/component.h"
 #include "engine/fields.h"
 #include "engine/geometry.h"
 #include "engine/view.h"
 
-class Component;
 class Engine;
 
 // A picture that the game draws itself: named shapes on a square from -0.5 to 0.5.
@@ -191,10 +191,12 @@ class Object {
 
   // Components, in the order they were added.
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The first component of class T (a Behaviour's own class, or the shared base it is built
+  // on), or null.
   template <class T>
   T* Get() const {
     for (const auto& component : components_) {
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+      if (component->IsOf(&kClassTag<T>)) return static_cast<T*>(component.get());
     }
     return nullptr;
   }

@@ -42,31 +42,23 @@ std::size_t TooDeepAt(std::string_view text) {
   return std::string_view::npos;
 }
 
-// What the JSON reader met where a text is no JSON: the fault's id and the byte it stands at.
-class JsonFault : public nlohmann::json_sax<Json> {
+// Reads a text into a document and, where the text is no JSON, keeps the fault's id and the
+// byte it stands at. It parses straight into the document, without the library's parse with
+// callbacks, which the page would otherwise carry too.
+class DocumentParser : public nlohmann::detail::json_sax_dom_parser<Json> {
  public:
+  explicit DocumentParser(Json& document) : json_sax_dom_parser(document, false) {}
+
   // A number too large for any number of the reader's (1e400).
   bool NumberTooLarge() const { return id_ == 406; }
   std::size_t at() const { return at_; }
 
-  bool null() override { return true; }
-  bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
-  bool number_float(number_float_t, const string_t&) override { return true; }
-  bool string(string_t&) override { return true; }
-  bool binary(binary_t&) override { return true; }
-  bool start_object(std::size_t) override { return true; }
-  bool key(string_t&) override { return true; }
-  bool end_object() override { return true; }
-  bool start_array(std::size_t) override { return true; }
-  bool end_array() override { return true; }
   // `at` counts the bytes read up to the token's end: the token starts its size before.
-  bool parse_error(std::size_t at, const std::string& token,
-                   const Json::exception& fault) override {
+  template <class Exception>
+  bool parse_error(std::size_t at, const std::string& token, const Exception& fault) {
     at_ = at >= token.size() ? at - token.size() + 1 : at;
     id_ = fault.id;
-    return false;
+    return json_sax_dom_parser::parse_error(at, token, fault);
   }
 
  private:
@@ -88,13 +80,14 @@ ImportResult Read(std::string_view text, const Screens& screens, KeptState* stat
              " levels (at byte " + std::to_string(at + 1) + ")";
     return ImportResult::kNotAProgressFile;
   }
-  const Json document = Json::parse(text, nullptr, false);
-  if (document.is_discarded()) {
-    JsonFault fault;
-    Json::sax_parse(text, &fault);
-    *error = fault.NumberTooLarge() ? "the document holds a number too large to read (at byte " +
-                                          std::to_string(fault.at()) + ")"
-                                    : "not a JSON document (damaged or cut short)";
+  Json document;
+  DocumentParser into(document);
+  nlohmann::detail::parser<Json, decltype(nlohmann::detail::input_adapter(text))> parser(
+      nlohmann::detail::input_adapter(text), nullptr, false);
+  if (!parser.sax_parse(&into, true) || into.is_errored()) {
+    *error = into.NumberTooLarge() ? "the document holds a number too large to read (at byte " +
+                                         std::to_string(into.at()) + ")"
+                                   : "not a JSON document (damaged or cut short)";
     return ImportResult::kRefused;
   }
   if (!document.is_object() || !document.contains("game") || document["game"] != kGame) {

@@ -20,6 +20,8 @@ bool HoldsItsKind(const Store& store, const SavedKey& key) {
 }  // namespace
 
 void WriteFirstRunDefaults(Store& store) {
+  // Every key of a first run goes to the backend in one pass.
+  const HeldWrites together(store);
   if (!store.Has(keys::kReactLevel)) WriteBlock(store, KeyBlock::kProgress);
   for (const SavedKey& key : SavedKeys()) {
     if (key.block == KeyBlock::kOwn && !store.Has(key.name))

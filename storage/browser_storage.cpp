@@ -10,8 +10,9 @@ namespace {
 // goes into a buffer that the game frees, with its byte count written at `length`. (The
 // JavaScript avoids `!==`, which clang-format would split into `!= =`.)
 EM_JS(void, StorageInit, (), {
+  const decoder = new TextDecoder();
   Module.sharikText = function(bytes, count) {
-    return new TextDecoder().decode(HEAPU8.subarray(bytes, bytes + count));
+    return decoder.decode(HEAPU8.subarray(bytes, bytes + count));
   };
   Module.sharikCopy = function(text, length) {
     const count = lengthBytesUTF8(text);
@@ -68,6 +69,39 @@ EM_JS(int, StorageGather, (const char* prefix, int prefix_length), {
     return Module.sharikGathered.length;
   } catch (e) {
     return -1;
+  }
+});
+
+// Texts laid end to end at `texts`, their byte counts at `lengths`: the prefix to clear, then
+// `removed` keys, then `set` pairs of key and value. Stops at the first refusal.
+EM_JS(int, StorageWriteAll, (const char* texts, const int* lengths, int removed, int set), {
+  if (Module.sharikTakenOver) return 1;
+  let at = texts;
+  let length = lengths >> 2;
+  const next = function() {
+    const count = HEAP32[length++];
+    const text = Module.sharikText(at, count);
+    at += count;
+    return text;
+  };
+  try {
+    const cleared = next();
+    if (cleared.length > 0) {
+      const keys = [];
+      for (let i = 0; i < localStorage.length; ++i) {
+        const key = localStorage.key(i);
+        if (key != null && key.startsWith(cleared)) keys.push(key);
+      }
+      for (const key of keys) localStorage.removeItem(key);
+    }
+    for (let i = 0; i < removed; ++i) localStorage.removeItem(next());
+    for (let i = 0; i < set; ++i) {
+      const key = next();
+      localStorage.setItem(key, next());
+    }
+    return 1;
+  } catch (e) {
+    return 0;
   }
 });
 
@@ -178,6 +212,24 @@ std::optional<Entries> Gather(const std::string& prefix) {
     entries.emplace_back(std::move(taken), Take(value, length));
   }
   return entries;
+}
+
+bool WriteAll(const std::string& cleared, const std::vector<std::string>& removed,
+              const Entries& set) {
+  Init();
+  std::string texts = cleared;
+  std::vector<int> lengths = {Length(cleared)};
+  const auto add = [&](const std::string& text) {
+    texts += text;
+    lengths.push_back(Length(text));
+  };
+  for (const std::string& key : removed) add(key);
+  for (const auto& [key, value] : set) {
+    add(key);
+    add(value);
+  }
+  return StorageWriteAll(texts.data(), lengths.data(), static_cast<int>(removed.size()),
+                         static_cast<int>(set.size())) == 1;
 }
 
 bool ReplaceAll(const std::vector<std::string>& prefixes, const Entries& entries) {

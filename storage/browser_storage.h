@@ -20,6 +20,11 @@ bool Set(const std::string& key, const std::string& value);
 bool Remove(const std::string& key);
 // Every entry whose key starts with `prefix`; nullopt when there is no storage to read.
 std::optional<Entries> Gather(const std::string& prefix);
+// In one pass: every entry under `cleared` removed (none when it is empty), then each key of
+// `removed` removed and `set` set. False when the storage refused (full, or off in a private
+// window): what came before the refusal stays done.
+bool WriteAll(const std::string& cleared, const std::vector<std::string>& removed,
+              const Entries& set);
 // In one pass: every entry under each of `prefixes` and each key of `entries` removed, then
 // `entries` set. When the storage refuses part-way, everything it held before is put back, and
 // the answer is false.

@@ -1,6 +1,8 @@
 #include "storage/browser_store.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "storage/browser_storage.h"
 #include "storage/changes_text.h"
@@ -52,20 +54,16 @@ bool BrowserStore::Write(bool delete_all, const Changes& changes) {
 }
 
 bool BrowserStore::WriteToStorage(bool delete_all, const Changes& changes) {
-  if (delete_all) {
-    const std::optional<browser_storage::Entries> entries = browser_storage::Gather(prefix_);
-    if (!entries) return false;
-    for (const auto& [key, text] : *entries) {
-      if (!browser_storage::Remove(key)) return false;
+  std::vector<std::string> removed;
+  browser_storage::Entries set;
+  for (const auto& [key, value] : changes) {
+    if (value) {
+      set.emplace_back(prefix_ + key, EncodeValueText(*value));
+    } else {
+      removed.push_back(prefix_ + key);
     }
   }
-  for (const auto& [key, value] : changes) {
-    const std::string stored = prefix_ + key;
-    const bool ok = value ? browser_storage::Set(stored, EncodeValueText(*value))
-                          : browser_storage::Remove(stored);
-    if (!ok) return false;
-  }
-  return true;
+  return browser_storage::WriteAll(delete_all ? prefix_ : std::string(), removed, set);
 }
 
 bool BrowserStore::Reconnect() { return browser_storage::Gather(prefix_).has_value(); }

@@ -3,20 +3,24 @@
 void PersistentStore::Set(std::string_view key, Value value) {
   memory_.Set(key, value);
   pending_.insert_or_assign(std::string(key), std::move(value));
-  Flush();
+  if (held_ == 0) Flush();
 }
 
 void PersistentStore::Delete(std::string_view key) {
   memory_.Delete(key);
   pending_.insert_or_assign(std::string(key), std::nullopt);
-  Flush();
+  if (held_ == 0) Flush();
 }
 
 void PersistentStore::DeleteAll() {
   memory_.DeleteAll();
   pending_.clear();
   pending_delete_all_ = true;
-  Flush();
+  if (held_ == 0) Flush();
+}
+
+void PersistentStore::EndWrites() {
+  if (held_ > 0 && --held_ == 0) Flush();
 }
 
 bool PersistentStore::Flush() {

@@ -8,7 +8,8 @@
 #include "storage/memory_store.h"
 
 // A store kept by a backend (a file, the browser's storage), with a copy in memory that
-// reads come from and that always holds the latest values. Every change is written at once.
+// reads come from and that always holds the latest values. Every change is written at once,
+// but for those held together (HoldWrites), which are written at the end of the hold.
 // A change that the backend refuses stays in memory, is reported once, and is written again
 // with the next change and at every Flush. A backend that could not be reached at all is
 // tried again the same way; once it answers, everything kept in memory is written to it.
@@ -26,6 +27,8 @@ class PersistentStore : public Store {
   std::vector<std::string> UnreadableKeys() const override { return memory_.UnreadableKeys(); }
   // What was not written yet is dropped: the adopted entries replace it.
   void Adopt(std::vector<Entry> entries) override;
+  void HoldWrites() override { ++held_; }
+  void EndWrites() override;
 
   // Writes whatever an earlier failure left unwritten; true when nothing is left.
   bool Flush();
@@ -59,5 +62,6 @@ class PersistentStore : public Store {
   Changes pending_;
   bool failure_reported_ = false;
   bool reachable_ = true;
+  int held_ = 0;  // HoldWrites not yet ended
   std::vector<std::string> unreadable_;
 };

@@ -37,6 +37,11 @@ class Store {
   // Whether a change is kept only in memory for now: its backend refused it or cannot be
   // reached, and it is written again later. A store in memory only has nothing to keep.
   virtual bool Unsaved() const { return false; }
+  // From HoldWrites to its EndWrites, changes are read back at once but written to the backend
+  // together, at the end, in one pass (the first run's many keys); held within held, at the
+  // outermost end. HeldWrites below holds them for a scope.
+  virtual void HoldWrites() {}
+  virtual void EndWrites() {}
 
   std::int32_t GetInt(std::string_view key) const;
   float GetFloat(std::string_view key) const;
@@ -44,4 +49,16 @@ class Store {
   void SetInt(std::string_view key, std::int32_t value) { Set(key, value); }
   void SetFloat(std::string_view key, float value) { Set(key, value); }
   void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+};
+
+// The store's writes held while it lives, and written together when it ends.
+class HeldWrites {
+ public:
+  explicit HeldWrites(Store& store) : store_(store) { store_.HoldWrites(); }
+  ~HeldWrites() { store_.EndWrites(); }
+  HeldWrites(const HeldWrites&) = delete;
+  HeldWrites& operator=(const HeldWrites&) = delete;
+
+ private:
+  Store& store_;
 };

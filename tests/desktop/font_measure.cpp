@@ -35,7 +35,7 @@ std::vector<Uint32> CodePoints(const std::string& text) {
 
 FontMeasure::FontMeasure() {
   std::string error;
-  file_ = FindFontFile("DejaVu Sans", &error);
+  file_ = FindLabelFont(&error);
   if (file_.empty() || TTF_Init() != 0) return;
   large_ = TTF_OpenFont(file_.c_str(), kLargePoints);
   // SDL_ttf's point is a pixel of the em at its 72 dots an inch.

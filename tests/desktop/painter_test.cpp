@@ -24,7 +24,7 @@ class PainterTest : public testing::Test {
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     ASSERT_NE(renderer_, nullptr) << SDL_GetError();
     std::string error;
-    const std::string font = FindFontFile("DejaVu Sans", &error);
+    const std::string font = FindLabelFont(&error);
     ASSERT_FALSE(font.empty()) << error;
     painter_ = std::make_unique<Painter>(renderer_, font);
     ASSERT_TRUE(painter_->Load(&error)) << error;

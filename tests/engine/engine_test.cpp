@@ -459,3 +459,44 @@ TEST(ComponentClasses, OnlyThoseWithAnUpdateRunPerFrame) {
   EXPECT_TRUE(kHasUpdate<Probe>);
   EXPECT_FALSE(kHasUpdate<Quiet>);
 }
+
+namespace {
+
+// Two component classes built on one shared base, and one of its own.
+class SharedBase : public Component {
+ public:
+  int built_on = 0;
+};
+class OnTheBase : public Behaviour<OnTheBase, SharedBase> {
+ public:
+  static constexpr const char* kClassName = "OnTheBase";
+};
+class AlsoOnTheBase : public Behaviour<AlsoOnTheBase, SharedBase> {
+ public:
+  static constexpr const char* kClassName = "AlsoOnTheBase";
+};
+class Alone : public Behaviour<Alone> {
+ public:
+  static constexpr const char* kClassName = "Alone";
+};
+
+}  // namespace
+
+TEST_F(EngineTest, AComponentIsFoundByItsClassOrTheBaseItIsBuiltOnAndCopiesAreToo) {
+  screens.Add("S", [](Engine& e, Object& root) {
+    Object& thing = e.CreateObject("thing", root);
+    thing.Add<Alone>();
+    thing.Add<AlsoOnTheBase>().built_on = 2;
+    thing.Add<OnTheBase>().built_on = 1;
+  });
+  ASSERT_TRUE(engine->LoadNow("S"));
+  for (Object* object : {&Find("/thing"), &engine->Instantiate(Find("/thing"), {})}) {
+    ASSERT_NE(object->Get<OnTheBase>(), nullptr);
+    EXPECT_EQ(object->Get<OnTheBase>()->built_on, 1);
+    EXPECT_EQ(object->Get<AlsoOnTheBase>()->built_on, 2);
+    EXPECT_EQ(object->Get<SharedBase>()->built_on, 2) << "the first built on the base";
+    EXPECT_EQ(static_cast<Component*>(object->Get<Alone>()), object->components()[0].get());
+    EXPECT_EQ(object->Get<Probe>(), nullptr);
+  }
+  EXPECT_EQ(Find("/thing").Get<Alone>()->object().name(), "thing");
+}

@@ -7,20 +7,24 @@
 // needs it). A path whose real path leaves PAGE_DIR (through a link in it) answers 404 before
 // serve-static sees it. Every file asks the browser to check back each time, so that a new build
 // is seen at once; the service worker keeps the page for offline play. What compresses well (the
-// .wasm, the scripts, the page) goes out gzipped to a browser that accepts it (npm's
-// compression): a phone on a slow network downloads the game in a third of the time; a range
-// of a file is sent as it is. Every answer carries the page's Content-Security-Policy.
+// .wasm, the scripts, the page) goes out compressed to a browser that accepts it: the copies
+// that the build made once (brotli, else gzip: precompressed.js), or for a file without them
+// gzipped as it goes (npm's compression). A phone on a slow network downloads the game in a
+// third of the time. A range of a file is sent as it is. Every answer carries the page's
+// Content-Security-Policy.
 'use strict';
 const fs = require('fs');
 const http = require('http');
 const os = require('os');
 const path = require('path');
+const {pickCopy} = require('./precompressed.js');
 
 // Throws with what to do when the server's modules are missing.
 function modules() {
   try {
     return {
       compression: require('compression'),
+      mime: require('mime-types'),
       serveStatic: require('serve-static'),
       finalhandler: require('finalhandler'),
       parseUrl: require('parseurl'),
@@ -40,6 +44,12 @@ const kFileHeaders = ['Accept-Ranges', 'ETag', 'Last-Modified'];
 
 function setHeaders(response) {
   response.setHeader('Cache-Control', 'no-cache');
+  // The request was pointed at a compressed copy, the file that is being sent.
+  const copy = response.req && response.req.sharikCopy;
+  if (copy) {
+    response.setHeader('Content-Encoding', copy.coding);
+    response.setHeader('Content-Type', copy.type);
+  }
 }
 
 // What the page may do, and nothing more: run its own scripts (no inline one) and compile its
@@ -102,6 +112,32 @@ function filesAsked(root, request, parseUrl) {
   return [file, ...kIndex.map((name) => path.join(file, name))];
 }
 
+// Points the request at the file's compressed copy where the build made one that the browser
+// takes; the answer then carries the original's type and the copy's coding (setHeaders). Any
+// answer for a file with copies varies by Accept-Encoding. A range is of the file itself.
+function askForCopy(root, request, response, parseUrl, mime) {
+  if (request.method !== 'GET' && request.method !== 'HEAD') return;
+  if (request.headers.range) return;
+  const parsed = parseUrl(request);
+  let asked;
+  try {
+    asked = decodeURIComponent(parsed.pathname || '');
+  } catch (error) {
+    return;  // serve-static answers 400
+  }
+  if (asked.includes('\0') || asked.split('/').includes('..')) return;
+  const named = asked.endsWith('/') ? asked + kIndex[0] : asked;
+  const {hasCopies, copy} = pickCopy(path.join(root, named), request.headers['accept-encoding']);
+  if (hasCopies) response.setHeader('Vary', 'Accept-Encoding');
+  if (!copy) return;
+  const raw = parsed.pathname.endsWith('/') ? parsed.pathname + kIndex[0] : parsed.pathname;
+  request.url = raw + copy.suffix + (parsed.search || '');
+  request.sharikCopy = {
+    coding: copy.coding,
+    type: mime.contentType(path.extname(named)) || 'application/octet-stream',
+  };
+}
+
 // The addresses at which other machines of the network reach this one, from the interfaces
 // that os.networkInterfaces() lists: IPv4, neither the loopback nor link-local ones.
 function networkAddresses(interfaces) {
@@ -119,7 +155,7 @@ function networkAddresses(interfaces) {
 
 // Resolves to the listening server once it is up, on `host` (127.0.0.1 unless told).
 function serve(root, port, host = '127.0.0.1') {
-  const {compression, serveStatic, finalhandler, parseUrl} = modules();
+  const {compression, mime, serveStatic, finalhandler, parseUrl} = modules();
   const folder = path.resolve(root);
   const realFolder = fs.realpathSync(folder);
   const files = serveStatic(folder, {
@@ -132,6 +168,7 @@ function serve(root, port, host = '127.0.0.1') {
   const server = http.createServer(async (request, response) => {
     setSecurityHeaders(response);
     const answerError = finalhandler(request, response, {env: 'production', onerror: logError});
+    askForCopy(folder, request, response, parseUrl, mime);
     const inside = await Promise.all(
         filesAsked(folder, request, parseUrl).map((file) => staysInside(realFolder, file)));
     if (!inside.every(Boolean)) return answerError(Object.assign(new Error(), {status: 404}));

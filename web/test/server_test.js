@@ -22,12 +22,17 @@ const kWasmBytes = 16 * 1024 * 1024;  // far more than a socket's buffers hold
 const kDrops = 500;
 const kDropsAtOnce = 10;
 const kNobody = 65534;
+const kGameScript = `'use strict';\n${'const ball = 1;\n'.repeat(400)}`;
+const kBuiltIndex = `<!doctype html><title>built</title>${'<p>ball</p>'.repeat(300)}\n`;
+const kChangedScript = `'use strict';\n${'const changed = 1;\n'.repeat(400)}`;
 
 // A copy of the server and of the modules it finds on NODE_PATH, in `dir`.
 function copyServer(dir) {
   const modules = path.dirname(path.dirname(require.resolve('serve-static/package.json')));
   fs.mkdirSync(dir);
-  fs.copyFileSync(path.join(kServerDir, 'serve.js'), path.join(dir, 'serve.js'));
+  for (const file of ['serve.js', 'precompressed.js']) {
+    fs.copyFileSync(path.join(kServerDir, file), path.join(dir, file));
+  }
   fs.cpSync(modules, path.join(dir, 'node_modules'), {recursive: true});
   return {script: path.join(dir, 'serve.js'), nodePath: path.join(dir, 'node_modules')};
 }
@@ -56,6 +61,17 @@ function makePage() {
   fs.chmodSync(path.join(page, 'locked.js'), 0o000);
   fs.writeFileSync(path.join(page, 'sharik.wasm'), '');
   fs.truncateSync(path.join(page, 'sharik.wasm'), kWasmBytes);
+  // A script with the copies that the build makes, and one whose copies are older than it.
+  fs.writeFileSync(path.join(page, 'game.js'), kGameScript);
+  fs.writeFileSync(path.join(page, 'game.js.br'), zlib.brotliCompressSync(kGameScript));
+  fs.writeFileSync(path.join(page, 'game.js.gz'), zlib.gzipSync(kGameScript));
+  fs.mkdirSync(path.join(page, 'built'));
+  fs.writeFileSync(path.join(page, 'built', 'index.html'), kBuiltIndex);
+  fs.writeFileSync(path.join(page, 'built', 'index.html.br'), zlib.brotliCompressSync(kBuiltIndex));
+  fs.writeFileSync(path.join(page, 'changed.js.br'), zlib.brotliCompressSync('old'));
+  fs.writeFileSync(path.join(page, 'changed.js'), kChangedScript);
+  const earlier = new Date(Date.now() - 60000);
+  fs.utimesSync(path.join(page, 'changed.js.br'), earlier, earlier);
   return {scratch, page, server: copyServer(path.join(scratch, 'server'))};
 }
 
@@ -233,6 +249,59 @@ describe('the page\'s server', () => {
          assert.strictEqual(whole.headers['content-encoding'], undefined);
          assert.strictEqual(whole.bytes.length, kWasmBytes);
        });
+
+  test('sends the copies that the build compressed: brotli, else gzip, else the file whole',
+       async () => {
+         // What is asked, with what Accept-Encoding; the coding of the answer, the copy it is
+         // (null: compressed as it goes), and the text it holds.
+         const cases = [
+           ['/game.js', 'br, gzip', 'br', 'game.js.br', kGameScript],
+           ['/game.js', 'gzip, deflate, br;q=0', 'gzip', 'game.js.gz', kGameScript],
+           ['/game.js', 'gzip;q=0.5, br;q=0.8', 'br', 'game.js.br', kGameScript],
+           ['/game.js', '*', 'br', 'game.js.br', kGameScript],
+           ['/game.js?v=2', 'br', 'br', 'game.js.br', kGameScript],
+           ['/built/', 'br', 'br', 'built/index.html.br', kBuiltIndex],
+           ['/built/index.html', 'gzip', 'gzip', null, kBuiltIndex],
+           // A copy older than its file is not sent.
+           ['/changed.js', 'br', 'br', null, kChangedScript],
+         ];
+         for (const [asked, accept, coding, copy, text] of cases) {
+           const answer = await request(port, 'GET', asked, {'Accept-Encoding': accept});
+           const what = `${asked} for "${accept}"`;
+           assert.strictEqual(answer.status, 200, what);
+           assert.strictEqual(answer.headers['content-encoding'], coding, what);
+           assert.match(answer.headers['vary'] || '', /accept-encoding/i, what);
+           assert.strictEqual(answer.headers['cache-control'], 'no-cache', what);
+           assert.strictEqual(answer.headers['x-content-type-options'], 'nosniff', what);
+           const type = /\.js($|\?)/.test(asked) ? 'text/javascript' : 'text/html';
+           assert.strictEqual(answer.headers['content-type'].split(';')[0], type, what);
+           if (copy) {
+             assert.deepStrictEqual(answer.bytes, fs.readFileSync(path.join(fixture.page, copy)),
+                                    `${what}: the copy as the build made it`);
+             assert.strictEqual(Number(answer.headers['content-length']), answer.bytes.length);
+           } else {
+             assert.strictEqual(answer.headers['content-length'], undefined, `${what}: as it goes`);
+           }
+           const body = coding === 'br' ? zlib.brotliDecompressSync(answer.bytes) :
+                                          zlib.gunzipSync(answer.bytes);
+           assert.strictEqual(body.toString(), text, what);
+         }
+         const head = await request(port, 'HEAD', '/game.js', {'Accept-Encoding': 'br'});
+         assert.strictEqual(head.headers['content-encoding'], 'br');
+         assert.strictEqual(Number(head.headers['content-length']),
+                            fs.statSync(path.join(fixture.page, 'game.js.br')).size);
+       });
+
+  test('sends a browser that takes neither brotli nor gzip every file whole', async () => {
+    for (const accept of [undefined, 'identity', 'br;q=0, gzip;q=0', '*;q=0']) {
+      const headers = accept === undefined ? {} : {'Accept-Encoding': accept};
+      const answer = await request(port, 'GET', '/game.js', headers);
+      assert.strictEqual(answer.status, 200, String(accept));
+      assert.strictEqual(answer.headers['content-encoding'], undefined, String(accept));
+      assert.strictEqual(answer.body, kGameScript, String(accept));
+      assert.strictEqual(answer.headers['content-type'].split(';')[0], 'text/javascript');
+    }
+  });
 
   test('answers a bad path or a link out with an error, and nothing from outside', async () => {
     const cases = [
