@@ -87,6 +87,7 @@ void AdCard::Declare(Fields& fields) {
       .Add("art", art)
       .Add("seconds", seconds)
       .Add("skip", skip)
+      .Add("skip_caption", skip_caption)
       .Add("close", close)
       .Add("placement", placement)
       .Add("seconds_left", seconds_left);
@@ -97,6 +98,7 @@ void AdCard::Present(const HouseAds::ShownAd& ad) {
   seconds_left = ad.rewarded ? ad.countdown : 0.0f;
   art->image()->picture = ad.rewarded ? VideoArt() : HouseArt();
   SetText(caption, caption_text_ ? caption_text_() : std::string());
+  SetText(skip_caption, skip_caption_text_ ? skip_caption_text_() : std::string());
   ShowSeconds();
   cover->Show();
   engine().SetScreenPaused(true);
@@ -126,7 +128,8 @@ void AdCard::Destroyed() {
   if (ads_) ads_->SetPresenter(nullptr);
 }
 
-AdCard& InstallAdCard(Engine& engine, HouseAds& ads, std::function<std::string()> caption) {
+AdCard& InstallAdCard(Engine& engine, HouseAds& ads, std::function<std::string()> caption,
+                      std::function<std::string()> skip_caption) {
   Object& holder = engine.CreateObject("AdCard", engine.overlay());
   // The shade covers the whole screen and stops every press that misses the card's buttons.
   Object& cover = Part(engine, holder, "Cover", {0.0f, 0.0f, 0.0f}, {});
@@ -144,6 +147,11 @@ AdCard& InstallAdCard(Engine& engine, HouseAds& ads, std::function<std::string()
   seconds.label() = Label{"", 0.6f, kInk, Align::kCentre};
   Object& skip =
       IconButton(engine, cover, "Skip", {3.75f, -2.4f, -2.0f}, {1.9f, kButtonHigh}, SkipIcon());
+  // What Skip costs, left of it on the card; a child of Skip, so that it shows and hides with
+  // it and a screen reader names Skip by it.
+  Object& skip_words = Part(engine, skip, "Caption", {2.55f, -2.4f, -2.0f}, {4.0f, 0.6f});
+  skip_words.label() = Label{"", kCaptionHigh, kInk, Align::kRight};
+  skip_words.label()->room = 4.0f;
   Object& close = IconButton(engine, cover, "Close", {4.2f, 2.4f, -2.0f},
                              {kButtonHigh, kButtonHigh}, CrossIcon());
   skip.button()->bound.push_back([&ads] { ads.End(AdCompletion::kSkipped); });
@@ -157,6 +165,8 @@ AdCard& InstallAdCard(Engine& engine, HouseAds& ads, std::function<std::string()
   presenter.art = &art;
   presenter.seconds = &seconds;
   presenter.skip = &skip;
+  presenter.skip_caption = &skip_words;
+  presenter.skip_caption_text_ = std::move(skip_caption);
   presenter.close = &close;
   presenter.ads_ = &ads;
   ads.SetPresenter(&presenter);

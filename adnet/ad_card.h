@@ -9,8 +9,9 @@
 // The full-screen card of a house ad, made of objects in the engine's overlay, so that it is
 // drawn and hit above every screen and outlives screen changes. It says that it is an ad, in
 // the word that the game gives it, and otherwise shows only a number and drawn icons:
-// - a rewarded video counts down its seconds beside a Skip arrow, which ends it skipped; once
-//   the countdown is over a cross takes their place and ends it completed;
+// - a rewarded video counts down its seconds beside a Skip arrow, which ends it skipped, with
+//   the words the game gives it beside, that Skip gives up the reward; once the countdown is
+//   over a cross takes their place and ends it completed;
 // - an interstitial shows the cross at once, and closing it ends it completed.
 // While the card is up the screen beneath is paused, as a real full-screen ad pauses the
 // game: presses reach only the card, and the screen's updates and delayed continuations wait,
@@ -31,19 +32,23 @@ class AdCard : public Behaviour<AdCard>, public HouseAds::Presenter {
   Object* art = nullptr;
   Object* seconds = nullptr;  // the countdown's whole seconds
   Object* skip = nullptr;
+  Object* skip_caption = nullptr;  // beside Skip, on it for a screen reader
   Object* close = nullptr;
   std::string placement;
   float seconds_left = 0.0f;
 
  private:
-  friend AdCard& InstallAdCard(Engine& engine, HouseAds& ads, std::function<std::string()> caption);
+  friend AdCard& InstallAdCard(Engine& engine, HouseAds& ads, std::function<std::string()> caption,
+                               std::function<std::string()> skip_caption);
   void ShowSeconds();
 
   HouseAds* ads_ = nullptr;
   std::function<std::string()> caption_text_;
+  std::function<std::string()> skip_caption_text_;
 };
 
 // Builds the card in the engine's overlay, closed, and makes it the presenter of `ads`.
-// `caption` gives the word that marks the card as an ad, in the player's language at the
-// moment the card comes up; none: the card carries no word.
-AdCard& InstallAdCard(Engine& engine, HouseAds& ads, std::function<std::string()> caption = {});
+// `caption` gives the word that marks the card as an ad, `skip_caption` what Skip costs, each
+// in the player's language at the moment the card comes up; none: the card carries no word.
+AdCard& InstallAdCard(Engine& engine, HouseAds& ads, std::function<std::string()> caption = {},
+                      std::function<std::string()> skip_caption = {});

@@ -2,11 +2,13 @@
 
 #include "engine/component.h"
 
-// The boosters panel's looks: its title; a line under the video button saying that it shows
-// an ad, that the ad is still loading, or that there is none now (the load or the show
-// failed, or the video was left before its end) until the chooser opens again; and the use
-// buttons, labelled as such, each disabled while none of its boosters is left: a press on it
-// would spend nothing then (see BoosterUsable). It reads the panel's WathVideo.
+// The boosters panel's looks: its title; what each booster does, from its own rule (the
+// multiplier's factor as the next award applies it, the pass's opening of every regime until
+// the next one starts); a line under the video button saying that it shows an ad, that the ad
+// is still loading, that the video was skipped and brought nothing, or that there is none now
+// (the load or the show failed) until the chooser opens again; and the use buttons, labelled
+// as such, each disabled while none of its boosters is left: a press on it would spend nothing
+// then (see BoosterUsable). It reads the panel's WathVideo.
 class BoostersLooks : public Behaviour<BoostersLooks> {
  public:
   static constexpr const char* kClassName = "BoostersLooks";
@@ -16,6 +18,8 @@ class BoostersLooks : public Behaviour<BoostersLooks> {
   void Update() override;
 
   Object* title = nullptr;
+  Object* exp_about = nullptr;
+  Object* all_about = nullptr;
   Object* video_line = nullptr;
   Object* exp_use = nullptr;
   Object* all_use = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/random.h"
 #include "numbers/numbers.h"
+#include "progress/experience.h"
 #include "progress/saved_keys.h"
 #include "progress/stored_values.h"
 #include "storage/store.h"
@@ -83,7 +84,7 @@ bool WathVideo::UseBooster(std::string_view count_key, std::string_view running_
 
 void WathVideo::ExpBoostButton() {
   if (UseBooster(keys::kExpBoost, keys::kExpBoostAct, exp_boost_num)) {
-    store().SetInt(keys::kExpBoostMult, 2);
+    store().SetInt(keys::kExpBoostMult, kMultiplierBoost);
   }
 }
 
@@ -116,7 +117,7 @@ void WathVideo::OnShowFailed(const std::string& placement, AdShowError error,
 void WathVideo::OnShowComplete(const std::string& placement, AdCompletion completion) {
   if (placement != ad_unit_id_) return;
   if (completion != AdCompletion::kCompleted) {
-    video_ = Video::kSpent;
+    video_ = completion == AdCompletion::kSkipped ? Video::kSkipped : Video::kSpent;
     return;
   }
   Log(engine().ads().Name() + " Rewarded Ad Completed");

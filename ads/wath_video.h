@@ -43,9 +43,10 @@ class WathVideo : public Behaviour<WathVideo>,
   void OnShowComplete(const std::string& placement, AdCompletion completion) override;
 
   // Where the video button stands in its life on this screen, for the panel's looks: waiting
-  // for the load, ready, showing, or spent (the load or the show failed, or the video was not
-  // watched to the end) until the screen loads again.
-  enum class Video { kWaiting, kReady, kShowing, kSpent };
+  // for the load, ready, showing, skipped (the player left it before its end, which brought
+  // nothing) or spent (the load or the show failed, or it ended otherwise unwatched), the last
+  // two until the screen loads again.
+  enum class Video { kWaiting, kReady, kShowing, kSkipped, kSpent };
   Video video() const { return video_; }
 
   Object* _showAdButton = nullptr;

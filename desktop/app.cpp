@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "desktop/data_dir.h"
+#include "desktop/device_language.h"
 #include "desktop/file_log.h"
 #include "desktop/font_finder.h"
 #include "desktop/game_window.h"
@@ -45,6 +46,7 @@ class FrameRunner {
   // A window is worked with a mouse until a finger touches it.
   FrameRunner(GameWindow& window, Game& game) : window_(window), game_(game) {
     game_.engine().SetPointing(Pointing::kMouse);
+    game_.engine().SetDeviceLanguage(DeviceLanguageTag(&std::getenv));
   }
 
   // Once the game has asked to quit, or the window was closed, no frame runs any more.

@@ -38,9 +38,19 @@ DisplayList SharePicture(const ResultPicture& picture) {
   }
   Line(&list, "sharik", x, 135.0f, 64.0f, Align::kLeft, layout::kText);
   Line(&list, picture.date, kRight, 135.0f, 36.0f, Align::kRight, layout::kMutedText);
-  Line(&list, picture.regime, kLeft, 250.0f, 56.0f, Align::kLeft, layout::kText);
-  Line(&list, picture.caption, kLeft, 330.0f, 38.0f, Align::kLeft, layout::kMutedText);
-  Line(&list, picture.result, kLeft, 425.0f, 128.0f, Align::kLeft, layout::kText);
-  Line(&list, picture.record, kLeft, 535.0f, 46.0f, Align::kLeft, layout::kRecordText);
+  Line(&list, picture.regime, kLeft, 240.0f, 56.0f, Align::kLeft, layout::kText);
+  // What the result is, and across from it whether it was a new record.
+  Line(&list, picture.caption, kLeft, 315.0f, 38.0f, Align::kLeft, layout::kMutedText);
+  if (!picture.new_record.empty()) {
+    Line(&list, picture.new_record, kRight, 315.0f, 40.0f, Align::kRight, layout::kRecordText);
+  }
+  Line(&list, picture.result, kLeft, 410.0f, 128.0f, Align::kLeft, layout::kText);
+  Line(&list, picture.record, kLeft, 515.0f, 46.0f, Align::kLeft, layout::kRecordText);
+  // Where the player stands: the skill's level and the streak.
+  std::string standing = picture.level;
+  if (!picture.streak.empty()) standing += (standing.empty() ? "" : " · ") + picture.streak;
+  if (!standing.empty()) {
+    Line(&list, std::move(standing), kLeft, 575.0f, 36.0f, Align::kLeft, layout::kMutedText);
+  }
   return list;
 }

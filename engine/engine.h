@@ -201,6 +201,11 @@ class Engine {
   void SetPointing(Pointing pointing) { pointing_ = pointing; }
   Pointing pointing() const { return pointing_; }
 
+  // The language of the device the game runs on, as the front end last said: a tag as the
+  // system writes it ("en-US", "ru_RU.UTF-8"); empty when it is not known. Nothing stores it.
+  void SetDeviceLanguage(std::string tag) { device_language_ = std::move(tag); }
+  const std::string& device_language() const { return device_language_; }
+
   // Clicks a button now: its listeners run if it is shown and enabled (and, while the screen
   // is paused, in the overlay).
   bool Click(Object& button);
@@ -297,6 +302,7 @@ class Engine {
   bool building_ = false;
   bool screen_paused_ = false;
   Pointing pointing_ = Pointing::kTouch;
+  std::string device_language_;
   View view_;
 
   std::vector<std::unique_ptr<Object>> objects_;  // every object of the screen and overlay

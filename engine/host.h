@@ -6,15 +6,25 @@
 // A result to show others, as a picture that the front end draws (draw/share_picture.h): its
 // lines in the player's language, and the name of its file.
 struct ResultPicture {
-  std::string file_name;  // "sharik-20240301-153012.png"
-  std::string regime;     // "Reaction · Yellow signal"
-  std::string caption;    // "Average time"
-  std::string result;     // "0.2833 s"
-  std::string record;     // "Best: 0.2512 s"
-  std::string date;       // "March 1, 2024"
-  // Every line, the file's name first.
+  std::string file_name;   // "sharik-20240301-153012.png"
+  std::string regime;      // "Reaction · Yellow signal"
+  std::string caption;     // "Average time"
+  std::string result;      // "0.2833 s"
+  std::string record;      // "Best: 0.2512 s"
+  std::string date;        // "March 1, 2024"
+  std::string new_record;  // "New record!" when the result was one; empty otherwise
+  std::string level;       // the skill's level with this training: "Level 3"
+  std::string streak;      // the day's card's streak: "Streak: 4 days"; empty for none
+  // The one line that a share sends with the picture.
+  std::string text;
+  // Every line, the file's name first, those that are empty left out.
   std::vector<std::string> Lines() const {
-    return {file_name, regime, caption, result, record, date};
+    std::vector<std::string> lines;
+    for (const std::string* line : {&file_name, &regime, &caption, &result, &record, &date,
+                                    &new_record, &level, &streak, &text}) {
+      if (!line->empty()) lines.push_back(*line);
+    }
+    return lines;
   }
 };
 

@@ -8,7 +8,8 @@
 #include "engine/geometry.h"
 
 // What a moment of the game meant to the player: a press that hit, was punished, came too
-// early or missed, points won, a record, a new level that the experience reaches, a probable
+// early or missed, points won, a record, a new level that the experience reaches, a step of an
+// achievement reached, the day's three trainings done (a streak's day), a probable
 // anticipation, a countdown second, the countdown's end, a button's click. The game tells these as
 // they happen; presentation (effects, sounds, vibration) answers them and never changes what the
 // game computes.
@@ -22,6 +23,8 @@ struct Cue {
     kPoints,
     kRecord,
     kLevelUp,
+    kAchievement,
+    kStreak,
     kAnticipation,
     kTick,
     kGo,
@@ -35,6 +38,9 @@ struct Cue {
   Point2 size;
   Colour colour{255.0f, 255.0f, 255.0f, 1.0f};
   bool overlay = false;
+  // Where the text of the object's label ends to the right, as drawn, in world units: a mark
+  // that follows the text stands after it (the object's centre without a text).
+  float text_end = 0.0f;
   // The box of what the object stands on, an effect's room: the nearest object that holds it
   // and is drawn (a panel, a card), else the field.
   Point2 room_centre;

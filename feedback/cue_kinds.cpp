@@ -10,6 +10,8 @@ constexpr double kFloaterTime = 0.9;
 constexpr double kEarlyTime = 0.7;
 constexpr double kRecordTime = 1.6;
 constexpr double kLevelUpTime = 1.6;
+constexpr double kAchievementTime = 1.8;
+constexpr double kStreakTime = 1.8;
 constexpr double kForever = std::numeric_limits<double>::infinity();
 constexpr double kUnseen = 0.0;
 
@@ -31,6 +33,16 @@ constexpr Note kRecordNotes[] = {{0.0f, 0.14f, 523.25f, 523.25f, 0.35f},
 constexpr Note kLevelUpNotes[] = {{0.0f, 0.3f, 392.0f, 784.0f, 0.35f},
                                   {0.26f, 0.16f, 784.0f, 784.0f, 0.35f},
                                   {0.4f, 0.5f, 1174.66f, 1174.66f, 0.4f}};
+// A bell: two bright notes a fourth apart that ring on, unlike the record's and the level's
+// runs.
+constexpr Note kAchievementNotes[] = {{0.0f, 0.2f, 1318.51f, 1318.51f, 0.3f},
+                                      {0.16f, 0.6f, 1760.0f, 1760.0f, 0.35f}};
+// The day done: a short upbeat, then a chord's notes one after the other from low, held.
+constexpr Note kStreakNotes[] = {{0.0f, 0.1f, 587.33f, 587.33f, 0.3f},
+                                 {0.1f, 0.12f, 587.33f, 587.33f, 0.3f},
+                                 {0.24f, 0.5f, 783.99f, 783.99f, 0.35f},
+                                 {0.3f, 0.5f, 987.77f, 987.77f, 0.3f},
+                                 {0.36f, 0.55f, 1174.66f, 1174.66f, 0.3f}};
 constexpr Note kClickNotes[] = {{0.0f, 0.025f, 1800.0f, 1200.0f, 0.25f}};
 
 using K = Cue::Kind;
@@ -44,6 +56,9 @@ constexpr CueKindRow kRows[] = {
     {K::kPoints, "points", {}, false, kFloaterTime, &PointsViews, 0},
     {K::kRecord, "record", kRecordNotes, true, kRecordTime, &RecordViews, 0},
     {K::kLevelUp, "levelup", kLevelUpNotes, true, kLevelUpTime, &LevelUpViews, 0},
+    {K::kAchievement, "achievement", kAchievementNotes, true, kAchievementTime, &AchievementViews,
+     0},
+    {K::kStreak, "streak", kStreakNotes, true, kStreakTime, &StreakViews, 0},
     {K::kAnticipation, "anticipation", {}, false, kForever, &AnticipationViews, 0},
     {K::kTick, "tick", kTickNotes, false, kUnseen, nullptr, 0},
     {K::kGo, "go", kGoNotes, false, kUnseen, nullptr, 0},

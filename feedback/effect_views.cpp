@@ -17,10 +17,14 @@ constexpr Colour kFloaterGreen{120.0f, 255.0f, 150.0f, 1.0f};
 constexpr Colour kEarlyAmber{255.0f, 200.0f, 90.0f, 1.0f};
 constexpr Colour kGold{255.0f, 215.0f, 64.0f, 1.0f};
 constexpr Colour kLevelGreen{130.0f, 230.0f, 140.0f, 1.0f};
+constexpr Colour kMedalOrange{255.0f, 170.0f, 80.0f, 1.0f};
+constexpr Colour kDayBlue{110.0f, 200.0f, 255.0f, 1.0f};
 
 constexpr int kSparkles = 10;
 // How far a row's frame stays in from the sides of what it stands on.
 constexpr float kRowMargin = 0.25f;
+// Between a text and the mark that follows it.
+constexpr float kMarkGap = 0.1f;
 
 Colour Faded(Colour colour, float alpha) {
   colour.a *= std::clamp(alpha, 0.0f, 1.0f);
@@ -190,11 +194,36 @@ void LevelUpViews(const EffectMoment& moment, std::vector<EffectView>* views) {
   if (!moment.still) Sparkles(moment, frame, kLevelGreen, true, views);
 }
 
+void AchievementViews(const EffectMoment& moment, std::vector<EffectView>* views) {
+  // As tall as its line's box, so that the rows of two moments stay apart.
+  const EffectView frame = RowFrame(moment, kMedalOrange, moment.cue.size.y);
+  views->push_back(frame);
+  if (moment.still) return;
+  // The shine spreads from the frame's left end, as far as the row is high, and fades.
+  const float high = frame.size.y * 0.5f;
+  EffectView shine;
+  shine.shape = EffectView::Shape::kRing;
+  shine.width = 0.05f;
+  shine.radius = high * (0.3f + 0.7f * moment.done);
+  shine.centre =
+      InRoom(moment.cue, {frame.centre.x - frame.size.x * 0.5f + high + kRowMargin, frame.centre.y},
+             shine.radius);
+  shine.colour = Faded(kMedalOrange, 1.0f - moment.done);
+  views->push_back(std::move(shine));
+}
+
+void StreakViews(const EffectMoment& moment, std::vector<EffectView>* views) {
+  const EffectView frame = RowFrame(moment, kDayBlue, moment.cue.size.y);
+  views->push_back(frame);
+  if (!moment.still) Sparkles(moment, frame, kDayBlue, true, views);
+}
+
 void AnticipationViews(const EffectMoment& moment, std::vector<EffectView>* views) {
+  // After the time, never over it or its number.
   EffectView mark;
   mark.shape = EffectView::Shape::kText;
-  mark.centre = {moment.cue.at.x - 0.1f, moment.cue.at.y};
-  mark.align = Align::kRight;
+  mark.centre = {moment.cue.text_end + kMarkGap, moment.cue.at.y};
+  mark.align = Align::kLeft;
   mark.text_height = 0.4f;
   mark.text = "\u2248";
   mark.colour = kEarlyAmber;

@@ -48,4 +48,10 @@ void ShakeViews(const EffectMoment& moment, std::vector<EffectView>* views);
 // on (a panel), their sparkles inside it.
 void RecordViews(const EffectMoment& moment, std::vector<EffectView>* views);
 void LevelUpViews(const EffectMoment& moment, std::vector<EffectView>* views);
+// An achievement's step: its row's frame, and a ring that spreads from the line's start, as a
+// medal's shine. The day done: its row's frame with sparkles on its top, in the day's blue.
+// Both frames are as tall as their line's box, so that two moments' rows stay apart.
+void AchievementViews(const EffectMoment& moment, std::vector<EffectView>* views);
+void StreakViews(const EffectMoment& moment, std::vector<EffectView>* views);
+// A probable anticipation's mark follows the text of its attempt's label.
 void AnticipationViews(const EffectMoment& moment, std::vector<EffectView>* views);

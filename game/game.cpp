@@ -39,7 +39,9 @@ Game::Game(std::unique_ptr<Store> store, const Options& options, std::unique_ptr
   services.main_action = &FindMainAction;
   engine_ = std::make_unique<Engine>(options.screens ? *options.screens : screens_, services);
   ads_.Attach(*engine_);
-  InstallAdCard(*engine_, ads_, [this] { return AdCardWord(*store_); });
+  InstallAdCard(
+      *engine_, ads_, [this] { return AdCardWord(*store_); },
+      [this] { return AdSkipWord(*store_); });
 }
 
 void Game::Attach(Recorder& recorder) {

@@ -7,6 +7,7 @@
 #include "progress/stored_values.h"
 #include "storage/store.h"
 #include "texts/amounts.h"
+#include "texts/guide_texts.h"
 
 std::int32_t RewardNotice::seen_received = -1;
 std::int32_t RewardNotice::seen_exp = -1;
@@ -24,7 +25,10 @@ void RewardNotice::DeclareShared(Fields& fields) {
 
 void RewardNotice::Declare(Fields& fields) {
   DeclareShared(fields);
-  fields.Add("notice", notice).Add("notice_text", notice_text).Add("seconds", seconds);
+  fields.Add("notice", notice)
+      .Add("notice_text", notice_text)
+      .Add("about_text", about_text)
+      .Add("seconds", seconds);
 }
 
 void RewardNotice::Remember() {
@@ -43,6 +47,7 @@ void RewardNotice::Start() {
     if (experience || pass) {
       SetText(notice_text, EarnedText(store(), earned,
                                       experience ? NounId::kExpBoosters : NounId::kAllBoosters));
+      SetText(about_text, experience ? ExpBoosterAboutText(store()) : AllBoosterAboutText(store()));
       if (notice) notice->Show();
       After(seconds, [this] {
         if (notice) notice->Hide();

@@ -11,8 +11,8 @@ class Store;
 
 // Tells on the chooser what the last rewarded video earned: the chooser reloads after a
 // video, and the boosters received since the last chooser started are shown for a few
-// seconds ("+1 experience multiplier"), named by the kind whose count rose. It only reads the
-// counts.
+// seconds ("+1 experience multiplier"), named by the kind whose count rose, with what that
+// kind does. It only reads the counts.
 class RewardNotice : public Behaviour<RewardNotice> {
  public:
   static constexpr const char* kClassName = "RewardNotice";
@@ -24,6 +24,7 @@ class RewardNotice : public Behaviour<RewardNotice> {
 
   Object* notice = nullptr;  // the notice's panel, hidden unless something was earned
   Object* notice_text = nullptr;
+  Object* about_text = nullptr;  // what the boosters earned do
   float seconds = 4.0f;
 
   // The counts as the last chooser saw them; -1 before any chooser has been seen.

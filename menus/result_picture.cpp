@@ -4,13 +4,19 @@
 #include <cstdio>
 
 #include "menus/regime_cards.h"
+#include "numbers/numbers.h"
+#include "progress/daily_card.h"
+#include "progress/levels.h"
 #include "progress/local_days.h"
 #include "progress/records.h"
 #include "progress/regimes.h"
+#include "progress/skills.h"
+#include "progress/stored_values.h"
 #include "storage/history.h"
 #include "texts/amounts.h"
 #include "texts/daily_texts.h"
 #include "texts/language.h"
+#include "texts/slots.h"
 
 namespace {
 
@@ -38,7 +44,8 @@ std::string FileName(std::int64_t day, std::int32_t clock) {
 }  // namespace
 
 std::optional<ResultPicture> ResultPictureOf(const Store& store, const History& history,
-                                             std::string_view screen, LocalDays& days) {
+                                             std::string_view screen, LocalDays& days,
+                                             bool new_record) {
   const History::Rows& rows = history.Of(screen);
   const Regime* regime = FindRegime(screen);
   if (rows.empty() || !regime) return std::nullopt;
@@ -56,5 +63,17 @@ std::optional<ResultPicture> ResultPictureOf(const Store& store, const History& 
                        : SecondsText(store, RecordNumberText(regime->record, result));
   picture.record = CardRecordText(store, std::string(screen));
   picture.date = LongDateText(store, day);
+  if (new_record) picture.new_record = TextOf(store, TextId::kNewRecord);
+  const Skill& skill = kSkills[regime->skill];
+  const LevelAndExperience now{ReadLevel(store, skill.level), ReadCount(store, skill.experience)};
+  picture.level = TextOf(store, TextId::kLevelCaption) + FormatNumber(LevelsPaid(now).level);
+  const std::int32_t streak = TodaysCard(history, store, days).current_streak;
+  if (streak > 0) {
+    picture.streak =
+        TextOf(store, TextId::kStreakCaption) + CountedText(store, streak, NounId::kDays);
+  }
+  picture.text = Filled(TextOf(store, TextId::kShareText),
+                        {{"regime", picture.regime}, {"result", picture.result}}) +
+                 (new_record ? TextOf(store, TextId::kShareNewRecord) : "");
   return picture;
 }

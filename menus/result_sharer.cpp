@@ -55,7 +55,7 @@ void ResultSharer::Wake() {
 void ResultSharer::Share() {
   LocalDays days;
   const std::optional<ResultPicture> picture =
-      ResultPictureOf(store(), engine().history(), ScreenName(), days);
+      ResultPictureOf(store(), engine().history(), ScreenName(), days, new_record && new_record());
   if (!picture) return;
   SetText(share_text, ShareOutcomeLine(store(), engine().host().ShareResult(*picture)));
 }

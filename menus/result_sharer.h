@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/component.h"
@@ -7,11 +8,12 @@
 class Store;
 struct ShareOutcome;
 
-// A result panel's share button: a picture of the training just finished (menus/result_picture.h)
-// goes to the front end, which saves it as a file (the window) or hands it to the system's
-// sharing or a download (the page); the line under the panel's buttons says where it went, in
-// the player's language. Where the front end offers no sharing the button is hidden. A result
-// that the game could not save yet says so on that line as the panel shows.
+// A result panel's share button: a picture of the training just finished (menus/result_picture.h),
+// a new record where the panel marks one, goes to the front end, which saves it as a file (the
+// window) or hands it to the system's sharing or a download (the page); the line under the
+// panel's buttons says where it went, in the player's language. Where the front end offers no
+// sharing the button is hidden. A result that the game could not save yet says so on that line
+// as the panel shows.
 class ResultSharer : public Behaviour<ResultSharer> {
  public:
   static constexpr const char* kClassName = "ResultSharer";
@@ -23,6 +25,8 @@ class ResultSharer : public Behaviour<ResultSharer> {
 
   Object* share_button = nullptr;
   Object* share_text = nullptr;
+  // Whether the training improved the regime's record, as its panel decides it; none: never.
+  std::function<bool()> new_record;
 };
 
 // A path or a reason fitted to the panel's line: one of more than 48 characters (not bytes:

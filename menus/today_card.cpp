@@ -34,7 +34,7 @@ void TodayCard::Refresh() {
   const Store& texts = store();
   day_ = days_.DayOf(engine().history().Now());
   const DailyCard card = TodaysCard(engine().history(), texts, days_, day_);
-  SetText(heading_text, TextOf(texts, TextId::kToday));
+  SetText(heading_text, TextOf(texts, card.today_done ? TextId::kTodayAllDone : TextId::kToday));
   SetText(streak_text, StreakText(texts, card.current_streak, card.best_streak));
   screens.clear();
   done.clear();
@@ -46,8 +46,7 @@ void TodayCard::Refresh() {
     if (const Regime* regime = FindRegime(entry.screen)) {
       SetText(ObjectAt(names, skill), TextOf(texts, *regime, RegimePart::kName));
     }
-    SetText(ObjectAt(skills, skill), TextOf(texts, kSkillCaptions[skill]) +
-                                         (entry.done ? TextOf(texts, TextId::kTodayDone) : ""));
+    SetText(ObjectAt(skills, skill), TodayEntryLine(texts, skill, entry.done, entry.reason));
     if (mark_pictures.size() == 2)
       SetPicture(ObjectAt(marks, skill), mark_pictures[entry.done ? 1 : 0]);
   }

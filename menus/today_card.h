@@ -6,10 +6,11 @@
 #include "engine/component.h"
 #include "progress/local_days.h"
 
-// The main menu's card of the day (progress/daily_card.h): its heading, an entry per skill
-// (the regime's name, the skill with a tick once its training is finished today) and the
-// streak. An entry starts its regime as the chooser does, through the chooser's own operation.
-// Written when the menu starts, and again when the local day changes while it is open.
+// The main menu's card of the day (progress/daily_card.h): its heading, which says once all
+// three are done, an entry per skill (the regime's name; the skill, with why the day's choice
+// fell on it, or a tick once its training is finished today) and the streak. An entry starts its
+// regime as the chooser does, through the chooser's own operation. Written when the menu starts,
+// and again when the local day changes while it is open.
 class TodayCard : public Behaviour<TodayCard> {
  public:
   static constexpr const char* kClassName = "TodayCard";

@@ -41,7 +41,7 @@ struct Track {
   RegimeStanding Standing() const {
     RegimeStanding standing{regime->screen,
                             SlipOf(std::span(results).first(before), regime->LowerIsBetter()),
-                            std::nullopt};
+                            std::nullopt, regime->number};
     if (before > 0) standing.last_day = days[before - 1];
     return standing;
   }
@@ -130,10 +130,13 @@ DailyCard::Entry TodaysEntry(const Tracks& tracks, std::size_t skill, std::int64
   const Track* now = Chosen(tracks, skill, today, [&offered](const Track& track) {
     return offered(track.regime->screen);
   });
-  if (now && now->PlayedOn(today)) return {std::string(now->regime->screen), true};
+  const auto entry = [](const Track& track, bool done) {
+    return DailyCard::Entry{std::string(track.regime->screen), done, ReasonOf(track.Standing())};
+  };
+  if (now && now->PlayedOn(today)) return entry(*now, true);
   const Track* judged = PastChosen(tracks, skill, today);
-  if (judged && judged->PlayedOn(today)) return {std::string(judged->regime->screen), true};
-  if (now) return {std::string(now->regime->screen), false};
+  if (judged && judged->PlayedOn(today)) return entry(*judged, true);
+  if (now) return entry(*now, false);
   return {};
 }
 
@@ -167,6 +170,7 @@ DailyCard MakeDailyCard(const History& history, LocalDays& days, std::int64_t to
     today_done = today_done && card.entries[skill].done;
   }
   const std::int32_t up_to_yesterday = last_done == today - 1 ? run : 0;
+  card.today_done = today_done;
   card.current_streak = today_done ? up_to_yesterday + 1 : up_to_yesterday;
   card.best_streak = std::max(card.best_streak, card.current_streak);
   return card;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "progress/daily_choice.h"
+
 class History;
 class LocalDays;
 class Store;
@@ -32,8 +34,10 @@ struct DailyCard {
   struct Entry {
     std::string screen;  // empty when the skill has no regime offered at all
     bool done = false;
+    ChoiceReason reason = ChoiceReason::kNew;  // why the choice fell on it
   };
   std::array<Entry, 3> entries;  // reaction, speed, attention
+  bool today_done = false;       // all three are
   std::int32_t current_streak = 0;
   std::int32_t best_streak = 0;
 };

@@ -18,10 +18,12 @@ std::uint32_t Fnv1a(std::uint32_t hash, std::string_view bytes) {
 // The hash of the day's date and a blank, which each screen's name goes on from.
 std::uint32_t DayHash(std::int64_t day) { return Fnv1a(kFnvBasis, DateText(day) + " "); }
 
-// Whether `a` goes before `b`: it slips more, or neither slips and it was played longer ago.
+// Whether `a` goes before `b`: it slips more, or neither slips and it was played longer ago;
+// of two never played, the lower number.
 bool Before(const RegimeStanding& a, const RegimeStanding& b) {
   if (a.slip || b.slip) return a.slip.value_or(0.0) > b.slip.value_or(0.0);
-  if (!a.last_day || !b.last_day) return !a.last_day && b.last_day;
+  if (!a.last_day && !b.last_day) return a.number < b.number;
+  if (!a.last_day || !b.last_day) return !a.last_day;
   return *a.last_day < *b.last_day;
 }
 
@@ -29,6 +31,11 @@ bool Before(const RegimeStanding& a, const RegimeStanding& b) {
 
 std::uint32_t TieBreak(std::int64_t day, std::string_view screen) {
   return Fnv1a(DayHash(day), screen);
+}
+
+ChoiceReason ReasonOf(const RegimeStanding& chosen) {
+  if (chosen.slip) return ChoiceReason::kSlipping;
+  return chosen.last_day ? ChoiceReason::kNotPlayedLately : ChoiceReason::kNew;
 }
 
 std::optional<double> SlipOf(std::span<const float> results, bool lower_is_better) {

@@ -12,6 +12,10 @@ std::int32_t ExperienceFactor(const Store& store) {
   return SaturatingAdd(achievement, ReadCount(store, keys::kExpBoostMult));
 }
 
+std::int32_t FactorWithMultiplier(const Store& store) {
+  return SaturatingAdd(ReadCount(store, keys::kExpBoostAchiev), kMultiplierBoost);
+}
+
 std::int32_t ExperienceFor(const Store& store, std::int32_t points) {
   return SaturatingMultiply(points, ExperienceFactor(store));
 }

@@ -10,6 +10,12 @@ class Store;
 // (1, 3 or 5).
 std::int32_t ExperienceFactor(const Store& store);
 
+// What a running experience multiplier adds to the factor ("ExpBoostMult" while it runs).
+inline constexpr std::int32_t kMultiplierBoost = 2;
+// The factor that the next award applies with a multiplier running: the one running, or the
+// one used now.
+std::int32_t FactorWithMultiplier(const Store& store);
+
 // What a training of `points` is worth now: points × the experience factor, stopping at the
 // largest integer. The award adds it, and a result panel shows it as the experience received.
 std::int32_t ExperienceFor(const Store& store, std::int32_t points);

@@ -33,7 +33,7 @@ LevelAndExperience LevelsPaid(LevelAndExperience from) {
   return to;
 }
 
-void LevelUpPass(Store& store, std::string_view level_key, std::string_view experience_key) {
+LevelRise LevelUpPass(Store& store, std::string_view level_key, std::string_view experience_key) {
   const LevelAndExperience stored{ReadLevel(store, level_key), ReadCount(store, experience_key)};
   WriteIfOutOfRange(store, level_key, stored.level);
   WriteIfOutOfRange(store, experience_key, stored.experience);
@@ -42,4 +42,5 @@ void LevelUpPass(Store& store, std::string_view level_key, std::string_view expe
   const LevelAndExperience paid = LevelsPaid(stored);
   if (paid.experience != stored.experience) store.SetInt(experience_key, paid.experience);
   if (paid.level != stored.level) store.SetInt(level_key, paid.level);
+  return {stored.level, paid.level};
 }

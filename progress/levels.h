@@ -26,6 +26,15 @@ struct LevelAndExperience {
 // cap or above pays nothing. The level is taken as it is stored, from 1 up.
 LevelAndExperience LevelsPaid(LevelAndExperience from);
 
+// What a level-up pass did to a skill: its level before (as stored, brought into range) and
+// after.
+struct LevelRise {
+  std::int32_t from = 1;
+  std::int32_t to = 1;
+  bool Rose() const { return to > from; }
+  friend bool operator==(const LevelRise&, const LevelRise&) = default;
+};
+
 // The level-up pass of the main menu: turns a skill's stored experience into levels, as
-// LevelsPaid does, and writes back what changed.
-void LevelUpPass(Store& store, std::string_view level_key, std::string_view experience_key);
+// LevelsPaid does, writes back what changed, and says what it did.
+LevelRise LevelUpPass(Store& store, std::string_view level_key, std::string_view experience_key);

@@ -22,7 +22,9 @@ void StatsController::Declare(Fields& fields) {
 
 void StatsController::Start() {
   WriteFirstRunDefaults(store());
-  for (const Skill& skill : kSkills) LevelUpPass(store(), skill.level, skill.experience);
+  for (std::size_t i = 0; i < kSkills.size(); ++i) {
+    last_pass_[i] = LevelUpPass(store(), kSkills[i].level, kSkills[i].experience);
+  }
 }
 
 void StatsController::Update() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "engine/component.h"
+#include "progress/levels.h"
 
 // On the main menu: at every start, creates the missing saved keys and turns experience into
 // levels; offers the developer shortcuts D, R and S (developer mode only) and CheatButton.
@@ -20,4 +22,11 @@ class StatsController : public Behaviour<StatsController> {
   void Update() override;
 
   void CheatButton();
+
+  // What this start's level-up pass did to each skill, reaction first: what the main menu's
+  // moment of a new level shows.
+  const std::array<LevelRise, 3>& last_pass() const { return last_pass_; }
+
+ private:
+  std::array<LevelRise, 3> last_pass_{};
 };

@@ -94,13 +94,14 @@ void SpecialReactionGame::Update() {
 
 void SpecialReactionGame::RecordPress() {
   SetColour(YellowBall(), kRed);
+  RecordReactionTime(store(), current_time, ReactionGame_4::counter, times, med_time, times_text,
+                     med_time_text);
+  // Once its label shows the time, which its mark follows.
   if (IsProbableAnticipation(current_time) && ReactionGame_4::counter >= 0 &&
       static_cast<std::size_t>(ReactionGame_4::counter) < times_text.size()) {
     Tell(engine(), Cue::Kind::kAnticipation,
          times_text[static_cast<std::size_t>(ReactionGame_4::counter)]);
   }
-  RecordReactionTime(store(), current_time, ReactionGame_4::counter, times, med_time, times_text,
-                     med_time_text);
   current_time = 0.0f;
   ++ReactionGame_4::counter;
   DrawBall();

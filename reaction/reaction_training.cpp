@@ -29,10 +29,11 @@ void ReactionTraining::BeginTraining() {
 
 void ReactionTraining::Record(float time) {
   if (counter >= kAttempts) return;
+  RecordReactionTime(store(), time, counter, times, med_time, times_text, med_time_text);
+  // Once its label shows the time, which its mark follows.
   if (IsProbableAnticipation(time)) {
     Tell(engine(), Cue::Kind::kAnticipation, times_text[static_cast<std::size_t>(counter)]);
   }
-  RecordReactionTime(store(), time, counter, times, med_time, times_text, med_time_text);
   current_time = 0.0f;
   ++counter;
 }

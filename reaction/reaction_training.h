@@ -60,7 +60,8 @@ class ReactionTraining : public Component {
 
 // A time too short to be a reaction to the signal: the press probably came before it. Only
 // marked beside the value; the value and the records are untouched.
-inline bool IsProbableAnticipation(float time) { return time < 0.1f; }
+inline constexpr float kProbableAnticipationBelow = 0.1f;
+inline bool IsProbableAnticipation(float time) { return time < kProbableAnticipationBelow; }
 
 // The prefix of the running average label, in the current language: "Average:     ".
 std::string AveragePrefix(const Store& store);

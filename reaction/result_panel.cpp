@@ -1,5 +1,6 @@
 #include "reaction/result_panel.h"
 
+#include <algorithm>
 #include <variant>
 
 #include "engine/object.h"
@@ -7,7 +8,9 @@
 #include "progress/experience.h"
 #include "progress/records.h"
 #include "progress/stored_values.h"
+#include "reaction/reaction_training.h"
 #include "storage/store.h"
+#include "texts/moment_texts.h"
 
 void ReactionResultPanel::Declare(Fields& fields) {
   fields.Add("result_panel", result_panel)
@@ -15,7 +18,8 @@ void ReactionResultPanel::Declare(Fields& fields) {
       .Add("result_best_time_text", result_best_time_text)
       .Add("result_your_point_text", result_your_point_text)
       .Add("result_med_time_best_text", result_med_time_best_text)
-      .Add("result_best_time_best_text", result_best_time_best_text);
+      .Add("result_best_time_best_text", result_best_time_best_text)
+      .Add("anticipation_note_text", anticipation_note_text);
 }
 
 float BestResult(const std::vector<float>& times) {
@@ -53,5 +57,9 @@ void FillReactionPanel(const ReactionResultPanel& panel, Store& store, float med
           FormatReactionTime(BestEver(store, keys.best, BestResult(times), &best_beaten)));
   if (new_records && average_beaten) new_records->push_back(panel.result_med_time_best_text);
   if (new_records && best_beaten) new_records->push_back(panel.result_best_time_best_text);
+  const bool marked = std::any_of(times.begin(), times.end(), IsProbableAnticipation);
+  SetText(panel.anticipation_note_text,
+          marked ? AnticipationNoteText(store, FormatNumber(kProbableAnticipationBelow)) : "");
+  if (panel.anticipation_note_text) panel.anticipation_note_text->SetShown(marked);
   UseUpMultiplier(store);
 }

@@ -25,6 +25,9 @@ struct ReactionResultPanel {
   Object* result_your_point_text = nullptr;
   Object* result_med_time_best_text = nullptr;
   Object* result_best_time_best_text = nullptr;
+  // Shown once an attempt of the training was marked as a probable anticipation: what the
+  // mark means. Hidden otherwise.
+  Object* anticipation_note_text = nullptr;
 
   void Declare(Fields& fields);
 };
@@ -39,7 +42,8 @@ float BestEver(Store& store, std::string_view key, float result, bool* beaten = 
 
 // SetResultParams: the training's average and best time, the experience just awarded (the
 // points × the experience factor, read again from the store), the records after the training
-// (storing new ones), and then the multiplier used up. The labels of the records just stored
+// (storing new ones), what an attempt's "≈" means where one was marked, and then the
+// multiplier used up. The labels of the records just stored
 // are added to `new_records`.
 void FillReactionPanel(const ReactionResultPanel& panel, Store& store, float med_time,
                        const std::vector<float>& times, std::int32_t points, RecordKeys keys,

@@ -102,20 +102,26 @@ Object& AddLockedCard(Object& column, std::string name, Point2 at, Point2 size,
 struct BoosterRow {
   const char* name;       // of the row's objects: "Exp" or "All"
   const char* name_text;  // ChooseLang's label of the booster's name
+  const char* about;      // BoostersLooks' label of what it does
   const char* count;      // WathVideo's label of the count
   const char* running;    // WathVideo's marker while it runs
   const char* use;        // WathVideo's operation that uses one
   float y;
 };
 
-// One booster's row on the panel: its name, its count, its running mark and its use button,
-// which says "Use" in words (BoostersLooks).
-void AddBoosterRow(Object& panel, const BoosterRow& row, WathVideo& boosters, ChooseLang& texts) {
+// One booster's row on the panel: its name and under it what it does, its count, its running
+// mark and its use button, which says "Use" in words (BoostersLooks).
+void AddBoosterRow(Object& panel, const BoosterRow& row, WathVideo& boosters, ChooseLang& texts,
+                   BoostersLooks& looks) {
   const std::string name = row.name;
-  Object& caption = Text(panel, name + "Name", {-6.2f, row.y}, kSmall, "", Align::kLeft);
+  Object& caption = Text(panel, name + "Name", {-6.2f, row.y + 0.2f}, kSmall, "", Align::kLeft);
+  Object& about =
+      Text(panel, name + "About", {-6.2f, row.y - 0.22f}, kSmall, "", Align::kLeft, kMutedText);
   Object& count = Text(panel, name + "Count", {1.75f, row.y}, kBody);
   count.SetSize({1.2f, kBody * 1.25f});
   RoomUntil(caption, count.position().x - count.size().x * 0.5f);
+  RoomUntil(about, count.position().x - count.size().x * 0.5f);
+  Bind(looks, row.about, about);
   Object& running = Holder(panel, name + "Running", {2.75f, row.y});
   running.SetSize({0.7f, 0.7f});
   running.image() = Image{RunningMark()};
@@ -133,18 +139,18 @@ void AddBoostersPanel(Object& root, ChooseLang& texts) {
   // The panel's component starts before the opener closes the panel, so the video loads as
   // the chooser opens.
   WathVideo& boosters = panel.Add<WathVideo>();
-  AddBoosterRow(
-      panel,
-      {"Exp", "boost_exp_name_text", "exp_boost_num", "exp_boost_active", "ExpBoostButton", 1.9f},
-      boosters, texts);
-  AddBoosterRow(
-      panel,
-      {"All", "boost_all_name_text", "all_boost_num", "all_boost_active", "AllBoostButton", 0.5f},
-      boosters, texts);
+  BoostersLooks& looks = panel.Add<BoostersLooks>();
+  AddBoosterRow(panel,
+                {"Exp", "boost_exp_name_text", "exp_about", "exp_boost_num", "exp_boost_active",
+                 "ExpBoostButton", 1.9f},
+                boosters, texts, looks);
+  AddBoosterRow(panel,
+                {"All", "boost_all_name_text", "all_about", "all_boost_num", "all_boost_active",
+                 "AllBoostButton", 0.5f},
+                boosters, texts, looks);
   // The video button is wired by WathVideo itself once a video has loaded.
   Object& video = ButtonBox(panel, "Video", {0.0f, -1.3f}, {4.6f, kFingerHigh});
   Object& close = ButtonBox(panel, "Close", {0.0f, -2.95f}, {3.2f, kFingerHigh});
-  BoostersLooks& looks = panel.Add<BoostersLooks>();
   Bind(looks, "title", Text(panel, "Title", {0.0f, 2.95f}, kHeading));
   Bind(looks, "video_line",
        Text(panel, "VideoLine", {0.0f, -2.1f}, kSmall, "", Align::kCentre, kMutedText));
@@ -173,7 +179,9 @@ void AddRewardNotice(Object& root) {
   RewardNotice& shows = Holder(root, "RewardNoticeShows").Add<RewardNotice>();
   Bind(shows, "notice", notice);
   Bind(shows, "notice_text",
-       Text(notice, "Text", {0.0f, y}, kHeading, "", Align::kCentre, kRecordText));
+       Text(notice, "Text", {0.0f, y + 0.2f}, kBody, "", Align::kCentre, kRecordText));
+  Bind(shows, "about_text",
+       Text(notice, "About", {0.0f, y - 0.24f}, kSmall, "", Align::kCentre, kMutedText));
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ inline constexpr Colour kText{240.0f, 244.0f, 250.0f, 1.0f};
 inline constexpr Colour kMutedText{176.0f, 188.0f, 210.0f, 1.0f};
 // Records and what marks them.
 inline constexpr Colour kRecordText{255.0f, 220.0f, 120.0f, 1.0f};
+// The amber of an attempt's "≈" (a probable anticipation), and of what says what it means.
+inline constexpr Colour kAnticipationText{255.0f, 200.0f, 90.0f, 1.0f};
 
 // Collider layers: the balls of the trainings, and the interface (buttons, panels, overlays).
 inline constexpr int kBallLayer = 0;

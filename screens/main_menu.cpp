@@ -5,6 +5,7 @@
 #include "ads/ads_initializer.h"
 #include "feedback/ball_colours.h"
 #include "menus/choose_regime.h"
+#include "menus/language_hint.h"
 #include "menus/scene_url_controller.h"
 #include "menus/today_card.h"
 #include "progress/regimes.h"
@@ -14,6 +15,7 @@
 #include "screens/icons.h"
 #include "screens/layout.h"
 #include "screens/navigation.h"
+#include "statistics/level_moment.h"
 #include "texts/screen_texts.h"
 
 using namespace layout;
@@ -22,17 +24,21 @@ namespace {
 
 // Two columns: at the left the title and the menu's buttons, at the right the day's card, its
 // entries on the rows of the buttons beside them.
-constexpr float kMenuX = -3.0f;
-constexpr float kCardX = 2.9f;
-constexpr Point2 kEntrySize{5.0f, kFingerHigh};
+// The card is as wide as the longest reason an entry gives.
+constexpr float kMenuX = -3.4f;
+constexpr float kCardX = 3.45f;
+constexpr Point2 kEntrySize{7.1f, kFingerHigh};
 constexpr std::array<float, 3> kRowY{0.6f, -0.85f, -2.2f};
+// The language button in the top left corner, and the room of its hint beside it.
+constexpr Place kLanguagePlace{{-7.5f, 4.2f}, {1.5f, kFingerHigh}, Anchor::kTopLeft};
+constexpr float kLanguageHintRoom = 3.0f;
 
 void AddTodayCard(Object& root) {
-  Object& panel = Panel(root, "Today", {kCardX, 0.3f}, {5.4f, 6.5f});
+  Object& panel = Panel(root, "Today", {kCardX, 0.2f}, {7.5f, 6.4f});
   ChooseRegime& chooser = Holder(root, "Chooser").Add<ChooseRegime>();
   TodayCard& card = Holder(root, "TodayCard").Add<TodayCard>();
   Bind(card, "chooser", chooser.object());
-  Bind(card, "heading_text", Text(panel, "Heading", {kCardX, 3.0f}, kHeading));
+  Bind(card, "heading_text", Text(panel, "Heading", {kCardX, 2.9f}, kHeading));
   Bind(card, "streak_text", Text(panel, "Streak", {kCardX, 1.95f}, kSmall));
   Bind(card, "mark_pictures", std::vector<const Picture*>{OpenMark(), DoneMark()});
   std::vector<Object*> entries, names, skills, marks;
@@ -55,6 +61,21 @@ void AddTodayCard(Object& root) {
   Bind(card, "marks", marks);
 }
 
+// Under the buttons and the card, as wide as both and a little more: what this start's
+// level-up pass raised, a line per skill. It takes no press.
+constexpr Point2 kMomentAt{0.6f, -3.95f};
+
+void AddLevelMoment(Object& root, Object& progress) {
+  Object& moment = Holder(root, "LevelMoment", kMomentAt);
+  moment.SetSize({14.6f, 1.6f});
+  moment.sprite() = Sprite{SpriteShape::kRoundedRect, kPanel};
+  LevelMoment& says = Holder(root, "LevelMomentShows").Add<LevelMoment>();
+  Bind(says, "progress", progress);
+  Bind(says, "moment", moment);
+  Bind(says, "lines_text",
+       Live(Text(moment, "Lines", kMomentAt, kBody, "", Align::kCentre, kRecordText)));
+}
+
 }  // namespace
 
 void BuildMainMenu(Object& root) {
@@ -75,8 +96,7 @@ void BuildMainMenu(Object& root) {
   Object& achievements = ButtonBox(root, "Achievements", {kMenuX, kRowY[1]}, {5.2f, kFingerHigh});
   Object& statistics = ButtonBox(root, "Statistics", {kMenuX, kRowY[2]}, {5.2f, kFingerHigh});
   // The language, settings and quit buttons keep to the screen's top corners.
-  Object& language =
-      PlacedButton(root, "Language", Place{{-7.5f, 4.2f}, {1.5f, kFingerHigh}, Anchor::kTopLeft});
+  Object& language = PlacedButton(root, "Language", kLanguagePlace);
   Object& quit = IconButton(root, "Quit", {7.6f, 4.2f}, kFingerHigh, QuitIcon());
   Object& settings = IconButton(root, "Settings", {6.25f, 4.2f}, kFingerHigh, GearIcon());
   quit.SetAnchor(Anchor::kTopRight);
@@ -93,6 +113,15 @@ void BuildMainMenu(Object& root) {
   Bind(texts, "bon_text", achievements);
   Bind(texts, "lev_text", statistics);
   Bind(texts, "lang_text", language);
+  // Right of the language button, in its corner: where the device's own language is.
+  const float hint_x = kLanguagePlace.at.x + kLanguagePlace.size.x * 0.5f + kTextGap;
+  Object& hint = WithRoom(
+      Text(root, "LanguageHint", {hint_x, kLanguagePlace.at.y}, kBody, "", Align::kLeft, kText),
+      kLanguageHintRoom);
+  hint.SetAnchor(kLanguagePlace.anchor);
+  hint.Hide();
+  Bind(Holder(root, "LanguageHintShows").Add<LanguageHint>(), "hint_text", hint);
 
   AddTodayCard(root);
+  AddLevelMoment(root, progress);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "feedback/ball_colours.h"
+#include "menus/result_sharer.h"
 #include "screens/layout.h"
 #include "screens/result_guide.h"
 #include "screens/training_screen.h"
@@ -47,15 +48,19 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
   built.average = &Text(attempts, "Average", {0.0f, -4.25f}, kBody);
 
   // The result panel starts hidden: it is first shown when a training is complete.
-  Object& panel = ModalPanel(root, "ResultPanel", {0.0f, 0.0f}, {11.0f, 9.4f});
+  Object& panel = ModalPanel(root, "ResultPanel", {0.0f, 0.0f}, {11.0f, 9.8f});
   built.panel = &panel;
   ReactionResultPanelLang& captions = Holder(root, "PanelTexts").Add<ReactionResultPanelLang>();
-  Bind(captions, "res_text", Live(Text(panel, "Title", {0.0f, 3.9f}, kHeading)));
+  Bind(captions, "res_text", Live(Text(panel, "Title", {0.0f, 4.25f}, kHeading)));
+  // Under the title, once an attempt was marked "≈": what the mark means.
+  built.anticipation_note = &Live(
+      Text(panel, "AnticipationNote", {0.0f, 3.6f}, kSmall, "", Align::kCentre, kAnticipationText));
   constexpr std::array<const char*, 5> kCaptions{"mid_time_text", "best_time_text",
                                                  "exp_received_text", "best_mid_time_text",
                                                  "best_best_time_text"};
-  // This training's lines, then the records' lines, then the experience and the level.
-  constexpr std::array<float, 5> kRowY{2.2f, 1.6f, -1.2f, 0.4f, -0.2f};
+  // This training's lines, then the records' lines, then the experience, the level and what
+  // the training reached.
+  constexpr std::array<float, 5> kRowY{2.5f, 1.9f, -0.6f, 0.7f, 0.1f};
   for (std::size_t row = 0; row < kCaptions.size(); ++row) {
     const float y = kRowY[row];
     Bind(captions, kCaptions[row],
@@ -67,16 +72,17 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
   }
   const std::vector<Object*> times{built.panel_values[0], built.panel_values[1],
                                    built.panel_values[3], built.panel_values[4]};
-  AddResultGuide(root, panel, TrainedSkill::kReaction,
-                 {.this_training_y = 2.75f,
-                  .records_y = 0.95f,
-                  .mark_y = 0.4f,
-                  .mark2_y = -0.2f,
-                  .level_y = -1.8f,
-                  .left = -4.9f,
-                  .right = 4.9f},
-                 times, true);
+  NewRecordMark& record_marks = AddResultGuide(root, panel, TrainedSkill::kReaction,
+                                               {.this_training_y = 3.05f,
+                                                .records_y = 1.25f,
+                                                .mark_y = 0.7f,
+                                                .mark2_y = 0.1f,
+                                                .level_y = -1.15f,
+                                                .left = -4.9f,
+                                                .right = 4.9f},
+                                               times, true);
   const ResultButtons buttons = AddResultButtons(panel, *built.navigation, screen);
+  buttons.sharer->new_record = [&record_marks] { return record_marks.Improved(); };
   built.panel_menu = buttons.menu;
   built.panel_restart = buttons.restart;
   Bind(captions, "menu_text", *built.panel_menu);
@@ -89,10 +95,11 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
 void MakeRoomForAJumpingBall(Object& root, ReactionScreen& screen) {
   // The ball's centre stays within x ±6.4 and y -4.2 to 4.01, so the strips beyond x ±7.2
   // hold what stays shown during play. The times alone fill the strip at a readable size:
-  // they go down the list in order, without their numbers.
+  // they go down the list in order, without their numbers, and leave room after them for the
+  // mark of a probable anticipation.
   constexpr float kStripCentre = 8.05f;
   constexpr float kStripLeft = 7.2f;
-  constexpr float kTimesLeft = kStripCentre - 0.55f;
+  constexpr float kTimesLeft = kStripLeft + 0.1f;
   for (std::size_t i = 0; i < screen.times.size(); ++i) {
     const float y = 3.1f - 0.6f * static_cast<float>(i);
     screen.numbers[i]->Hide();
@@ -116,6 +123,7 @@ void WireReactionTraining(Component& regime, const ReactionScreen& screen) {
   Bind(regime, "med_time_text", *screen.average);
   Bind(regime, "times_text", screen.times);
   Bind(regime, "result_panel", *screen.panel);
+  Bind(regime, "anticipation_note_text", *screen.anticipation_note);
   constexpr std::array<const char*, 5> kValues{
       "result_med_time_text", "result_best_time_text", "result_your_point_text",
       "result_med_time_best_text", "result_best_time_best_text"};

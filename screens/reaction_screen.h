@@ -23,6 +23,7 @@ struct ReactionScreen {
   std::vector<Object*> panel_values;  // average, best, experience, best average, best ever
   Object* panel_menu = nullptr;
   Object* panel_restart = nullptr;
+  Object* anticipation_note = nullptr;  // what the attempts' "≈" means, on the panel
 };
 
 enum class ReactionHint { kByScreen, kOneOfSeveral };

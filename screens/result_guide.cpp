@@ -5,6 +5,7 @@
 #include "progress/saved_keys.h"
 #include "screens/layout.h"
 #include "statistics/result_guide.h"
+#include "statistics/result_moments.h"
 #include "texts/guide_texts.h"
 
 using namespace layout;
@@ -46,8 +47,9 @@ Object& Mark(Object& panel, std::string name, float y) {
 
 float CaptionEnd(const Object& panel) { return panel.position().x + kMarkX - kMarkRoom * 0.5f; }
 
-void AddResultGuide(Object& root, Object& panel, TrainedSkill skill, const ResultGuidePlaces& at,
-                    const std::vector<Object*>& times, bool two_records) {
+NewRecordMark& AddResultGuide(Object& root, Object& panel, TrainedSkill skill,
+                              const ResultGuidePlaces& at, const std::vector<Object*>& times,
+                              bool two_records) {
   ResultGuideLang& texts = Holder(root, "ResultGuideTexts").Add<ResultGuideLang>();
   Bind(texts, "this_training_text",
        Text(panel, "ThisTraining", {at.left, at.this_training_y}, kSmall, "", Align::kLeft,
@@ -102,4 +104,15 @@ void AddResultGuide(Object& root, Object& panel, TrainedSkill skill, const Resul
   Bind(level, "level_waits_text",
        Text(panel, "LevelWaits", {panel.position().x, at.level_y - 0.55f}, kSmall, "",
             Align::kCentre, kRecordText));
+
+  // Under the news of a level, what else the training reached: a line a moment.
+  ResultMoments& moments = Holder(root, "Moments").Add<ResultMoments>();
+  Bind(moments, "result_panel", panel);
+  Object& lines = Holder(panel, "Moments");
+  Bind(moments, "lines",
+       std::vector<Object*>{&Live(Text(lines, "Line1", {panel.position().x, at.level_y - 1.05f},
+                                       kSmall, "", Align::kCentre, kRecordText)),
+                            &Live(Text(lines, "Line2", {panel.position().x, at.level_y - 1.55f},
+                                       kSmall, "", Align::kCentre, kRecordText))});
+  return marks;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/object.h"
 #include "screens/training_screen.h"
+#include "statistics/result_guide.h"
 
 // What a result panel adds to its rows so that it reads at a glance: the headings of this
 // training's lines and of the records' lines, the unit beside every time, the "New record!"
@@ -22,5 +23,7 @@ struct ResultGuidePlaces {
 // stands between the captions and the values.
 float CaptionEnd(const Object& panel);
 
-void AddResultGuide(Object& root, Object& panel, TrainedSkill skill, const ResultGuidePlaces& at,
-                    const std::vector<Object*>& times, bool two_records);
+// Returns what marks a new record of the regime (reaction: of its best average).
+NewRecordMark& AddResultGuide(Object& root, Object& panel, TrainedSkill skill,
+                              const ResultGuidePlaces& at, const std::vector<Object*>& times,
+                              bool two_records);

@@ -50,6 +50,7 @@ ResultButtons AddResultButtons(Object& panel, SceneUrlController& navigation,
   Bind(sharer, "share_text",
        Live(Text(panel, "ShareLine", {x, edge + 0.4f}, kSmall, "", Align::kCentre, kMutedText)));
   OnClick(share, sharer, "Share");
+  buttons.sharer = &sharer;
 
   // Between trainings, an interstitial when this start drew one, it has loaded and the pacing
   // lets one come. It lives outside the panel, which starts hidden, so that it draws and loads

@@ -3,6 +3,7 @@
 #include <string_view>
 
 class InterstitialPacing;
+class ResultSharer;
 class Object;
 class SceneUrlController;
 
@@ -19,6 +20,7 @@ struct ResultButtons {
   Object* menu = nullptr;
   Object* restart = nullptr;
   InterstitialPacing* pacing = nullptr;  // when the buttons may show an interstitial
+  ResultSharer* sharer = nullptr;
 };
 
 // The result panel's Menu (to the chooser) and Restart (the same screen again) buttons, each

@@ -342,6 +342,12 @@ bool InputQuery(const Query& q) {
   return true;
 }
 
+bool DeviceLanguageQuery(const Query& q) {
+  const std::string& tag = q.world.game->engine().device_language();
+  if (!tag.empty()) q.lines->push_back(tag);
+  return true;
+}
+
 bool QuitQuery(const Query& q) {
   q.lines->push_back(q.world.recorder->quit() ? "true" : "false");
   return true;
@@ -384,6 +390,7 @@ constexpr QueryRow kQueries[] = {
     {"sounds", "sounds", SoundsQuery},
     {"setting", "setting NAME", SettingQuery},
     {"input", "input", InputQuery},
+    {"device-language", "device-language", DeviceLanguageQuery},
 };
 
 }  // namespace

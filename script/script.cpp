@@ -60,6 +60,7 @@ const Script::Row Script::kRows[] = {
     {"today", "today YYYY-MM-DD [HH:MM]", &Script::TodayCommand},
     {"setting", "setting NAME on|off | setting reset", &Script::SettingCommand},
     {"input", "input touch|mouse", &Script::InputCommand},
+    {"device-language", "device-language TAG", &Script::DeviceLanguageCommand},
     {"mark", "mark", &Script::Mark},
     {"print", "print QUERY", &Script::Print},
     {"expect", "expect QUERY = VALUE | expect QUERY == QUERY | expect QUERY has \"LINE\"",
@@ -281,6 +282,13 @@ bool Script::InputCommand(const std::vector<Token>& words, const std::string&, s
     return UsageError(error);
   }
   world_.game->engine().SetPointing(pointing);
+  return true;
+}
+
+bool Script::DeviceLanguageCommand(const std::vector<Token>& words, const std::string&,
+                                   std::string* error) {
+  if (words.size() != 2) return UsageError(error);
+  world_.game->engine().SetDeviceLanguage(words[1].text);
   return true;
 }
 

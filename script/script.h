@@ -129,6 +129,8 @@ class Script {
   bool Mark(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool SettingCommand(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool InputCommand(const std::vector<Token>& words, const std::string& line, std::string* error);
+  bool DeviceLanguageCommand(const std::vector<Token>& words, const std::string& line,
+                             std::string* error);
   bool Print(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool Expect(const std::vector<Token>& words, const std::string& line, std::string* error);
   bool Do(const std::vector<Token>& words, const std::string& line, std::string* error);

@@ -129,9 +129,16 @@ void SpeedRegime6::Slide(float frame_time) {
 void SpeedRegime6::BallPressed(const Object& ball) {
   Object* chosen = ChosenBall();
   if (chosen != &ball) return;  // only the chosen ball is shown
-  const std::int32_t won = time_new_move > 0.0f ? kStandingPress : kMovingPress;
-  Tell(engine(), Cue::Kind::kHit, chosen);
-  Tell(engine(), Cue::Kind::kPoints, chosen, PointsText(won));
+  const bool standing = time_new_move > 0.0f;
+  const std::int32_t won = standing ? kStandingPress : kMovingPress;
+  // A press before the ball moves costs a point: it is answered as the other presses that
+  // cost something are, never with a hit's pop.
+  if (standing) {
+    Tell(engine(), Cue::Kind::kPenalty, chosen, PointsText(won));
+  } else {
+    Tell(engine(), Cue::Kind::kHit, chosen);
+    Tell(engine(), Cue::Kind::kPoints, chosen, PointsText(won));
+  }
   SpeedPointsController::points += won;
   SetText(points_text, FormatNumber(SpeedPointsController::points));
   clock_running = true;

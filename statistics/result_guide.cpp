@@ -27,13 +27,19 @@ void NewRecordMark::Start() {
   if (mark2) mark2->Hide();
 }
 
-void NewRecordMark::Update() {
+void NewRecordMark::Update() { Decide(); }
+
+bool NewRecordMark::Improved() {
+  Decide();
+  return improved_;
+}
+
+void NewRecordMark::Decide() {
   if (decided_ || !regime_ || !result_panel || !result_panel->shown()) return;
   decided_ = true;
   const RecordKind kind = regime_->record;
-  if (mark) {
-    mark->SetShown(RecordImproved(kind, before_, ReadRecord(store(), regime_->record_key, kind)));
-  }
+  improved_ = RecordImproved(kind, before_, ReadRecord(store(), regime_->record_key, kind));
+  if (mark) mark->SetShown(improved_);
   if (mark2 && !regime_->second_key.empty()) {
     mark2->SetShown(RecordImproved(kind, before2_, ReadRecord(store(), regime_->second_key, kind)));
   }

@@ -18,12 +18,18 @@ class NewRecordMark : public Behaviour<NewRecordMark> {
   void Start() override;
   void Update() override;
 
+  // Whether this training improved the regime's record (reaction: the best average), decided
+  // now if the panel is shown and it was not yet: what a shared picture says.
+  bool Improved();
+
   Object* result_panel = nullptr;
   Object* mark = nullptr;   // beside the regime's record (reaction: the best average)
   Object* mark2 = nullptr;  // beside reaction's best single time
 
  private:
+  void Decide();
   const Regime* regime_ = nullptr;
+  bool improved_ = false;
   std::optional<float> before_;
   std::optional<float> before2_;
   bool decided_ = false;

@@ -3,3 +3,5 @@
 #include "texts/language.h"
 
 std::string AdCardWord(const Store& store) { return TextOf(store, TextId::kAdMark); }
+
+std::string AdSkipWord(const Store& store) { return TextOf(store, TextId::kSkipGivesUp); }

@@ -15,6 +15,20 @@ constexpr std::array<TextId, 12> kMonths{TextId::kJanuary, TextId::kFebruary, Te
 
 }  // namespace
 
+std::string TodayEntryLine(const Store& store, std::size_t skill, bool done, ChoiceReason reason) {
+  std::string line = skill < kSkillCaptions.size() ? TextOf(store, kSkillCaptions[skill]) : "";
+  if (done) return line + TextOf(store, TextId::kTodayDone);
+  switch (reason) {
+    case ChoiceReason::kSlipping:
+      return line + TextOf(store, TextId::kTodaySlipping);
+    case ChoiceReason::kNotPlayedLately:
+      return line + TextOf(store, TextId::kTodayNotLately);
+    case ChoiceReason::kNew:
+      break;
+  }
+  return line + TextOf(store, TextId::kTodayNew);
+}
+
 std::string StreakText(const Store& store, std::int32_t current, std::int32_t best) {
   if (current == 0 && best == 0) return TextOf(store, TextId::kStreakStarts);
   return TextOf(store, TextId::kStreakCaption) + CountedText(store, current, NounId::kDays) +

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "progress/daily_choice.h"
 #include "texts/text_ids.h"
 
 class Store;
@@ -14,6 +15,10 @@ class Store;
 // The skills' names by kSkillNames' order (progress/regimes.h).
 inline constexpr std::array<TextId, 3> kSkillCaptions{
     TextId::kReactionCaption, TextId::kSpeedCaption, TextId::kAttentionCaption};
+
+// An entry's line under its regime's name: its skill, and that it is done ("Реакция — готово")
+// or why it was chosen ("Реакция · новое" / "Reaction · new").
+std::string TodayEntryLine(const Store& store, std::size_t skill, bool done, ChoiceReason reason);
 
 // "Серия: 3 дня · лучшая: 7" / "Streak: 3 days · best: 7"; before any done day, what starts
 // one.

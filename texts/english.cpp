@@ -30,6 +30,7 @@ constexpr Keyed<TextId, Phrase> kTexts[] = {
 
     {kPlay, {"Play"}},
     {kLanguageButton, {"RU"}},
+    {kLanguageOwnName, {"English"}},
 
     {kChooseTraining, {"Choose your training"}},
     {kBestCaption, {"Best: "}},
@@ -43,6 +44,9 @@ constexpr Keyed<TextId, Phrase> kTexts[] = {
     {kVideoShowsAnAd, {"Watch a short ad to get a booster"}},
     {kNoAdYet, {"No ad available yet"}},
     {kNoAdNow, {"No ad right now — try again later"}},
+    {kVideoSkipped, {"Skipped — no reward"}},
+    {kExpBoosterAbout, {"×{factor} experience for your next training"}},
+    {kAllBoosterAbout, {"All trainings open for your next one"}},
 
     // A blank between the level's prefix and its number.
     {kLevelPrefix, {"lvl "}},
@@ -101,10 +105,16 @@ constexpr Keyed<TextId, Phrase> kTexts[] = {
     {kThisTraining, {"This training"}},
     {kRecords, {"Records"}},
     {kLevelWaits, {"Your new level is waiting in the main menu"}},
+    {kLevelReached, {"{skill}: level {level}"}},
+    {kAchievementStep, {"Achievement “{name}”: step {step}"}},
+    {kDayDone, {"Day complete! Streak: {days}"}},
+    {kAnticipationNote, {"≈ — an answer under {time}: anticipated rather than seen"}},
 
     {kPictureAverageTime, {"Average time"}},
     {kPicturePoints, {"Points"}},
     {kPictureTime, {"Time"}},
+    {kShareText, {"My result in sharik: {regime}, {result}"}},
+    {kShareNewRecord, {" — a new record!"}},
     {kPictureSaved, {"Saved to "}},
     {kPictureShared, {"Picture ready: choose where to send it"}},
     {kPictureDownloaded, {"Picture downloaded: "}},
@@ -116,7 +126,11 @@ constexpr Keyed<TextId, Phrase> kTexts[] = {
     {kTakenOver, {"The game has moved to another tab; nothing more is saved here."}},
 
     {kToday, {"Today"}},
+    {kTodayAllDone, {"Today — all done"}},
     {kTodayDone, {" — done"}},
+    {kTodayNew, {" · new"}},
+    {kTodayNotLately, {" · not played lately"}},
+    {kTodaySlipping, {" · slipping"}},
     {kStreakCaption, {"Streak: "}},
     {kBestStreak, {" · best: "}},
     {kStreakStarts, {"Finish all three\nto start a streak"}},
@@ -148,6 +162,7 @@ constexpr Keyed<TextId, Phrase> kTexts[] = {
     {kFileUnsaved, {"Could not save the progress from this file. Nothing was changed."}},
 
     {kAdMark, {"Ad"}},
+    {kSkipGivesUp, {"No reward"}},
 
     {kMainMenuTitle, {"Main menu"}},
     {kChooseGameTitle, {"Choose your training"}},
@@ -158,7 +173,7 @@ constexpr Keyed<TextId, Phrase> kTexts[] = {
     {kLanguageName, {"{shown}: switch the language to Russian"}},
     {kUseExpBoosterName, {"Experience Multiplier: use one"}},
     {kUseAllBoosterName, {"Open all trainings: use one"}},
-    {kSkipAdName, {"Skip the ad"}},
+    {kSkipAdName, {"Skip the ad — {shown}"}},
     {kExportName, {"{shown}: save progress to a file"}},
     {kImportName, {"{shown}: load progress from a file"}},
     {kShareName, {"Share the result"}},

@@ -1,6 +1,7 @@
 #include "texts/guide_texts.h"
 
 #include "numbers/numbers.h"
+#include "progress/experience.h"
 #include "progress/special_regimes.h"
 #include "texts/amounts.h"
 #include "texts/slots.h"
@@ -12,6 +13,15 @@ std::string LockedCardText(const Store& store) {
 
 TextId RecordCaptionOf(RecordKind kind) {
   return kind == RecordKind::kReactionTime ? TextId::kBestAverageCaption : TextId::kBestCaption;
+}
+
+std::string ExpBoosterAboutText(const Store& store) {
+  return Filled(TextOf(store, TextId::kExpBoosterAbout),
+                {{"factor", FormatNumber(FactorWithMultiplier(store))}});
+}
+
+std::string AllBoosterAboutText(const Store& store) {
+  return TextOf(store, TextId::kAllBoosterAbout);
 }
 
 void SpeedHintLang::Start() {

@@ -14,6 +14,12 @@
 // What a locked card of a special regime says: the skill's level that opens it
 // ("Level 15 or an open-all pass"), or the booster that opens every regime for a training.
 std::string LockedCardText(const Store& store);
+// What each booster does, from its own rule: "Опыт ×3 за следующую тренировку" (the factor
+// that the next award applies with the multiplier running), and the pass's "all trainings open
+// for your next one" (it ends as the next regime starts).
+std::string ExpBoosterAboutText(const Store& store);
+std::string AllBoosterAboutText(const Store& store);
+
 // The record of a regime that has none yet.
 inline constexpr std::string_view kNoRecordText = "—";
 // The caption before a regime's record in our texts: a reaction regime's is its best average

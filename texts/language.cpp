@@ -1,6 +1,8 @@
 #include "texts/language.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 #include "progress/saved_keys.h"
 #include "storage/store.h"
@@ -52,6 +54,28 @@ std::string_view NextLanguageCode(const Store& store) {
     if (kLanguages[i].table == &now) return kLanguages[(i + 1) % count].table->code;
   }
   return kLanguages[0].table->code;
+}
+
+const Language* DeviceLanguageOf(std::string_view tag) {
+  // The primary language: the letters before a region, a script, a code set or a modifier.
+  const std::string_view primary = tag.substr(0, tag.find_first_of("-_.@"));
+  if (primary.empty() || primary == "C" || primary == "POSIX") return nullptr;
+  std::string code(primary);
+  std::transform(code.begin(), code.end(), code.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  for (const LanguageRow& row : kLanguages) {
+    if (row.table->code == code) return row.table;
+  }
+  return &LanguageTable(kDefault);
+}
+
+std::string LanguageHintText(const Store& store, std::string_view device_tag) {
+  const Language& shown = LanguageOf(store);
+  const SavedKey* lang = FindSavedKey(keys::kLang);
+  if (!lang || shown.code != lang->first_string) return "";
+  const Language* wanted = DeviceLanguageOf(device_tag);
+  if (!wanted || wanted == &shown) return "";
+  return std::string(TextIn(*wanted, TextId::kLanguageOwnName));
 }
 
 void OverrideLanguageForTests(const Language* language) { language_for_tests = language; }

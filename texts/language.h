@@ -92,6 +92,15 @@ const Language& LanguageOf(const Store& store);
 // the last the first.
 std::string_view NextLanguageCode(const Store& store);
 
+// The language of ours that a device's language tag asks for ("en-US", "de_AT.UTF-8", "ru"), by
+// the rule of "Lang": the table whose code is the tag's primary language, and English for any
+// other. Null for a tag that names no language: empty, "C" or "POSIX".
+const Language* DeviceLanguageOf(std::string_view tag);
+// Beside the language button while the game shows Russian, the language that a first start
+// shows, on a device whose language is another: that language's own name in its own words
+// ("English"). Empty otherwise, the device's language unknown too.
+std::string LanguageHintText(const Store& store, std::string_view device_tag);
+
 // For tests only: while a table is given here, LanguageOf answers it whatever "Lang" holds;
 // null ends it. A screen's components look the language up themselves, so this is how a test
 // runs a whole screen in a language that no saved value can select (tests/support/

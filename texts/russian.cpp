@@ -31,6 +31,7 @@ constexpr Keyed<TextId, Phrase> kTexts[] = {
 
     {kPlay, {"Играть"}},
     {kLanguageButton, {"EN"}},
+    {kLanguageOwnName, {"Русский"}},
 
     {kChooseTraining, {"Выберите тренировку"}},
     {kBestCaption, {"Рекорд: "}},
@@ -45,6 +46,9 @@ constexpr Keyed<TextId, Phrase> kTexts[] = {
     {kVideoShowsAnAd, {"Бустер за короткий рекламный ролик"}},
     {kNoAdYet, {"Реклама пока не загрузилась"}},
     {kNoAdNow, {"Рекламы сейчас нет — попробуйте позже"}},
+    {kVideoSkipped, {"Видео пропущено — без награды"}},
+    {kExpBoosterAbout, {"Опыт ×{factor} за следующую тренировку"}},
+    {kAllBoosterAbout, {"Все режимы открыты на одну тренировку"}},
 
     // No blank between the level's prefix and its number.
     {kLevelPrefix, {"ур."}},
@@ -99,10 +103,16 @@ constexpr Keyed<TextId, Phrase> kTexts[] = {
     {kThisTraining, {"Эта тренировка"}},
     {kRecords, {"Рекорды"}},
     {kLevelWaits, {"Новый уровень ждёт в главном меню"}},
+    {kLevelReached, {"{skill}: уровень {level}"}},
+    {kAchievementStep, {"Достижение «{name}»: ступень {step}"}},
+    {kDayDone, {"День пройден! Серия: {days}"}},
+    {kAnticipationNote, {"≈ — ответ быстрее {time}: скорее угадан, чем увиден"}},
 
     {kPictureAverageTime, {"Среднее время"}},
     {kPicturePoints, {"Очки"}},
     {kPictureTime, {"Время"}},
+    {kShareText, {"Мой результат в sharik: {regime}, {result}"}},
+    {kShareNewRecord, {" — новый рекорд!"}},
     {kPictureSaved, {"Сохранено: "}},
     {kPictureShared, {"Картинка готова: выберите, куда её отправить"}},
     {kPictureDownloaded, {"Картинка скачана: "}},
@@ -114,7 +124,11 @@ constexpr Keyed<TextId, Phrase> kTexts[] = {
     {kTakenOver, {"Игра перешла в другую вкладку; здесь больше ничего не сохраняется."}},
 
     {kToday, {"Сегодня"}},
+    {kTodayAllDone, {"Сегодня — всё готово"}},
     {kTodayDone, {" — готово"}},
+    {kTodayNew, {" · новое"}},
+    {kTodayNotLately, {" · давно не играли"}},
+    {kTodaySlipping, {" · результаты снизились"}},
     {kStreakCaption, {"Серия: "}},
     {kBestStreak, {" · лучшая: "}},
     {kStreakStarts, {"Пройдите все три —\nначнётся серия"}},
@@ -146,6 +160,7 @@ constexpr Keyed<TextId, Phrase> kTexts[] = {
     {kFileUnsaved, {"Не удалось записать прогресс из файла. Ничего не изменилось."}},
 
     {kAdMark, {"Реклама"}},
+    {kSkipGivesUp, {"Без награды"}},
 
     {kMainMenuTitle, {"Главное меню"}},
     {kChooseGameTitle, {"Выбор тренировки"}},
@@ -156,7 +171,7 @@ constexpr Keyed<TextId, Phrase> kTexts[] = {
     {kLanguageName, {"{shown}: сменить язык на английский"}},
     {kUseExpBoosterName, {"Множитель опыта: использовать"}},
     {kUseAllBoosterName, {"Открывалка всех режимов: использовать"}},
-    {kSkipAdName, {"Пропустить рекламу"}},
+    {kSkipAdName, {"Пропустить рекламу — {shown}"}},
     {kExportName, {"{shown}: сохранить прогресс в файл"}},
     {kImportName, {"{shown}: загрузить прогресс из файла"}},
     {kShareName, {"Поделиться результатом"}},

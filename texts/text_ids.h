@@ -29,6 +29,7 @@ enum class TextId {
   // The main menu. The language button names the language that a press switches to.
   kPlay,
   kLanguageButton,
+  kLanguageOwnName,  // a language's name in its own words, beside the button that leads to it
   // The chooser: its title, its cards beside their regimes' own texts, the boosters panel.
   kChooseTraining,
   kBestCaption,
@@ -42,6 +43,9 @@ enum class TextId {
   kVideoShowsAnAd,
   kNoAdYet,
   kNoAdNow,
+  kVideoSkipped,
+  kExpBoosterAbout,  // {factor}
+  kAllBoosterAbout,
   // The statistics screen.
   kLevelPrefix,
   kReactionCompleted,
@@ -93,10 +97,19 @@ enum class TextId {
   kThisTraining,
   kRecords,
   kLevelWaits,
+  // What a result panel and the main menu say once something is reached: a skill's new level,
+  // an achievement's step, the day's three done with the streak they make, and what the
+  // attempts' "≈" means.
+  kLevelReached,      // {skill} {level}
+  kAchievementStep,   // {name} {step}
+  kDayDone,           // {days}: the streak's days with their noun
+  kAnticipationNote,  // {time}: a time with its unit
   // A shared result: what its picture says the result is, and how the share went.
   kPictureAverageTime,
   kPicturePoints,
   kPictureTime,
+  kShareText,       // {regime} {result}: the line a share sends with the picture
+  kShareNewRecord,  // after it, for a new record
   kPictureSaved,
   kPictureShared,
   kPictureDownloaded,
@@ -110,7 +123,12 @@ enum class TextId {
   kTakenOver,
   // The main menu's card of the day and its streak, and dates.
   kToday,
+  kTodayAllDone,
   kTodayDone,
+  // Why the day's card chose an entry, after its skill.
+  kTodayNew,
+  kTodayNotLately,
+  kTodaySlipping,
   kStreakCaption,
   kBestStreak,
   kStreakStarts,
@@ -140,8 +158,9 @@ enum class TextId {
   kFileLoaded,
   kNotProgressFile,
   kFileUnsaved,
-  // The ad card's mark.
+  // The ad card's mark, and what its Skip gives up.
   kAdMark,
+  kSkipGivesUp,
   // What a screen reader says: screens' titles (a training's is its skill's and its number)
   // and the names of buttons that show a picture or a short mark.
   kMainMenuTitle,

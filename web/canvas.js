@@ -190,7 +190,7 @@ mergeInto(LibraryManager.library, {
   // where it takes files (a share the player cancels is theirs; one the browser refuses is
   // downloaded after all), else to a download. 1 for Web Share, 0 for a download.
   sharik_canvas_picture_share__deps: ['$SharikCanvas', '$sharikDownload'],
-  sharik_canvas_picture_share: function(name, title) {
+  sharik_canvas_picture_share: function(name, title, line) {
     const canvas = SharikCanvas;
     const picture = canvas.element;
     canvas.element = canvas.page.element;
@@ -200,7 +200,8 @@ mergeInto(LibraryManager.library, {
     canvas.fill = undefined;
     canvas.align = undefined;
     const fileName = UTF8ToString(name);
-    const text = UTF8ToString(title);
+    const heading = UTF8ToString(title);
+    const text = UTF8ToString(line);
     const probe = new File([], fileName, {type: 'image/png'});
     const shares = typeof navigator.share === 'function' &&
         typeof navigator.canShare === 'function' && navigator.canShare({files: [probe]});
@@ -212,7 +213,7 @@ mergeInto(LibraryManager.library, {
         return;
       }
       const file = new File([blob], fileName, {type: 'image/png'});
-      navigator.share({files: [file], title: text}).catch(function(error) {
+      navigator.share({files: [file], title: heading, text: text}).catch(function(error) {
         if (error.name !== 'AbortError') download(blob);
       });
     }, 'image/png');

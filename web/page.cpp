@@ -37,6 +37,20 @@ constexpr Tunable kScreen{.name = "screen",
 
 EM_JS(void, WarnOfAddress, (const char* text), { console.warn(UTF8ToString(text)); });
 
+// The browser's first choice of language ("en-US"), into `out` of `size` bytes; empty when it
+// names none.
+EM_JS(void, ReadBrowserLanguage, (char* out, int size), {
+  const tag = (navigator.languages && navigator.languages[0]) || navigator.language || "";
+  stringToUTF8(String(tag), out, size);
+});
+
+std::string BrowserLanguage() {
+  // A language tag's primary language comes first, well inside this.
+  char tag[64] = {};
+  ReadBrowserLanguage(tag, sizeof tag);
+  return tag;
+}
+
 // The page's own rows, then the game's tunables.
 std::vector<Tunable> PageTunables() {
   std::vector<Tunable> rows = {kBench, kScreen};
@@ -87,6 +101,7 @@ int RunPage(const ScreenCatalog& screens, int argc, char** argv) {
                    std::make_unique<BrowserStore>(BrowserStore::kSettingsPrefix),
                    std::make_unique<BrowserHistory>());
   game.settings().SetDefault(Setting::kReducedMotion, SystemPrefersReducedMotion());
+  game.engine().SetDeviceLanguage(BrowserLanguage());
   files.SetGame(game);
   static PageSound sound;
   game.presentation().SetSoundOut(&sound);

@@ -14,10 +14,12 @@
 #include <string_view>
 #include <vector>
 
+#include "adnet/ad_card.h"
 #include "engine/engine.h"
 #include "engine/field.h"
 #include "feedback/settings.h"
 #include "menus/boosters_guide.h"
+#include "progress/first_run.h"
 #include "progress/progress_chart.h"
 #include "progress/regimes.h"
 #include "progress/saved_keys.h"
@@ -25,7 +27,10 @@
 #include "tests/desktop/font_measure.h"
 #include "tests/support/progress_summary.h"
 #include "tests/support/pseudo_language.h"
+#include "texts/daily_texts.h"
+#include "texts/guide_texts.h"
 #include "texts/language.h"
+#include "texts/moment_texts.h"
 #include "texts/progress_texts.h"
 #include "texts/settings_texts.h"
 
@@ -114,6 +119,20 @@ void Locked(Session& session) {
 
 void Nothing(Session&) {}
 
+// A rewarded video's card up, its Skip and what Skip gives up shown.
+void RewardedCard(Session& session) {
+  Engine& engine = session.game().engine();
+  for (Component* component : engine.Components()) {
+    if (auto* card = dynamic_cast<AdCard*>(component)) card->Present({"rewardedVideo", true, 5.0f});
+  }
+}
+
+// The trainings' triple reward granted: the multiplier's factor at its largest, 5.
+void TripleReward(Session& session) {
+  session.game().engine().store().SetInt(keys::kExpBoostAchiev, 3);
+  session.game().engine().LoadNow("ChooseGame");
+}
+
 // A level waiting and its experience at its widest, the panel shown with its marks and values.
 Prepare ResultPanel(std::vector<std::string> values) {
   return [values](Session& session) {
@@ -161,6 +180,18 @@ std::vector<std::string> RewardNotices(const Store& store) {
     for (const NounId name : {NounId::kExpBoosters, NounId::kAllBoosters}) {
       texts.push_back(EarnedText(store, count, name));
     }
+  }
+  return texts;
+}
+
+std::vector<std::string> BoosterAbouts(const Store& store) {
+  return {ExpBoosterAboutText(store), AllBoosterAboutText(store)};
+}
+
+std::vector<std::string> LanguagesOwnNames(const Store&) {
+  std::vector<std::string> texts;
+  for (const LanguageRow& row : Languages()) {
+    texts.emplace_back(TextIn(*row.table, TextId::kLanguageOwnName));
   }
   return texts;
 }
@@ -219,6 +250,51 @@ std::vector<std::string> AchievementNames(const Store& store) {
   return texts;
 }
 
+// Every line an entry of the day's card may show under its name: the skill, done or why chosen.
+Texts TodayEntryLines(std::size_t skill) {
+  return [skill](const Store& store) {
+    std::vector<std::string> texts{TodayEntryLine(store, skill, true, ChoiceReason::kNew)};
+    for (const ChoiceReason reason :
+         {ChoiceReason::kNew, ChoiceReason::kNotPlayedLately, ChoiceReason::kSlipping}) {
+      texts.push_back(TodayEntryLine(store, skill, false, reason));
+    }
+    return texts;
+  };
+}
+
+// What a result panel's moments may say: every step of every achievement, and the day done
+// with streaks of every plural form.
+std::vector<std::string> ResultMomentTexts(const Store& store) {
+  std::vector<std::string> texts;
+  for (int achievement = 0; achievement < kAchievementCount; ++achievement) {
+    for (std::int32_t step = 1; step <= kStepsPerAchievement; ++step) {
+      texts.push_back(AchievementStepText(store, achievement, step));
+    }
+  }
+  for (const std::int32_t days : {1, 2, 5, 11, 21, 24, 365, 1000}) {
+    texts.push_back(DayDoneText(store, days));
+  }
+  return texts;
+}
+
+std::vector<std::string> AnticipationNotes(const Store& store) {
+  return {AnticipationNoteText(store, "0.1")};
+}
+
+// What the main menu's moment of a new level may say on a line: a skill's level with the step
+// of its achievement, at their longest.
+std::vector<std::string> LevelMomentLines(const Store& store) {
+  std::vector<std::string> texts;
+  for (std::size_t skill = 0; skill < kSkillNames.size(); ++skill) {
+    for (const std::int32_t level : {2, 12, 20}) {
+      texts.push_back(LevelReachedText(store, skill, level));
+    }
+    texts.push_back(LevelReachedText(store, skill, 12) + std::string(kMomentSeparator) +
+                    AchievementStepText(store, static_cast<int>(skill), 3));
+  }
+  return texts;
+}
+
 // --- The table.
 
 std::string CardPath(std::string_view screen) {
@@ -249,12 +325,26 @@ std::vector<Room> Rooms() {
   }
   rooms.push_back(
       {"ChooseGame", Nothing, "/RewardNotice/Text", "/RewardNotice", {}, RewardNotices});
+  rooms.push_back(
+      {"ChooseGame",
+       Nothing,
+       "/BoostersPanel/VideoLine",
+       "/BoostersPanel",
+       {},
+       Rows({TextId::kVideoShowsAnAd, TextId::kNoAdYet, TextId::kVideoSkipped, TextId::kNoAdNow})});
+  // What each booster does, beside its count, and in the notice of a reward.
+  for (const char* about : {"/BoostersPanel/ExpAbout", "/BoostersPanel/AllAbout"}) {
+    rooms.push_back(
+        {"ChooseGame", TripleReward, about, "/BoostersPanel", {"/BoostersPanel/ExpCount"}, {}});
+  }
+  rooms.push_back(
+      {"ChooseGame", Nothing, "/RewardNotice/About", "/RewardNotice", {}, BoosterAbouts});
   rooms.push_back({"ChooseGame",
-                   Nothing,
-                   "/BoostersPanel/VideoLine",
-                   "/BoostersPanel",
-                   {},
-                   Rows({TextId::kVideoShowsAnAd, TextId::kNoAdYet, TextId::kNoAdNow})});
+                   RewardedCard,
+                   "/AdCard/Cover/Skip/Caption",
+                   "/AdCard/Cover/Card",
+                   {"/AdCard/Cover/Skip"},
+                   {}});
   rooms.push_back({"ChooseGame", Nothing, "/BoostersPanel/Title", "/BoostersPanel", {}, {}});
   for (const char* use : {"/BoostersPanel/ExpUse", "/BoostersPanel/AllUse"}) {
     rooms.push_back({"ChooseGame", Nothing, use, use, {}, {}});
@@ -281,6 +371,25 @@ std::vector<Room> Rooms() {
                      {"/HintPanel/Reward"},
                      {}});
   }
+
+  // The main menu's card of the day: its heading, done or not, and each entry's line.
+  rooms.push_back({"MainMenu",
+                   Nothing,
+                   "/Today/Heading",
+                   "/Today",
+                   {},
+                   Rows({TextId::kToday, TextId::kTodayAllDone})});
+  for (std::size_t skill = 0; skill < kSkillNames.size(); ++skill) {
+    const std::string entry = "/Today/" + std::string(kSkillNames[skill]);
+    rooms.push_back({"MainMenu", Nothing, entry + "/Skill", entry, {}, TodayEntryLines(skill)});
+  }
+
+  // The main menu's language hint beside its button: a language's own name, in its own words.
+  rooms.push_back({"MainMenu", Nothing, "/LanguageHint", "", {"/Language"}, LanguagesOwnNames});
+
+  // The main menu's moment of a new level.
+  rooms.push_back(
+      {"MainMenu", Nothing, "/LevelMoment/Lines", "/LevelMoment", {}, LevelMomentLines});
 
   // The statistics screen's way to the progress screen.
   rooms.push_back({"Statistics", Nothing, "/Progress", "/Progress", {}, {}});
@@ -347,6 +456,17 @@ std::vector<Room> Rooms() {
     if (std::string_view(panel.screen) != "Speed_1") {
       rooms.push_back({panel.screen, shown, "/ResultPanel/Value1Unit", "/ResultPanel", {}, {}});
     }
+    for (const char* line : {"/ResultPanel/Moments/Line1", "/ResultPanel/Moments/Line2"}) {
+      rooms.push_back({panel.screen, shown, line, "/ResultPanel", {}, ResultMomentTexts});
+    }
+    if (std::string_view(panel.screen) == "Reaction_1") {
+      rooms.push_back({panel.screen,
+                       shown,
+                       "/ResultPanel/AnticipationNote",
+                       "/ResultPanel",
+                       {},
+                       AnticipationNotes});
+    }
   }
 
   // The speed screens' hints.
@@ -387,6 +507,8 @@ TEST(TextRoom, EveryTextOfOursFitsTheRoomItIsDrawnIn) {
       std::ostringstream messages;
       Session session({}, messages);
       Engine& engine = session.game().engine();
+      // The keys of a first start, which the main menu would write over the language otherwise.
+      WriteFirstRunDefaults(engine.store());
       const TestLanguage shown(engine.store(), language);
       engine.SetPointing(pointing);
       // A regime with a long history, for the progress screen.

@@ -3,7 +3,8 @@
 # with_xvfb.sh). A first run: screenshots of the menu in both languages, the chooser,
 # Reaction_1 during an attempt and its result panel, with Play and the panel's Menu clicked
 # through X. A second run on the same data folder: the language and the records are kept,
-# and Escape pressed through X goes back.
+# and Escape pressed through X goes back. A third, on a data folder of its own and a locale set
+# to English: screenshots of the moments that say "well done" and of the boosters explained.
 # Usage: window_test.sh SHARIK SCREENSHOT_CHECK SCRIPTS_DIR OUTPUT_DIR
 set -euo pipefail
 sharik=$1
@@ -49,13 +50,13 @@ finish_game() {  # finish_game OUTPUT
 }
 
 # First run. The field fills the 1280 x 720 window: 72 pixels a world unit, the origin at
-# (640, 360). Play is at (-3, 0.6).
+# (640, 360). Play is at (-3.4, 0.6).
 run_game first_run.sim first.out
 wait_for menu-en.png
-xdotool mousemove --window "$(window_id)" 424 317 click 1
-# The result panel's Menu button, at (-2.5, -3).
+xdotool mousemove --window "$(window_id)" 395 317 click 1
+# The result panel's Menu button, at (-2.5, -3.6).
 wait_for result.png
-xdotool mousemove --window "$(window_id)" 460 576 click 1
+xdotool mousemove --window "$(window_id)" 460 619 click 1
 finish_game first.out
 
 # Second run, on the same data folder: Escape on the chooser goes back to the menu.
@@ -63,6 +64,14 @@ run_game second_run.sim second.out
 wait_for chooser-again.png
 xdotool mousemove --window "$(window_id)" 640 360 key Escape
 finish_game second.out
+
+# Third run: the moments, with ads that fill (the boosters' video), on a locale of English.
+XDG_PICTURES_DIR="$out/pictures" LANGUAGE=en_US LANG=en_US.UTF-8 LC_ALL= LC_MESSAGES= \
+  "$sharik" --window 1280x720 --data-dir "$out/moments-data" --script "$scripts/moments.sim" \
+  >moments.out 2>&1 &
+game=$!
+pids+=($game)
+finish_game moments.out
 
 records_first=$(grep -E '^(float|int|missing)' first.out || true)
 records_second=$(grep -E '^(float|int|missing)' second.out || true)
@@ -75,8 +84,8 @@ if [ "$records_first" != "$records_second" ]; then
   failed=1
 fi
 
-# The balls of the main menu, at (-4.2, 2.1), (-3, 2.1) and (-1.8, 2.1); the Play button's edge.
-balls=(pixel 338 209 255 0 0 pixel 424 209 255 242 0 pixel 510 209 0 206 255
+# The balls of the main menu, at (-4.6, 2.1), (-3.4, 2.1) and (-2.2, 2.1); the Play button's edge.
+balls=(pixel 309 209 255 0 0 pixel 395 209 255 242 0 pixel 482 209 0 206 255
   pixel 254 317 60 100 170)
 "$check" menu-ru.png not-blank "${balls[@]}" || failed=1
 "$check" menu-en.png not-blank "${balls[@]}" differs menu-ru.png || failed=1
@@ -87,8 +96,19 @@ balls=(pixel 338 209 255 0 0 pixel 424 209 255 242 0 pixel 510 209 0 206 255
 "$check" reaction-attempt.png not-blank pixel 640 338 255 242 0 pixel 560 338 255 242 0 || failed=1
 # The result panel covers the ball's place (the panel's colour over the backdrop), and its Menu
 # button stands in front of it.
-"$check" result.png not-blank pixel 640 338 44 56 88 2 pixel 338 576 60 100 170 \
+"$check" result.png not-blank pixel 640 338 44 56 88 2 pixel 338 619 60 100 170 \
   differs reaction-attempt.png || failed=1
+
+# The moments: the hint beside the language button, the level's box under the buttons and the
+# card (its inside at (-6, -3.95)), the result panel over the field, the boosters panel (at
+# (-5, -3)), the ad card's light card (at (0, 2.9)).
+"$check" moments-hint.png not-blank differs menu-ru.png || failed=1
+"$check" moments-level.png not-blank pixel 208 644 44 56 88 2 differs moments-hint.png || failed=1
+"$check" moments-panel.png not-blank pixel 640 338 44 56 88 2 || failed=1
+"$check" moments-boosters.png not-blank pixel 280 576 44 56 88 2 || failed=1
+"$check" moments-ad-skip.png not-blank pixel 640 151 238 241 247 differs moments-boosters.png ||
+  failed=1
+"$check" moments-skipped.png not-blank differs moments-boosters.png || failed=1
 
 # The result's picture, shared in English and in Russian: two files in the pictures folder, each
 # the picture's size with the game's three balls, its panel and its backdrop, the panel saying

@@ -96,6 +96,7 @@ constexpr OtherMeaning kOtherMeanings[] = {
     {"points", "speed/speed_points_controller.h", "the speed points' class-wide total"},
     {"points", "texts/english.cpp", "the English noun of the speed trainings' points"},
     {"click", "script/script.cpp", "the runner's command"},
+    {"streak", "script/queries.cpp", "the runner's query of the streak's days"},
     {"click", "web/page/boot.js", "the browser's event"},
     {"click", "web/speech.js", "the browser's event"},
 };

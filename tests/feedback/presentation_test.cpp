@@ -111,6 +111,9 @@ const KindCase kKinds[] = {
      "frame disc disc disc disc disc disc disc disc disc disc", "frame", true, 0},
     {Cue::Kind::kLevelUp, "levelup", true, 1.6,
      "frame disc disc disc disc disc disc disc disc disc disc", "frame", true, 0},
+    {Cue::Kind::kAchievement, "achievement", true, 1.8, "frame ring", "frame", true, 0},
+    {Cue::Kind::kStreak, "streak", true, 1.8,
+     "frame disc disc disc disc disc disc disc disc disc disc", "frame", true, 0},
     {Cue::Kind::kAnticipation, "anticipation", false, kInfinity, "text", "text", false, 0},
     {Cue::Kind::kTick, "tick", true, 0.0, "", "", false, 0},
     {Cue::Kind::kGo, "go", true, 0.0, "", "", false, 0},
@@ -250,6 +253,8 @@ TEST(Presentation, ARecordsAndANewLevelsRowsStayInsideThePanel) {
       {Cue::Kind::kRecord, {4.3f, 0.4f, -1.0f}, {8.0f, 0.525f}, 0.6f},
       {Cue::Kind::kRecord, {4.3f, 3.9f, -1.0f}, {8.0f, 0.525f}, 0.6f},  // by the panel's top
       {Cue::Kind::kLevelUp, {0.5f, -1.8f, -1.0f}, {5.5f, 0.26f}, 0.6f},
+      {Cue::Kind::kAchievement, {0.0f, -2.4f, -1.0f}, {8.0f, 0.45f}, 0.6f},
+      {Cue::Kind::kStreak, {0.0f, -2.85f, -1.0f}, {8.0f, 0.45f}, 0.6f},
   };
   constexpr Point2 kPanel{11.0f, 8.6f};
   for (const Row& row : rows) {

@@ -68,9 +68,10 @@ if [ "$status" -ne 0 ]; then
   cat game.out
 fi
 
-# The main menu with its three balls and the Play button's edge, in Russian at first.
-"$check" first-frame.png not-blank size 1280 720 pixel 338 209 255 0 0 pixel 424 209 255 242 0 \
-  pixel 510 209 0 206 255 pixel 254 317 60 100 170 || failed=1
+# The main menu with its three balls, at (-4.6, 2.1), (-3.4, 2.1) and (-2.2, 2.1), and the Play
+# button's edge, in Russian at first.
+"$check" first-frame.png not-blank size 1280 720 pixel 309 209 255 0 0 pixel 395 209 255 242 0 \
+  pixel 482 209 0 206 255 pixel 254 317 60 100 170 || failed=1
 store=$out/home/.local/share/sharik/prefs.sqlite3
 [ -s "$store" ] || fail "the player's data is not in the XDG data folder: no $store"
 

@@ -44,17 +44,19 @@ struct Diary {
   }
 };
 
-TEST(DailyCardTest, AFreshHistoryGetsTheDatesSetOfTheOpenRegimes) {
+TEST(DailyCardTest, AFreshHistoryGetsEachSkillsFirstRegimeAsNew) {
   Diary diary;
   const DailyCard card = diary.Card(kFirstDay);
   for (const DailyCard::Entry& entry : card.entries) {
     EXPECT_LE(FindRegime(entry.screen)->number, 4) << entry.screen;
     EXPECT_FALSE(entry.done);
+    EXPECT_EQ(entry.reason, ChoiceReason::kNew) << entry.screen;
   }
+  EXPECT_FALSE(card.today_done);
   EXPECT_EQ(diary.Screens(kFirstDay),
-            (std::vector<std::string>{"Reaction_3", "Speed_1", "Attention_4"}));
+            (std::vector<std::string>{"Reaction_1", "Speed_1", "Attention_1"}));
   EXPECT_EQ(diary.Screens(kFirstDay + 1),
-            (std::vector<std::string>{"Reaction_2", "Speed_4", "Attention_4"}));
+            (std::vector<std::string>{"Reaction_1", "Speed_1", "Attention_1"}));
   EXPECT_EQ(card.current_streak, 0);
   EXPECT_EQ(card.best_streak, 0);
 }
@@ -74,6 +76,10 @@ TEST(DailyCardTest, TheWorstTrendElseTheLongestUnplayedOfTheOfferedRegimes) {
   diary.Add("Reaction_4", kFirstDay - 1);
   EXPECT_EQ(diary.Screens(kFirstDay),
             (std::vector<std::string>{"Reaction_3", "Speed_4", "Attention_2"}));
+  const DailyCard reasons = diary.Card(kFirstDay);
+  EXPECT_EQ(reasons.entries[0].reason, ChoiceReason::kNotPlayedLately);
+  EXPECT_EQ(reasons.entries[1].reason, ChoiceReason::kSlipping);
+  EXPECT_EQ(reasons.entries[2].reason, ChoiceReason::kSlipping);
   // With the special regimes offered, never-played ones come before Reaction_3.
   const std::vector<std::string> all = diary.Screens(kFirstDay, All);
   EXPECT_GE(FindRegime(all[0])->number, 5) << all[0];
@@ -190,7 +196,7 @@ TEST(DailyCardTest, ASpecialRegimeFinishedWhileOfferedStaysTickedAfterTheOfferEn
   EXPECT_EQ(diary.Screens(today),
             (std::vector<std::string>{"Reaction_3", "Speed_1", "Attention_4"}));
   EXPECT_EQ(diary.Screens(today, All),
-            (std::vector<std::string>{"Reaction_6", "Speed_5", "Attention_6"}));
+            (std::vector<std::string>{"Reaction_5", "Speed_5", "Attention_5"}));
   // Speed_5 is finished, which used the pass up: regimes 1 to 4 are offered again.
   diary.Add("Speed_5", today);
   const DailyCard card = diary.Card(today);
@@ -198,11 +204,13 @@ TEST(DailyCardTest, ASpecialRegimeFinishedWhileOfferedStaysTickedAfterTheOfferEn
   EXPECT_TRUE(card.entries[1].done);
   EXPECT_EQ(card.entries[0].screen, "Reaction_3");
   EXPECT_FALSE(card.entries[0].done);
+  EXPECT_FALSE(card.today_done);
   // Once the other two are finished, today's streak is the one tomorrow counts.
   diary.Add("Reaction_3", today, 0.3f, 13);
   diary.Add("Attention_4", today, 0.3f, 14);
   const DailyCard done = diary.Card(today);
   for (const DailyCard::Entry& entry : done.entries) EXPECT_TRUE(entry.done) << entry.screen;
+  EXPECT_TRUE(done.today_done);
   EXPECT_EQ(done.current_streak, 2);
   EXPECT_EQ(diary.Card(today + 1).current_streak, done.current_streak);
 }
@@ -220,10 +228,13 @@ TEST(DailyCardTest, RowsAfterTodayAndOutOfOrderRows) {
   EXPECT_EQ(later.current_streak, card.current_streak);
   EXPECT_EQ(later.best_streak, card.best_streak);
   for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(later.entries[i].screen, card.entries[i].screen);
-  // Rows added out of their times' order count by their times.
+  // Rows of the regimes added in another interleaving count the same: each regime's rows in
+  // the order they were added (one dated before a row of its regime added ahead of it is late,
+  // which the next test looks at).
   Diary shuffled;
   std::vector<HistoryRow> rows = diary.rows;
-  std::reverse(rows.begin(), rows.end());
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const HistoryRow& a, const HistoryRow& b) { return a.screen > b.screen; });
   shuffled.history.Replace(rows);
   const DailyCard same = shuffled.Card(today);
   EXPECT_EQ(same.current_streak, card.current_streak);

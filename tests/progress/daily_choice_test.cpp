@@ -1,5 +1,6 @@
 // The day's choice of one regime of a skill: the one that slips most, else the one not played
-// for longest, ties told apart by the date's hash, the same on every device.
+// for longest (of those never played, the lowest number), other ties told apart by the date's
+// hash, the same on every device; and why it was chosen.
 
 #include "progress/daily_choice.h"
 
@@ -82,29 +83,34 @@ TEST(DailyChoiceTest, WorstSlipElseLongestUnplayedElseTheDatesHash) {
         {"Speed_2", std::nullopt, day - 5},
         {"Speed_3", std::nullopt, day - 1}},
        "Speed_2"},
-      // Four never played: the smallest hash of the date and the screen, which changes with
-      // the date.
-      {"ties on 2024-03-01",
+      // Four never played: the lowest number first, whatever the date and the order.
+      {"never played, on 2024-03-01",
        "2024-03-01",
-       {{"Reaction_1", std::nullopt, std::nullopt},
-        {"Reaction_2", std::nullopt, std::nullopt},
-        {"Reaction_3", std::nullopt, std::nullopt},
-        {"Reaction_4", std::nullopt, std::nullopt}},
-       "Reaction_3"},
-      {"ties on 2024-03-02",
+       {{"Reaction_1", std::nullopt, std::nullopt, 1},
+        {"Reaction_2", std::nullopt, std::nullopt, 2},
+        {"Reaction_3", std::nullopt, std::nullopt, 3},
+        {"Reaction_4", std::nullopt, std::nullopt, 4}},
+       "Reaction_1"},
+      {"never played, on 2024-03-02",
        "2024-03-02",
-       {{"Reaction_1", std::nullopt, std::nullopt},
-        {"Reaction_2", std::nullopt, std::nullopt},
-        {"Reaction_3", std::nullopt, std::nullopt},
-        {"Reaction_4", std::nullopt, std::nullopt}},
-       "Reaction_2"},
-      {"ties on 2024-03-03, in another order",
+       {{"Reaction_1", std::nullopt, std::nullopt, 1},
+        {"Reaction_2", std::nullopt, std::nullopt, 2},
+        {"Reaction_3", std::nullopt, std::nullopt, 3},
+        {"Reaction_4", std::nullopt, std::nullopt, 4}},
+       "Reaction_1"},
+      {"never played, on 2024-03-03, in another order",
        "2024-03-03",
-       {{"Reaction_4", std::nullopt, std::nullopt},
-        {"Reaction_3", std::nullopt, std::nullopt},
-        {"Reaction_2", std::nullopt, std::nullopt},
-        {"Reaction_1", std::nullopt, std::nullopt}},
-       "Reaction_4"},
+       {{"Reaction_4", std::nullopt, std::nullopt, 4},
+        {"Reaction_3", std::nullopt, std::nullopt, 3},
+        {"Reaction_2", std::nullopt, std::nullopt, 2},
+        {"Reaction_1", std::nullopt, std::nullopt, 1}},
+       "Reaction_1"},
+      {"never played, the first of them not offered",
+       "2024-03-01",
+       {{"Speed_2", std::nullopt, day - 1, 2},
+        {"Speed_4", std::nullopt, std::nullopt, 4},
+        {"Speed_3", std::nullopt, std::nullopt, 3}},
+       "Speed_3"},
       {"played the same day: the hash",
        "2024-03-02",
        {{"Reaction_1", std::nullopt, day - 3}, {"Reaction_4", std::nullopt, day - 3}},
@@ -118,6 +124,13 @@ TEST(DailyChoiceTest, WorstSlipElseLongestUnplayedElseTheDatesHash) {
   for (const Case& c : cases) {
     EXPECT_EQ(ChooseForDay(c.candidates, Day(c.date)), c.chosen) << c.what;
   }
+}
+
+TEST(DailyChoiceTest, TheReasonIsTheChoicesOwn) {
+  const std::int64_t day = Day("2024-03-01");
+  EXPECT_EQ(ReasonOf({"Reaction_2", 0.05, day - 1, 2}), ChoiceReason::kSlipping);
+  EXPECT_EQ(ReasonOf({"Reaction_2", std::nullopt, day - 1, 2}), ChoiceReason::kNotPlayedLately);
+  EXPECT_EQ(ReasonOf({"Reaction_2", std::nullopt, std::nullopt, 2}), ChoiceReason::kNew);
 }
 
 }  // namespace

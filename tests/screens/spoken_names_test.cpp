@@ -7,11 +7,13 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sim/session.h"
 #include "storage/store.h"
 #include "tests/support/pseudo_language.h"
+#include "tests/support/scripted_game.h"
 
 namespace {
 
@@ -168,6 +170,23 @@ TEST(SpokenNames, TitlesAndNamesInThePlayersLanguage) {
   EXPECT_EQ(ButtonName(store, *engine.FindPath("/Switch_sound")), "Sound: off");
   EXPECT_EQ(ButtonName(store, *engine.FindPath("/Switch_reduced_motion")), "Reduced motion: off");
   EXPECT_EQ(ButtonName(store, *engine.FindPath("/Switch_vibration")), "Vibration: on");
+}
+
+// A rewarded video's Skip is named by what it does and by the words beside it: that it gives up
+// the reward.
+TEST(SpokenNames, ARewardedVideosSkipSaysItGivesUpTheReward) {
+  for (const auto& [lang, name] : {std::pair{"ru", "Пропустить рекламу — Без награды"},
+                                   std::pair{"en", "Skip the ad — No reward"}}) {
+    ScriptedGame game;
+    ASSERT_TRUE(game.Run(std::string("load MainMenu\nframe\nstore set Lang string \"") + lang +
+                         "\"\nload ChooseGame\nframe 3\ncall BoostersPanelOpener "
+                         "OpenBoostersPanel\nclick WathVideo._showAdButton\nframe\n"))
+        << game.Said();
+    const Object* skip = game.engine().FindPath("/AdCard/Cover/Skip");
+    ASSERT_NE(skip, nullptr);
+    ASSERT_TRUE(skip->shown());
+    EXPECT_EQ(ButtonName(game.engine().store(), *skip), name);
+  }
 }
 
 }  // namespace
