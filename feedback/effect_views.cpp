@@ -30,12 +30,14 @@ Colour Faded(Colour colour, float alpha) {
 Point2 At(const Cue& cue) { return {cue.at.x, cue.at.y}; }
 float Radius(const Cue& cue) { return cue.size.x * 0.5f; }
 
-// A floater rises (by `rise`) and fades in its last half; held still, it only fades.
+// A floater starts `from` its ball's centre (on the screen), rises (by `rise`) and fades in its
+// last half; held still, it only fades.
 void Floater(const EffectMoment& moment, const Colour& colour, Point2 from,
              std::vector<EffectView>* views, float rise = 0.8f, float height = 0.5f) {
   EffectView text;
   text.shape = EffectView::Shape::kText;
-  text.centre = {from.x, from.y + (moment.still ? 0.0f : rise * moment.done)};
+  text.centre = At(moment.cue);
+  text.lift = {from.x, from.y + (moment.still ? 0.0f : rise * moment.done)};
   text.text_height = height;
   text.text = moment.cue.text;
   text.colour = Faded(colour, moment.done < 0.5f ? 1.0f : 2.0f * (1.0f - moment.done));
@@ -79,21 +81,18 @@ void PenaltyViews(const EffectMoment& moment, std::vector<EffectView>* views) {
     flash.colour = Faded(kWhite, 0.9f * (1.0f - flash_done));
     views->push_back(std::move(flash));
   }
-  Floater(moment, kFloaterRed, {at.x, at.y + radius + 0.55f}, views);
+  Floater(moment, kFloaterRed, {0.0f, radius + 0.55f}, views);
 }
 
 void PointsViews(const EffectMoment& moment, std::vector<EffectView>* views) {
-  const Point2 at = At(moment.cue);
   const float radius = Radius(moment.cue);
   const std::string& text = moment.cue.text;
   const bool lost = !text.empty() && text[0] != '+';
-  Floater(moment, lost ? kFloaterRed : kFloaterGreen, {at.x + radius * 0.6f, at.y + radius + 0.3f},
-          views);
+  Floater(moment, lost ? kFloaterRed : kFloaterGreen, {radius * 0.6f, radius + 0.3f}, views);
 }
 
 void EarlyViews(const EffectMoment& moment, std::vector<EffectView>* views) {
-  const Point2 at = At(moment.cue);
-  Floater(moment, kEarlyAmber, {at.x, at.y + Radius(moment.cue) + 0.35f}, views);
+  Floater(moment, kEarlyAmber, {0.0f, Radius(moment.cue) + 0.35f}, views);
 }
 
 void ShakeViews(const EffectMoment& moment, std::vector<EffectView>* views) {
@@ -115,7 +114,7 @@ void ShakeViews(const EffectMoment& moment, std::vector<EffectView>* views) {
   // Its word (which ball it was not) stays just above the ring, in the gap before the next
   // row of balls, until it fades.
   if (!moment.cue.text.empty()) {
-    Floater(moment, kWhite, {at.x, at.y + radius + 0.22f}, views, 0.0f, 0.38f);
+    Floater(moment, kWhite, {0.0f, radius + 0.22f}, views, 0.0f, 0.38f);
   }
 }
 
@@ -193,7 +192,8 @@ void LevelUpViews(const EffectMoment& moment, std::vector<EffectView>* views) {
 void AnticipationViews(const EffectMoment& moment, std::vector<EffectView>* views) {
   EffectView mark;
   mark.shape = EffectView::Shape::kText;
-  mark.centre = {moment.cue.at.x - 0.1f, moment.cue.at.y};
+  mark.centre = At(moment.cue);
+  mark.lift = {-0.1f, 0.0f};
   mark.align = Align::kRight;
   mark.text_height = 0.4f;
   mark.text = "\u2248";

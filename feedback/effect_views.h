@@ -20,6 +20,9 @@ struct EffectView {
   float text_height = 0.0f;
   Align align = Align::kCentre;
   std::string text;
+  // A word stands this far from `centre` on the screen (to the right and up as the player sees
+  // it, whatever the field's turn), so that it rises above its ball in every shape.
+  Point2 lift;
   Colour colour;
   // Where it stands among the objects: as deep as the object it belongs to (its z), on the
   // screen or in the overlay; whatever is laid over that object covers the effect too.

@@ -68,8 +68,9 @@ void BuildSpeed(Object& root, const Regime& regime) {
 
   const ResultsPanel results = BuildSpeedResultsPanel(root, screen, regime.screen);
   // What to press, below the balls' rectangle.
-  SpeedHintLang& hint = Holder(root, "HintTexts").Add<SpeedHintLang>();
-  Bind(hint, "hint_text", Text(root, "Hint", {0.0f, -4.5f}, kBody, "", Align::kCentre, kMutedText));
+  SpeedHintLang& texts = Holder(root, "HintTexts").Add<SpeedHintLang>();
+  Object& hint = Text(root, "Hint", {}, kBody, "", Align::kCentre, kMutedText);
+  Bind(texts, "hint_text", hint);
 
   for (int i = 0; i < look->ordinary + look->evil; ++i) {
     const bool evil = i >= look->ordinary;
@@ -82,6 +83,11 @@ void BuildSpeed(Object& root, const Regime& regime) {
     Bind(game, "start_pos", resting_place);
     WireSpeedTraining(game, screen, left_up, right_down, results);
   }
+  const Vec3 corner = left_up.position();
+  const Vec3 opposite = right_down.position();
+  KeepSpeedLaidOut(
+      root, screen, hint,
+      ReachBetween({corner.x, corner.y}, {opposite.x, opposite.y}, look->diameter * 0.5f));
 }
 
 const RegimeScreenRegistration kRegistered{

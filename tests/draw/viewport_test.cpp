@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 struct LetterboxCase {
@@ -16,7 +18,8 @@ TEST(Viewport, FitsTheFieldAndCentresIt) {
       {1920, 1200, {0, 60, 1920, 1080}},  // taller: bars above and below
       {1000, 500, {55, 0, 889, 500}},     // wider: bars left and right, whole pixels
       {2560, 1440, {0, 0, 2560, 1440}},   // a high-density output of the same window
-      {390, 844, {0, 312, 390, 219}},     // a phone held upright
+      {390, 844, {0, 75, 390, 693}},      // a phone held upright: the field turned
+      {768, 1024, {96, 0, 576, 1024}},    // a tablet held upright: bars left and right
   };
   for (const LetterboxCase& c : cases) {
     const Viewport viewport(c.width, c.height);
@@ -25,7 +28,8 @@ TEST(Viewport, FitsTheFieldAndCentresIt) {
     EXPECT_FLOAT_EQ(viewport.field().y, c.field.y);
     EXPECT_FLOAT_EQ(viewport.field().w, c.field.w);
     EXPECT_FLOAT_EQ(viewport.field().h, c.field.h);
-    EXPECT_FLOAT_EQ(viewport.pixels_per_unit(), c.field.h / 10.0f);
+    // The field's short side holds its 10 units.
+    EXPECT_FLOAT_EQ(viewport.pixels_per_unit(), std::min(c.field.w, c.field.h) / 10.0f);
   }
 }
 

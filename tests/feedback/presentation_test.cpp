@@ -72,10 +72,12 @@ std::string ShapesOf(const std::vector<EffectView>& views) {
   return shapes;
 }
 
-// Where a shape stands and how large it is; its colour (a fading alpha) aside.
+// Where a shape stands (a word by its lift from its centre too) and how large it is; its
+// colour (a fading alpha) aside.
 bool SamePlace(const EffectView& a, const EffectView& b) {
   return a.shape == b.shape && a.centre.x == b.centre.x && a.centre.y == b.centre.y &&
-         a.radius == b.radius && a.width == b.width && a.size.x == b.size.x && a.size.y == b.size.y;
+         a.lift == b.lift && a.radius == b.radius && a.width == b.width && a.size.x == b.size.x &&
+         a.size.y == b.size.y;
 }
 
 // Whether every shape of `later` stands where a shape of `earlier` stood: nothing rose,
