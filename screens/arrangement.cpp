@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numeric>
 #include <sstream>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/text_width.h"
@@ -17,6 +18,7 @@ struct Item::Node {
   Kind kind = Kind::kFixed;
   Object* object = nullptr;  // what it places: a fixed thing, a button, a label, a frame's box
   Point2 size;               // fixed: its size; space: its length (x); a label's given width (x)
+  bool own_size = false;     // a fixed thing's or a button's: the size it was made with
   bool measured = false;     // a label measured from its text
   std::vector<Item> items;   // a group's; a frame's one
   float gap = 0.0f;
@@ -27,6 +29,7 @@ struct Item::Node {
   Stand justify = Stand::kMiddle;
   float grow = 0.0f;
   float least = 0.0f;
+  float least_high = 0.0f;
 };
 
 using Node = Item::Node;
@@ -42,8 +45,9 @@ Item& Item::Grow(float share) {
   return *this;
 }
 
-Item& Item::AtLeast(float width) {
+Item& Item::AtLeast(float width, float height) {
   node_->least = width;
+  node_->least_high = height;
   return *this;
 }
 
@@ -71,7 +75,11 @@ Item Group(Kind kind, std::vector<Item> items, float gap) {
 
 }  // namespace
 
-Item Fixed(Object& object) { return Fixed(object, object.size()); }
+Item Fixed(Object& object) {
+  Item item = Fixed(object, object.size());
+  const_cast<Node&>(item.node()).own_size = true;
+  return item;
+}
 
 Item Fixed(Object& object, Point2 size) {
   Item item = Make(Kind::kFixed, &object);
@@ -81,13 +89,18 @@ Item Fixed(Object& object, Point2 size) {
 
 Item Fitted(Object& button) {
   Item item = Make(Kind::kFittedButton, &button);
-  const_cast<Node&>(item.node()).size = button.size();
+  auto& node = const_cast<Node&>(item.node());
+  node.size = button.size();
+  node.own_size = true;
   return item;
 }
 
 Item Words(Object& label) {
   Item item = Make(Kind::kWords, &label);
-  const_cast<Node&>(item.node()).measured = true;
+  auto& node = const_cast<Node&>(item.node());
+  node.measured = true;
+  // Its room is the whole width that a column gives it: a text that changes later has it.
+  node.stand = Stand::kFill;
   return item;
 }
 
@@ -271,10 +284,18 @@ bool Squeezes(const Node& node) {
   return node.kind == Kind::kWords || node.kind == Kind::kFittedButton;
 }
 
+// A row with an item that grows takes the whole width of its room.
+bool Stretches(const Node& node) {
+  return node.stand == Stand::kFill ||
+         (node.kind == Kind::kRow &&
+          std::any_of(node.items.begin(), node.items.end(),
+                      [](const Item& item) { return item.node().grow > 0.0f; }));
+}
+
 // How wide an item is across a column `room` wide: what a text may squeeze into, at most.
 float Across(const Node& node, float room) {
   const float least = Squeezes(node) ? std::min(MinWidth(node), room) : MinWidth(node);
-  if (node.stand == Stand::kFill) return std::max(room, least);
+  if (Stretches(node)) return std::max(room, least);
   return std::max(std::min(NaturalWidth(node), room), least);
 }
 
@@ -282,18 +303,28 @@ float Across(const Node& node, float room) {
 // share of what they can give) when they are too wide together, or else what is left over
 // given to those that grow, by their shares.
 // Where even their least widths are too wide, those that `squeeze` share what is missing, by
-// their widths, and their texts are drawn smaller.
+// their widths, and their texts are drawn smaller. Those that `wrap` (labels) narrow first,
+// the others (buttons) only when the labels are at their least.
 std::vector<float> Shared(const std::vector<float>& natural, const std::vector<float>& least,
                           const std::vector<float>& grow, const std::vector<bool>& squeeze,
-                          float free) {
+                          const std::vector<bool>& wrap, float free) {
   std::vector<float> widths = natural;
   const float over = Sum(natural) - free;
   if (over > 0.0f) {
-    const float give = Sum(natural) - Sum(least);
-    const float share = give > 0.0f ? std::min(over / give, 1.0f) : 0.0f;
+    float left_over = over;
+    for (const bool labels : {true, false}) {
+      float give = 0.0f;
+      for (std::size_t i = 0; i < widths.size(); ++i) {
+        if (wrap[i] == labels) give += widths[i] - least[i];
+      }
+      const float share = give > 0.0f ? std::min(left_over / give, 1.0f) : 0.0f;
+      for (std::size_t i = 0; i < widths.size(); ++i) {
+        if (wrap[i] == labels) widths[i] -= (widths[i] - least[i]) * share;
+      }
+      left_over -= give * share;
+    }
     float squeezed = 0.0f;
     for (std::size_t i = 0; i < widths.size(); ++i) {
-      widths[i] = natural[i] - (natural[i] - least[i]) * share;
       if (squeeze[i]) squeezed += widths[i];
     }
     const float still = Sum(widths) - free;
@@ -313,7 +344,7 @@ std::vector<float> Shared(const std::vector<float>& natural, const std::vector<f
 // The widths of a row's items in `room`; a space counts its length.
 std::vector<float> RowWidths(const std::vector<Item>& items, float gap, float room) {
   std::vector<float> natural, least, grow;
-  std::vector<bool> squeeze;
+  std::vector<bool> squeeze, wrap;
   for (const Item& item : items) {
     const Node& each = item.node();
     const bool space = each.kind == Kind::kSpace;
@@ -321,15 +352,17 @@ std::vector<float> RowWidths(const std::vector<Item>& items, float gap, float ro
     least.push_back(space ? each.size.x : MinWidth(each));
     grow.push_back(each.grow);
     squeeze.push_back(Squeezes(each));
+    wrap.push_back(each.kind == Kind::kWords && each.measured);
   }
-  return Shared(natural, least, grow, squeeze, room - Gaps(items.size(), gap));
+  return Shared(natural, least, grow, squeeze, wrap, room - Gaps(items.size(), gap));
 }
 
 // The widths of a grid's columns in `room`.
 std::vector<float> ColumnWidths(const Node& grid, float room) {
   const std::vector<float> natural = GridColumns(grid, false);
-  return Shared(natural, GridColumns(grid, true), std::vector<float>(natural.size(), 0.0f),
-                std::vector<bool>(natural.size(), false), room - Gaps(natural.size(), grid.gaps.x));
+  const std::vector<bool> none(natural.size(), false);
+  return Shared(natural, GridColumns(grid, true), std::vector<float>(natural.size(), 0.0f), none,
+                none, room - Gaps(natural.size(), grid.gaps.x));
 }
 
 // The rows' heights of a grid whose columns are `columns` wide.
@@ -351,7 +384,13 @@ std::size_t LinesAt(const Label& label, float width) {
   return std::max<std::size_t>(LabelLines(wrapped).size(), 1);
 }
 
+float OwnHeightAt(const Node& node, float width);
+
 float HeightAt(const Node& node, float width) {
+  return std::max(OwnHeightAt(node, width), node.least_high);
+}
+
+float OwnHeightAt(const Node& node, float width) {
   switch (node.kind) {
     case Kind::kFixed:
     case Kind::kFittedButton:
@@ -609,6 +648,20 @@ struct Carried {
   Point2 size;
 };
 
+// The sizes that the objects were made with, upright on the screen: the first seen of each
+// (before a layout places it, its size is the one it was made with), given to the items that
+// take their object's own size. Once placed, an object's size in the world is swapped under
+// the turn.
+using MadeSizes = std::unordered_map<const Object*, Point2>;
+
+void GiveMadeSizes(const Node& node, MadeSizes* made) {
+  if (node.own_size && node.object) {
+    const_cast<Node&>(node).size =
+        made->try_emplace(node.object, node.object->size()).first->second;
+  }
+  for (const Item& item : node.items) GiveMadeSizes(item.node(), made);
+}
+
 void CollectLeaves(const Node& node, std::vector<Object*>* objects) {
   if (node.object) objects->push_back(node.object);
   for (const Item& item : node.items) CollectLeaves(item.node(), objects);
@@ -644,6 +697,7 @@ class KeptScreenLayout : public KeptLayout {
 
   void LayOut(const View& view) override {
     const std::vector<Area> areas = arrange_(Screen(view));
+    for (const Area& area : areas) GiveMadeSizes(area.item.node(), &made_);
     if (first_) {
       // What the items hold, as it was made, before anything moves.
       const std::vector<Object*> leaves = Leaves(areas);
@@ -685,6 +739,7 @@ class KeptScreenLayout : public KeptLayout {
   Engine& engine_;
   Arrangement arrange_;
   bool first_ = true;
+  MadeSizes made_;
   std::unordered_set<const Object*> items_;
   std::vector<Carried> carried_;
   std::vector<Watched> watched_;

@@ -130,7 +130,9 @@ void OnClick(Object& button, Component& target, std::string_view operation, Arg 
 // edges too, left alone by the engine's anchoring. An object under a placed one that is no item
 // of the layout itself goes with it: it keeps the place beside the placed one's middle that it
 // was made with, upright (a card's mark on its button; make it an item when its holder changes
-// its size). A layout's every arrangement must place the same objects.
+// its size). A layout's every arrangement must place the same objects. An arrangement reads
+// no size of an object that a layout places (it is the world's, swapped under the turn): the
+// items take the sizes their objects were made with; the corner buttons' it may read.
 
 // How an item stands across the row or column it is in (a column's left to right, a row's top
 // to bottom): at its start, in its middle, at its end, or stretched across (kFill). And, for a
@@ -152,10 +154,11 @@ class Item {
   Item& Fill() { return Standing(Stand::kFill); }
   Item& Standing(Stand stand);
   // Takes `share` of the room left over along its row or column, beside the others that grow
-  // (a caption that pushes its switch to the row's end; a space between two groups).
+  // (a caption that pushes its switch to the row's end; a space between two groups). A row
+  // with an item that grows takes the whole width of its room.
   Item& Grow(float share = 1.0f);
-  // At least this wide.
-  Item& AtLeast(float width);
+  // At least this wide, and this high.
+  Item& AtLeast(float width, float height = 0.0f);
   // A row or column: where its items stand along it when they leave room to spare (in the
   // middle unless it says another).
   Item& Justify(Stand stand);
@@ -175,7 +178,8 @@ Item Fixed(Object& object, Point2 size);
 Item Fitted(Object& button);
 // A label: its lines at its height, as wide as its widest. In a narrower room its lines wrap at
 // blanks (Label::wrap); only a word too wide for the room on its own makes it smaller. Laid out
-// again when its text changes.
+// again when its text changes. In a column or an area it takes the whole width for its room,
+// its text standing by its alignment (Standing(kMiddle) and the like make its box its text's).
 Item Words(Object& label);
 // A label of a text that changes as the game goes (a count, a time): `width` wide whatever it
 // says, so that nothing moves as it changes, and as high as its lines (a line, unless it breaks

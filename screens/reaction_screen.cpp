@@ -133,7 +133,9 @@ void KeepReactionLaidOut(Object& root, const ReactionScreen& screen, const Reach
     AddCountdownAreas(&areas, rooms, *screen.countdown_number, *screen.countdown_label);
     const std::vector<Item> cells = AttemptCells(screen);
     if (on.upright()) {
-      areas.push_back({Words(*screen.hint), rooms.beside_menu});
+      // Beside the Menu, and on down towards the reach when it takes more lines.
+      areas.push_back(
+          {Words(*screen.hint).AtLeast(0.0f, kFingerHigh), rooms.down_beside_menu, Stand::kStart});
       const ScreenRect below = rooms.below;
       if (screen.jumping_ball) {
         areas.push_back(

@@ -20,6 +20,7 @@ using namespace layout;
 namespace {
 
 constexpr float kCountdownNumber = 2.6f;
+constexpr Point2 kCountdownNumberSize{2.0f, kCountdownNumber * 1.25f};
 
 }  // namespace
 
@@ -81,8 +82,8 @@ void CountCompletedTraining(Object& root, Object& panel, TrainedSkill skill,
 }
 
 Object& AddCountdownNumber(Object& root, Object& countdown_label) {
-  Object& number = Text(root, "CountdownNumber", {0.0f, 0.3f}, kCountdownNumber);
-  number.SetSize({2.0f, kCountdownNumber * 1.25f});
+  Object& number = Text(root, "CountdownNumber", {}, kCountdownNumber);
+  number.SetSize(kCountdownNumberSize);
   CountdownNumber& shows = Holder(root, "CountdownSeconds").Add<CountdownNumber>();
   Bind(shows, "countdown", countdown_label);
   Bind(shows, "number_text", number);
@@ -123,6 +124,7 @@ TrainingRooms RoomsAround(const Screen& screen, const Object& menu, const Reach&
   const float beside = box.right + kItemGap;
   rooms.beside_menu = {beside, box.bottom, right, box.top};
   rooms.centred_by_menu = {beside, box.bottom, right - (beside - left), box.top};
+  rooms.down_beside_menu = {beside, rooms.reach.top + kTextMargin, right, box.top};
   rooms.below = {left, bottom, right, rooms.reach.bottom - kTextMargin};
   rooms.right = {rooms.reach.right + kTextMargin, bottom, safe.right, box.bottom - kTextMargin};
   return rooms;
@@ -131,7 +133,7 @@ TrainingRooms RoomsAround(const Screen& screen, const Object& menu, const Reach&
 void AddCountdownAreas(std::vector<Area>* areas, const TrainingRooms& rooms, Object& number,
                        Object& label) {
   const Point2 middle = rooms.reach.centre();
-  const Point2 size = number.size();
+  const Point2 size = kCountdownNumberSize;
   const ScreenRect at{middle.x - size.x * 0.5f, middle.y - size.y * 0.5f, middle.x + size.x * 0.5f,
                       middle.y + size.y * 0.5f};
   areas->push_back({Fixed(number), at});

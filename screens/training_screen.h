@@ -66,6 +66,8 @@ struct TrainingRooms {
   // stands in the screen's middle.
   ScreenRect beside_menu;
   ScreenRect centred_by_menu;
+  // Beside the Menu, from its top down to the reach.
+  ScreenRect down_beside_menu;
   // Under the reach, the whole width, down to the bottom.
   ScreenRect below;
   // Right of the reach, under the Menu's band, down to the bottom, out to the safe area's edge:

@@ -49,10 +49,10 @@ finish_game() {  # finish_game OUTPUT
 }
 
 # First run. The field fills the 1280 x 720 window: 72 pixels a world unit, the origin at
-# (640, 360). Play is at (-3, 0.6).
+# (640, 360). Play is at (-3, 0.49), where the menu's layout puts it.
 run_game first_run.sim first.out
 wait_for menu-en.png
-xdotool mousemove --window "$(window_id)" 424 317 click 1
+xdotool mousemove --window "$(window_id)" 424 325 click 1
 # The result panel's Menu button, at (-2.5, -3).
 wait_for result.png
 xdotool mousemove --window "$(window_id)" 460 576 click 1
@@ -75,14 +75,15 @@ if [ "$records_first" != "$records_second" ]; then
   failed=1
 fi
 
-# The balls of the main menu, at (-4.2, 2.1), (-3, 2.1) and (-1.8, 2.1); the Play button's edge.
-balls=(pixel 338 209 255 0 0 pixel 424 209 255 242 0 pixel 510 209 0 206 255
-  pixel 254 317 60 100 170)
+# The balls of the main menu, at (-4.2, 1.57), (-3, 1.57) and (-1.8, 1.57); the Play button's
+# edge.
+balls=(pixel 338 247 255 0 0 pixel 424 247 255 242 0 pixel 510 247 0 206 255
+  pixel 254 325 60 100 170)
 "$check" menu-ru.png not-blank "${balls[@]}" || failed=1
 "$check" menu-en.png not-blank "${balls[@]}" differs menu-ru.png || failed=1
 "$check" menu-again.png not-blank "${balls[@]}" differs menu-ru.png || failed=1
-# A chooser card's face.
-"$check" chooser.png not-blank pixel 120 217 42 70 118 differs menu-en.png || failed=1
+# A chooser card's face, above its name.
+"$check" chooser.png not-blank pixel 120 169 42 70 118 differs menu-en.png || failed=1
 # Reaction_1's ball, 3 units wide at (0, 0.3): yellow during an attempt.
 "$check" reaction-attempt.png not-blank pixel 640 338 255 242 0 pixel 560 338 255 242 0 || failed=1
 # The result panel covers the ball's place (the panel's colour over the backdrop), and its Menu
