@@ -94,6 +94,40 @@ TEST(Viewport, GivesTheEngineTheWholeOutputAndItsSafeAreaInWorldUnits) {
   }
 }
 
+// Taller than wide, the field is turned a quarter turn clockwise: the world's x runs down the
+// output and its y to the right; a press lands where the point is drawn; a box's sides swap;
+// the engine's view measures the output along its own sides.
+TEST(Viewport, TurnsTheFieldOnAnOutputTallerThanWide) {
+  const Viewport viewport(390, 844);  // the field 390 x 693 from y = 75, 39 pixels a unit
+  EXPECT_TRUE(viewport.turned());
+  EXPECT_FALSE(Viewport(844, 390).turned());
+  EXPECT_FALSE(Viewport(500, 500).turned());
+  const PixelPoint far_end = viewport.ToPixels({kFieldHalfWidth, 0.0f});
+  EXPECT_NEAR(far_end.x, 195.0f, 1e-3f);
+  EXPECT_NEAR(far_end.y, 75.0f + 693.0f, 0.5f);  // the field in whole pixels
+  const PixelPoint top = viewport.ToPixels({0.0f, kFieldHalfHeight});
+  EXPECT_NEAR(top.x, 390.0f, 1e-3f);
+  EXPECT_NEAR(top.y, 421.5f, 1e-3f);
+  for (const Point2 world : {Point2{-3.25f, 1.5f}, Point2{7.0f, -4.0f}}) {
+    const Point2 back = viewport.ToWorld(viewport.ToPixels(world));
+    EXPECT_NEAR(back.x, world.x, 1e-4f);
+    EXPECT_NEAR(back.y, world.y, 1e-4f);
+  }
+  const PixelRect box = viewport.ToPixels({0.0f, 0.0f}, {2.6f, 1.13f});
+  EXPECT_NEAR(box.w, 1.13f * 39.0f, 1e-3f);
+  EXPECT_NEAR(box.h, 2.6f * 39.0f, 1e-3f);
+  const View view = viewport.ToView({0.0f, 47.0f, 0.0f, 34.0f});
+  EXPECT_TRUE(view.turned);
+  EXPECT_NEAR(view.half_size.x, 5.0f, 1e-4f);
+  EXPECT_NEAR(view.half_size.y, 422.0f / 39.0f, 1e-4f);
+  EXPECT_NEAR(view.safe.top, 47.0f / 39.0f, 1e-4f);
+  EXPECT_NEAR(view.safe.bottom, 34.0f / 39.0f, 1e-4f);
+  // An output of the turned field's own shape gives the turned field's own view.
+  const View own = Viewport(720, 1280).ToView();
+  EXPECT_EQ(own.half_size.x, kFieldHalfHeight);
+  EXPECT_EQ(own.half_size.y, kFieldHalfWidth);
+}
+
 TEST(Viewport, SurvivesAnEmptyOutput) {
   const Viewport viewport(0, 0);
   EXPECT_GT(viewport.pixels_per_unit(), 0.0f);
