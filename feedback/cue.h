@@ -54,7 +54,6 @@ struct Cue {
   std::uint64_t screen = 0;
 };
 
-
 // Tells what a moment meant to the player, at `at` (its place, size and colour; null: at the
 // centre), with a floater's text, stamped with the engine's real time and screen, to whoever
 // hears the engine's cues; presentation answers, the game goes on unchanged.

@@ -183,8 +183,7 @@ float ButtonNeed(const Object& button) {
   return WidestPart(*button.label(), '\n') + 2.0f * kTextMargin;
 }
 
-float NaturalWidth(const Node& node);
-float MinWidth(const Node& node);
+float WidthOf(const Node& node, bool least);
 float HeightAt(const Node& node, float width);
 
 // A grid's columns: each as wide as its widest item, at its natural or its least width.
@@ -193,7 +192,7 @@ std::vector<float> GridColumns(const Node& grid, bool least) {
   for (std::size_t i = 0; i < grid.items.size(); ++i) {
     const Node& item = grid.items[i].node();
     float& width = widths[i % grid.columns];
-    width = std::max(width, least ? MinWidth(item) : NaturalWidth(item));
+    width = std::max(width, WidthOf(item, least));
   }
   return widths;
 }
@@ -206,77 +205,47 @@ float Sum(const std::vector<float>& values) {
   return std::accumulate(values.begin(), values.end(), 0.0f);
 }
 
-float NaturalWidth(const Node& node) {
+// An item's width where it has room (its natural one), or the least it can take (`least`):
+// its words wrapped, its button narrowed to its text.
+float WidthOf(const Node& node, bool least) {
   float width = 0.0f;
   switch (node.kind) {
     case Kind::kFixed:
       width = node.size.x;
       break;
     case Kind::kFittedButton:
-      width = std::max(node.size.x, ButtonNeed(*node.object));
+      width = least ? std::max(ButtonNeed(*node.object), node.size.y)
+                    : std::max(node.size.x, ButtonNeed(*node.object));
       break;
     case Kind::kWords:
-      width = node.measured ? WidestPart(*node.object->label(), '\n') : node.size.x;
+      width = node.measured ? WidestPart(*node.object->label(), least ? ' ' : '\n') : node.size.x;
       break;
     case Kind::kSpace:
       break;  // along a row, its length (the row counts it)
     case Kind::kRow:
       for (const Item& item : node.items) {
         const Node& each = item.node();
-        width += each.kind == Kind::kSpace ? each.size.x : NaturalWidth(each);
+        width += each.kind == Kind::kSpace ? each.size.x : WidthOf(each, least);
       }
       width += Gaps(node.items.size(), node.gap);
       break;
     case Kind::kColumn:
-      for (const Item& item : node.items) width = std::max(width, NaturalWidth(item.node()));
+      for (const Item& item : node.items) width = std::max(width, WidthOf(item.node(), least));
       break;
     case Kind::kGrid: {
-      const std::vector<float> columns = GridColumns(node, false);
+      const std::vector<float> columns = GridColumns(node, least);
       width = Sum(columns) + Gaps(columns.size(), node.gaps.x);
       break;
     }
     case Kind::kFramed:
-      width = NaturalWidth(node.items.front().node()) + 2.0f * node.padding;
+      width = WidthOf(node.items.front().node(), least) + 2.0f * node.padding;
       break;
   }
   return std::max(width, node.least);
 }
 
-float MinWidth(const Node& node) {
-  float width = 0.0f;
-  switch (node.kind) {
-    case Kind::kFixed:
-      width = node.size.x;
-      break;
-    case Kind::kFittedButton:
-      width = std::max(ButtonNeed(*node.object), node.size.y);
-      break;
-    case Kind::kWords:
-      width = node.measured ? WidestPart(*node.object->label(), ' ') : node.size.x;
-      break;
-    case Kind::kSpace:
-      break;
-    case Kind::kRow:
-      for (const Item& item : node.items) {
-        const Node& each = item.node();
-        width += each.kind == Kind::kSpace ? each.size.x : MinWidth(each);
-      }
-      width += Gaps(node.items.size(), node.gap);
-      break;
-    case Kind::kColumn:
-      for (const Item& item : node.items) width = std::max(width, MinWidth(item.node()));
-      break;
-    case Kind::kGrid: {
-      const std::vector<float> columns = GridColumns(node, true);
-      width = Sum(columns) + Gaps(columns.size(), node.gaps.x);
-      break;
-    }
-    case Kind::kFramed:
-      width = MinWidth(node.items.front().node()) + 2.0f * node.padding;
-      break;
-  }
-  return std::max(width, node.least);
-}
+float NaturalWidth(const Node& node) { return WidthOf(node, false); }
+float MinWidth(const Node& node) { return WidthOf(node, true); }
 
 // Whether its text may be drawn smaller where even its least width is too wide: a label's, a
 // button's.

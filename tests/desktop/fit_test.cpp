@@ -52,10 +52,6 @@ namespace {
 
 constexpr float kSmallestTarget = 44.0f;
 constexpr float kCornerMargin = 8.0f;
-constexpr float kSmallestFont = 12.0f;
-constexpr float kLargeFont = 18.0f;
-constexpr double kBodyContrast = 4.5;
-constexpr double kLargeContrast = 3.0;
 // What a pixel's rounding may take away.
 constexpr float kPixel = 0.5f;
 
@@ -109,13 +105,6 @@ const NotYet* NotLaidOutYet(const std::string& screen, const std::string& moment
     if (entry.moment && moment.find(entry.moment) != std::string::npos) return &entry;
   }
   return nullptr;
-}
-
-std::string Format(double value) {
-  std::ostringstream out;
-  out.precision(3);
-  out << value;
-  return out.str();
 }
 
 std::string Describe(const PixelRect& r) {
@@ -286,7 +275,7 @@ struct Check {
       if ((!pseudo || (owner && WrapsButShrinks(*owner))) && reading.font < kSmallestFont - 0.01f) {
         Fail(named + " is set in a font of " + Format(reading.font) + " CSS pixels");
       }
-      const double needed = reading.font >= kLargeFont ? kLargeContrast : kBodyContrast;
+      const double needed = ContrastNeeded(reading.font);
       if (reading.contrast < needed) {
         Fail(named + " stands out by only " + Format(reading.contrast) + " : 1");
       }

@@ -29,17 +29,6 @@ namespace {
 
 constexpr int kPhoneWidth = 844;
 constexpr int kPhoneHeight = 390;
-constexpr float kSmallestFont = 12.0f;
-constexpr float kLargeFont = 18.0f;
-constexpr double kBodyContrast = 4.5;
-constexpr double kLargeContrast = 3.0;
-
-std::string Format(double value) {
-  std::ostringstream out;
-  out.precision(3);
-  out << value;
-  return out.str();
-}
 
 TEST(Readability, EveryTextIsLargeAndClearEnoughOnAPhone) {
   FontMeasure font;
@@ -84,7 +73,7 @@ TEST(Readability, EveryTextIsLargeAndClearEnoughOnAPhone) {
         const std::string named = owners[i] + " \"" + run->text + "\"";
         EXPECT_GE(reading.font, kSmallestFont - 0.01f)
             << named << " is set in a font of " << Format(reading.font) << " CSS pixels";
-        const double needed = reading.font >= kLargeFont ? kLargeContrast : kBodyContrast;
+        const double needed = ContrastNeeded(reading.font);
         EXPECT_GE(reading.contrast, needed)
             << named << " stands out by only " << Format(reading.contrast) << " : 1";
       }

@@ -115,7 +115,8 @@ int main(int argc, char** argv) {
       i += 4;
       long count = 0;
       for (std::size_t p = 0; p + 2 < image.rgb.size(); p += 3) {
-        count += image.rgb[p] == want[0] && image.rgb[p + 1] == want[1] && image.rgb[p + 2] == want[2];
+        count +=
+            image.rgb[p] == want[0] && image.rgb[p + 1] == want[1] && image.rgb[p + 2] == want[2];
       }
       const std::string counted = std::to_string(count) + " pixels of " + std::to_string(want[0]) +
                                   " " + std::to_string(want[1]) + " " + std::to_string(want[2]);

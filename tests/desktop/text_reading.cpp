@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -249,4 +250,11 @@ std::vector<std::string> TextOwners(const std::vector<const Object*>& order,
     }
   }
   return owners;
+}
+
+std::string Format(double value) {
+  std::ostringstream out;
+  out.precision(3);
+  out << value;
+  return out.str();
 }

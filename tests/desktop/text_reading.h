@@ -14,6 +14,19 @@
 #include "feedback/effect_views.h"
 #include "tests/desktop/font_measure.h"
 
+// What a text must reach to be read at arm's length on a phone: a font of 12 CSS pixels, and
+// 4.5 : 1 against what lies behind it (3 : 1 from a font of 18 pixels).
+inline constexpr float kSmallestFont = 12.0f;
+inline constexpr float kLargeFont = 18.0f;
+inline constexpr double kBodyContrast = 4.5;
+inline constexpr double kLargeContrast = 3.0;
+inline double ContrastNeeded(float font) {
+  return font >= kLargeFont ? kLargeContrast : kBodyContrast;
+}
+
+// A figure for a failure's message, to three places.
+std::string Format(double value);
+
 // One text run against what lies under it.
 struct Reading {
   bool seen = false;        // some of the text's box is not covered by what is drawn later

@@ -11,24 +11,13 @@ check=$2
 scripts=$3
 out=$4
 
-if ! command -v xdotool >/dev/null; then
-  echo "SKIPPED: xdotool is not installed (./run.sh test installs it)"
-  exit 77
-fi
-[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run this through with_xvfb.sh"; exit 1; }
+source "$scripts/clicks_through_x.sh"
 
 rm -rf "$out"
 mkdir -p "$out" "$out/pictures"
 cd "$out"
 pids=()
 trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
-
-wait_for() {  # wait_for FILE: until the game has written it (30 s at most)
-  for _ in $(seq 300); do [ -s "$1" ] && return 0; sleep 0.1; done
-  echo "the game did not write $1"
-  return 1
-}
-window_id() { xdotool search --sync --onlyvisible --name '^sharik$' | head -1; }
 
 failed=0
 run_game() {  # run_game SCRIPT OUTPUT: starts the game in the background

@@ -10,23 +10,12 @@ check=$2
 scripts=$3
 out=$4
 
-if ! command -v xdotool >/dev/null; then
-  echo "SKIPPED: xdotool is not installed (./run.sh test installs it)"
-  exit 77
-fi
-[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run this through with_xvfb.sh"; exit 1; }
+source "$scripts/clicks_through_x.sh"
 rm -rf "$out"
 mkdir -p "$out"
 cd "$out"
 game=
 trap '[ -n "$game" ] && kill "$game" 2>/dev/null || true' EXIT
-
-wait_for() {  # wait_for FILE: until the game has written it (30 s at most)
-  for _ in $(seq 300); do [ -s "$1" ] && return 0; sleep 0.1; done
-  echo "the game did not write $1"
-  return 1
-}
-window_id() { xdotool search --sync --onlyvisible --name '^sharik$' | head -1; }
 
 "$sharik" --window 720x1280 --data-dir "$out/data" --ads-fill no --script "$scripts/upright.sim" \
   >game.out 2>&1 &

@@ -96,7 +96,16 @@ function queryWindow(page, size = kPhone) {
   return {query, one, until, tap};
 }
 
+// Collects the page's uncaught errors and the errors it logs into `errors`.
+function collectErrors(page, errors) {
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
+}
+
 module.exports = {
+  collectErrors,
   kPhone,
   launchPhone,
   launchFreshPhones,

@@ -12,7 +12,7 @@ const assert = require('assert');
 const fs = require('fs');
 const path = require('path');
 const {serve} = require('../server/serve.js');
-const {kPhone, launchFreshPhones, queryWindow, toPage, unitOn} = require('./browser.js');
+const {collectErrors, kPhone, launchFreshPhones, queryWindow, toPage, unitOn} = require('./browser.js');
 
 function fail(message) {
   console.error(`shapes test: ${message}`);
@@ -52,10 +52,7 @@ async function main() {
     const open = async (size, notch) => {
       const context = await newPhone({viewport: size});
       const page = await context.newPage();
-      page.on('pageerror', (error) => errors.push(error.message));
-      page.on('console', (message) => {
-        if (message.type() === 'error') errors.push(message.text());
-      });
+      collectErrors(page, errors);
       if (notch) {
         await page.addInitScript((sides) => {
           document.addEventListener('DOMContentLoaded', () => {

@@ -12,7 +12,7 @@ const assert = require('assert');
 const fs = require('fs');
 const path = require('path');
 const {serve} = require('../server/serve.js');
-const {launchFreshPhones, queryWindow} = require('./browser.js');
+const {collectErrors, launchFreshPhones, queryWindow} = require('./browser.js');
 
 function fail(message) {
   console.error(`upright test: ${message}`);
@@ -50,10 +50,7 @@ async function main() {
   try {
     const context = await newPhone({viewport: kUpright});
     const page = await context.newPage();
-    page.on('pageerror', (error) => errors.push(error.message));
-    page.on('console', (message) => {
-      if (message.type() === 'error') errors.push(message.text());
-    });
+    collectErrors(page, errors);
     const {one, until} = queryWindow(page, kUpright);
     let size = kUpright;
     const placeOf = async (target) => {
