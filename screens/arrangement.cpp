@@ -696,11 +696,14 @@ class KeptScreenLayout : public KeptLayout {
     }
   }
 
+  // Asked every frame: no allocation.
   bool Stale() const override {
-    return std::any_of(watched_.begin(), watched_.end(), [](const Watched& each) {
+    return std::any_of(watched_.begin(), watched_.end(), [this](const Watched& each) {
       const Label& label = *each.label->label();
       if (label.height != each.height) return true;
-      return each.measured ? label.text != each.text : LabelLines(label).size() != each.lines;
+      if (each.measured) return label.text != each.text;
+      LabelLines(label, &lines_);
+      return lines_.size() != each.lines;
     });
   }
 
@@ -713,6 +716,7 @@ class KeptScreenLayout : public KeptLayout {
   std::vector<Carried> carried_;
   std::vector<Watched> watched_;
   std::vector<std::string> problems_;
+  mutable std::vector<std::string_view> lines_;
 };
 
 }  // namespace

@@ -120,7 +120,15 @@ void OnClick(Object& button, Component& target, std::string_view operation, Arg 
 // shape, so that a phone held upright gets its own (Screen::upright); KeepLaidOut hands it to
 // the engine, which lays the screen out again whenever the view changes, and once the screen's
 // components have written the texts that it measures. Sizes are in world units, the screen's
-// x to the right and y upwards.
+// x to the right and y upwards. For example, a title over a column of full-width buttons in the
+// safe area sideways, and under the top corners upright:
+//
+//   KeepLaidOut(root, [&title, &play, &quit](const Screen& screen) {
+//     ScreenRect room = screen.inside;
+//     if (screen.upright()) room.top = screen.BelowTopCorners();
+//     const Item column = Column({Words(title), Fitted(play).Fill(), Fitted(quit).Fill()});
+//     return std::vector<Area>{{column, room}};
+//   });
 //
 // An item that does not fit the room it is given (a button wider than its column, a column
 // taller than its room) is placed all the same, as best it can be, and named in a line of the
@@ -139,8 +147,8 @@ void OnClick(Object& button, Component& target, std::string_view operation, Arg 
 // row or column, where its items stand along it when they leave room to spare.
 enum class Stand { kStart, kMiddle, kEnd, kFill };
 
-// The gap between the items of a row, column or grid unless it says another; the margin inside
-// a frame; the gap between a caption and what it names.
+// The gap between the items of a row, column or grid unless it says another, and the margin
+// inside a frame unless it says another.
 inline constexpr float kItemGap = 0.25f;
 inline constexpr float kFramePadding = 0.3f;
 

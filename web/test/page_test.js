@@ -245,7 +245,11 @@ async function main() {
     assert.strictEqual(await one('screen'), 'ChooseGame');
     await page.screenshot({path: path.join(shotsDir, 'phone-portrait.png')});
     await page.setViewportSize({width: kPhone.width, height: kPhone.height});
-    await until('position /Back', sidewaysBack);
+    // Back where it was, to a float's last bits.
+    await page.waitForFunction(
+        (before) => window.sharik.query('position /Back')[0].split(' ').every(
+            (value, i) => Math.abs(Number(value) - Number(before.split(' ')[i])) < 1e-4),
+        sidewaysBack, {polling: 'raf', timeout: 5000});
     await until('screen', 'ChooseGame');
     // Each regime's screen file registers its card's pictogram, with its screen, and the page
     // links it in as the native builds do.

@@ -32,11 +32,11 @@ const kShaded = [15, 20, 34];  // a panel's shade over the background
 const kLanguage = {path: '/Language', size: [1.5, 1.13]};
 const kLanguageIn = {left: kFieldHalfWidth - 8.25, top: 5 - 4.2 - 1.13 / 2};
 const kBoosters = {path: '/Boosters', size: [2.6, 1.13]};
-const kBoostersIn = {right: kFieldHalfWidth - 8.5, bottom: 5 - 4.35 - 1.13 / 2};
+const kBoostersIn = {right: kFieldHalfWidth - 8.5, bottom: 5 - 4.18 - 1.13 / 2};
 const kBack = {path: '/Back', size: [2.6, 1.13]};
 const kBackIn = {left: kBoostersIn.right, bottom: kBoostersIn.bottom};
-const kMenu = {path: '/Menu', size: [1.6, 1.13]};
-const kMenuIn = {left: kFieldHalfWidth - 8.85, top: 5 - 4.3 - 1.13 / 2};
+const kMenu = {path: '/Menu', size: [1.44, 1.13]};
+const kMenuIn = {left: kFieldHalfWidth - 8.65, top: 5 - 4.18 - 1.13 / 2};
 
 async function main() {
   const server = await serve(pageDir, 0);
