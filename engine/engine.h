@@ -192,10 +192,12 @@ class Engine {
   // Every object in drawing order, back to front: screen first, then the overlay.
   std::vector<const Object*> DrawOrder() const;
 
-  // The shape of the screen that a front end shows the field on (engine/view.h); the field's
-  // own until a front end sets another. Anchored objects, of the screen and of the overlay,
-  // follow it at once, and those made later start in its places. A press beyond the field's
-  // edges reaches only what the view places: what the game places is seen only on the field.
+  // The shape of the screen that a front end shows the field on (engine/view.h), turned when
+  // it is taller than wide; the field's own until a front end sets another. Anchored objects,
+  // of the screen and of the overlay, follow it at once (upright on the screen whatever the
+  // turn), and those made later start in its places; the kept layouts lay out again. What the
+  // game places keeps its place in the world. A press beyond the field's edges reaches only
+  // what the view places: what the game places is seen only on the field.
   void SetView(const View& view);
   const View& view() const { return view_; }
   // Keeps a layout of the objects under `owner` (the screen's root, or an object of the

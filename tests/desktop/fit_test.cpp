@@ -18,7 +18,7 @@
 // - a layout says that something does not fit its room ("layout: ..." in the debug log; in the
 //   pseudo-language, only what is too high for its room: its long words may be too wide).
 // The screens not laid out for every shape yet are listed below, each with why; they are held
-// to the landscape shapes in Russian and English, which every screen passes.
+// to the landscape shapes, in every language, which every screen passes.
 
 #include <gtest/gtest.h>
 
@@ -80,8 +80,8 @@ const Shape kUpright[] = {
 };
 
 // What is not laid out for every shape yet, and why: a screen by its name, or a moment of the
-// table by a part of its name. They are seen on the landscape shapes in Russian and English
-// only; the steps that lay them out take them off the list.
+// table by a part of its name. They are seen on the landscape shapes only; the steps that lay
+// them out take them off the list.
 struct NotYet {
   const char* screen;  // or null
   const char* moment;  // or null
@@ -396,7 +396,7 @@ TEST_P(Fit, EveryScreenFitsEveryShape) {
     if (pseudo) shown.emplace();
     ASSERT_TRUE(ReachMoment(session, moment, pseudo ? "en" : run.language, &failure)) << failure;
     Engine& engine = session.game().engine();
-    if ((run.upright || pseudo) && NotLaidOutYet(engine.screen_name(), moment.name)) continue;
+    if (run.upright && NotLaidOutYet(engine.screen_name(), moment.name)) continue;
     const bool in_play = moment.name.ends_with(" in play");
     // What the layouts said on the field's own shape, where the moment was reached: a layout
     // says it again only when it changes.
