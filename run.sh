@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs sharik. Usage: ./run.sh play | web | test | bench | build | format
+# Sets up, builds and runs sharik.
+# Usage: ./run.sh play | web | test | package | bench | build | builds | format
 #   play   installs what is missing, builds, starts the game in a window (options after
 #          "play" go to the game: ./run.sh play --fullscreen)
 #   web    installs what is missing, builds the browser page and serves it on 127.0.0.1 with
@@ -11,7 +12,11 @@
 #          the browser's included (--sanitize: the native tests under the address and
 #          undefined-behaviour sanitizers; --fuzz: a short libFuzzer run of the runner's
 #          interpreter and of the progress document's reader, built with clang)
+#   package installs what is missing, builds as a packager does (Release), makes the Debian
+#          package build-package/sharik_VERSION_ARCH.deb with CPack, and checks it: it holds
+#          what `cmake --install` puts in place and nothing else, and lintian finds no error
 #   bench  installs what is missing, builds with optimisation, runs the benchmarks
+#   builds installs what is missing and builds every build type with GCC and with clang
 #   format installs clang-format if it is missing and formats every C++ file as .clang-format
 #          sets it (the tests fail on a file that differs)
 set -euo pipefail
@@ -20,14 +25,21 @@ cd "$(dirname "$0")"
 packages=(g++ cmake ninja-build pkg-config libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libasound2-dev libfontconfig-dev libpng-dev fonts-dejavu-core
   nlohmann-json3-dev)
-# The window's tests and benchmarks run it under an X server of their own and click in it.
-window_test_packages=(xvfb xdotool)
+# The window's tests and benchmarks run it under an X server of their own and click in it; SDL's
+# plain X11 message box (the game's when no desktop dialog tool is there) needs the server's
+# proportional fonts.
+window_test_packages=(xvfb xdotool xfonts-75dpi)
 # The browser build needs emscripten (which needs Node); its test and benchmark drive Chromium
 # with npm's playwright-core.
 web_packages=(emscripten)
 web_test_packages=(chromium)
 # The fuzz run builds with clang and its libFuzzer.
 fuzz_packages=(clang libclang-rt-14-dev)
+# The installed game's test checks its menu entry, its software-centre entry and its manual
+# page with their own tools.
+install_test_packages=(desktop-file-utils appstream man-db groff-base)
+# The Debian package: CPack's DEB generator (dpkg-shlibdeps, file) and lintian.
+package_packages=(dpkg-dev file lintian "${install_test_packages[@]}")
 # The tests check, and ./run.sh format sets, the C++ files' format.
 format_packages=(clang-format)
 
@@ -48,15 +60,17 @@ install_missing() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# Node and npm count as there when they are on PATH, however they were installed.
+# Node and npm count as there when they are on PATH, however they were installed. Every build
+# needs node, which draws the icons; `want_node --no-npm` asks for node alone.
 want_node() {
   command -v node >/dev/null || packages+=(nodejs)
-  command -v npm >/dev/null || packages+=(npm)
+  [ "${1:-}" = --no-npm ] || command -v npm >/dev/null || packages+=(npm)
 }
 
 build_web() {  # the page in build-web/page; emscripten's tools find their modules on NODE_PATH
   export NODE_PATH=/usr/share/nodejs
-  emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+  emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" >/dev/null
   cmake --build build-web
 }
 
@@ -103,10 +117,10 @@ web_arguments() {
   done
 }
 
-build() {  # build DIR [cmake options...]
+build() {  # build DIR [cmake options...]: warnings are errors where we build
   local dir=$1
   shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" >/dev/null
   cmake --build "$dir"
 }
 
@@ -114,6 +128,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 command=${1:-}
 case "$command" in
   play)
+    want_node --no-npm
     install_missing
     build build
     exec ./build/desktop/sharik "${@:2}"
@@ -131,12 +146,13 @@ case "$command" in
       "$port" "${serve_flags[@]}"
     ;;
   test)
-    packages+=("${window_test_packages[@]}" "${format_packages[@]}")
+    packages+=("${window_test_packages[@]}" "${install_test_packages[@]}" "${format_packages[@]}")
+    want_node --no-npm
     if [ "${2:-}" = "--fuzz" ]; then
       packages+=("${fuzz_packages[@]}")
       install_missing
       CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DSHARIK_FUZZ=ON -DSHARIK_BENCH=OFF \
-        >/dev/null
+        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
       cmake --build build-fuzz --target script-fuzz progress-fuzz
       ctest --test-dir build-fuzz -R '^fuzz/' --output-on-failure
     elif [ "${2:-}" = "--sanitize" ]; then
@@ -161,6 +177,33 @@ case "$command" in
       ctest --test-dir build-web --output-on-failure
     fi
     ;;
+  package)
+    packages+=("${package_packages[@]}")
+    want_node --no-npm
+    install_missing
+    # Everything is built, the tests too, so that the build type every packager uses is
+    # known to build; the package holds only what is installed. As Debian builds a package:
+    # with its compiler's and linker's flags, hardening and all, and games in /usr/games.
+    flags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
+    build build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_BINDIR=games \
+      "-DCMAKE_CXX_FLAGS=$(flags CPPFLAGS) $(flags CXXFLAGS)" \
+      "-DCMAKE_EXE_LINKER_FLAGS=$(flags LDFLAGS)"
+    rm -f build-package/sharik_*.deb
+    (cd build-package && cpack -G DEB >/dev/null)
+    tests/install/check_package.sh build-package build-package/sharik_*.deb
+    ;;
+  builds)
+    packages+=(clang)
+    want_node --no-npm
+    install_missing
+    for compiler in gcc clang; do
+      for type in Release Debug RelWithDebInfo MinSizeRel; do
+        echo "Building $type with $compiler"
+        if [ "$compiler" = gcc ]; then cc=(gcc g++); else cc=(clang clang++); fi
+        CC=${cc[0]} CXX=${cc[1]} build "build-builds/$compiler-$type" -DCMAKE_BUILD_TYPE=$type
+      done
+    done
+    ;;
   bench)
     packages+=(time "${window_test_packages[@]}" "${web_packages[@]}" "${web_test_packages[@]}")
     want_node
@@ -174,6 +217,7 @@ case "$command" in
     bench/run-all.sh build-bench build-web
     ;;
   build)
+    want_node --no-npm
     install_missing
     build build
     ;;
@@ -183,7 +227,7 @@ case "$command" in
     tests/tools/check_format.sh --fix
     ;;
   *)
-    echo "usage: ./run.sh play [OPTIONS] | web [--lan] [PORT] | test [--sanitize | --fuzz] | bench | build | format" >&2
+    echo "usage: ./run.sh play [OPTIONS] | web [--lan] [PORT] | test [--sanitize | --fuzz] | package | bench | build | builds | format" >&2
     exit 2
     ;;
 esac

@@ -15,7 +15,7 @@ constexpr std::array kRows = {kAdsFirstAfter, kAdsSpacing};
 std::span<const Tunable> PacingTunables() { return kRows; }
 
 std::int32_t InterstitialPacing::completed_trainings = 0;
-float InterstitialPacing::last_interstitial_time = -1.0f;
+double InterstitialPacing::last_interstitial_time = -1.0;
 
 bool InterstitialDue(const Tunables& tunables, std::int32_t completed_trainings, double now,
                      double last) {
@@ -51,6 +51,6 @@ void InterstitialPacing::AskForInterstitial() {
   }
   // Only one that the network is asked to show starts the spacing: before it has loaded,
   // ShowAd shows nothing.
-  if (shows->ad_loaded) last_interstitial_time = static_cast<float>(now);
+  if (shows->ad_loaded) last_interstitial_time = now;
   shows->ShowAd();
 }

@@ -38,8 +38,9 @@ class InterstitialPacing : public Behaviour<InterstitialPacing> {
 
   // Class-wide, so that they count for the whole run of the game, across its screens.
   static std::int32_t completed_trainings;
-  // The real time of the last interstitial asked for; negative: none yet.
-  static float last_interstitial_time;
+  // The real time of the last interstitial asked for, as the engine's clock keeps it (a float
+  // would round 180 s after it to a time just short of the spacing); negative: none yet.
+  static double last_interstitial_time;
 
   static void DeclareShared(Fields& fields);
   void Declare(Fields& fields) override;

@@ -89,9 +89,9 @@ void AttentionTraining::SetResultParams() {
 }
 
 float BestTimeAfter(Store& store, std::string_view key, float time, bool* beaten) {
-  // A missing record reads as 0, as every missing float does. A damaged one (another kind,
-  // not finite, or negative) is no record, so that the player's times are kept again.
-  const std::optional<float> kept = store.Has(key) ? ReadTimeRecord(store, key) : 0.0f;
+  // Every time record follows one rule (ReadTimeRecord): a missing or damaged one is no
+  // record, so the player's time is kept; a 0 that was never set would block every record.
+  const std::optional<float> kept = ReadTimeRecord(store, key);
   if (kept && *kept < time) return *kept;
   if (beaten && (!kept || time < *kept)) *beaten = true;
   store.SetFloat(key, time);

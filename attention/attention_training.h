@@ -60,6 +60,6 @@ class AttentionTraining : public Component {
 };
 
 // The best time after a training of `time`: lower is better and an equal time is written
-// again. A missing record reads as 0, which no time beats: it is returned and nothing is
-// stored. A damaged record counts as none, so the time becomes the record.
+// again. A missing, unreadable, negative or endless record counts as none (as the reaction
+// records do), so the time becomes the record.
 float BestTimeAfter(Store& store, std::string_view key, float time, bool* beaten = nullptr);

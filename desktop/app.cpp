@@ -24,8 +24,10 @@
 #include "engine/frame_clock.h"
 #include "game/game.h"
 #include "game/recorder.h"
+#include "game/save_owner.h"
 #include "script/game_world.h"
 #include "script/script_source.h"
+#include "storage/save_lock.h"
 
 namespace {
 
@@ -110,6 +112,19 @@ class FrameRunner {
   bool presented_ = false;
 };
 
+// Another copy of the game holds the save: one line on standard error and, for a player who
+// may have started this one from the desktop's menu with no terminal to read, the same in a
+// message box where one can be shown, in each of the game's languages as the page's notices are
+// (the plain X11 box of SDL draws Latin letters only). A script shows no box.
+int OpenAlready(const std::string& store_path, bool scripted) {
+  std::cerr << SaveTakenLine("sharik", store_path) << '\n';
+  if (!scripted) {
+    const std::string text = SaveNoticeLines(SaveNotice::kOpenInAnotherWindow);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "sharik", text.c_str(), nullptr);
+  }
+  return kSaveTakenStatus;
+}
+
 void Play(FrameRunner& frames, Game& game) {
   game.engine().LoadNow("MainMenu");
   FrameClock clock;
@@ -179,6 +194,10 @@ int RunApp(const Options& options) {
     return ImportProgressFile(data_dir, store_path, options.import_file);
   }
   if (!MakeDataDir(data_dir, &error)) return Fail(error);
+  // The save is this copy's alone while it runs: two copies would each write back the counters
+  // they read, and one would undo the other's trainings (or an import).
+  const SaveLock save(store_path);
+  if (save.state() == SaveLock::State::kTaken) return OpenAlready(store_path, scripted);
 
   FileLog log;
   if (!options.log_file.empty() && !log.Open(options.log_file, &error)) return Fail(error);

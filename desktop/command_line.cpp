@@ -1,5 +1,7 @@
 #include "desktop/command_line.h"
 
+#include <algorithm>
+
 #include "game/game_tunables.h"
 
 namespace {
@@ -17,9 +19,10 @@ constexpr Tunable kWindow{.name = "window",
                           .most = 16384.0};
 constexpr Tunable kFullscreen{.name = "fullscreen",
                               .type = TunableType::kSwitch,
-                              .help = "start in full screen (F11 switches)"};
-constexpr Tunable kDev{
-    .name = "dev", .type = TunableType::kSwitch, .help = "developer mode: the keys D, R and S act"};
+                              .help = "start in full screen (F11 toggles it)"};
+constexpr Tunable kDev{.name = "dev",
+                       .type = TunableType::kSwitch,
+                       .help = "developer mode: turn on the developer keys D, R and S"};
 constexpr Tunable kLog{.name = "log",
                        .type = TunableType::kText,
                        .help = "write the debug log to FILE",
@@ -35,31 +38,53 @@ constexpr Tunable kExport{.name = "export",
                           .help =
                               "write the saved progress, the settings and the training "
                               "history to FILE (JSON), replacing it only once all is "
-                              "written, and end",
+                              "written, and exit",
                           .placeholder = "FILE"};
 constexpr Tunable kImport{.name = "import",
                           .type = TunableType::kText,
                           .help =
                               "replace the saved progress, the settings and the training "
                               "history with FILE's (at most 64 MB), after checking all of "
-                              "it, and end",
+                              "it, and exit",
                           .placeholder = "FILE"};
 
 constexpr const char* kHeading =
     "usage: sharik [OPTIONS]\n"
     "Plays sharik in a window.\n";
-constexpr const char* kKeys =
-    "Keys (the mouse's left button or a finger presses too):\n"
-    "  Escape           go back: the screen's Back or Menu (nothing on the main menu)\n"
-    "  Tab, Shift+Tab   move the focus ring over the buttons, on and back; the first Tab\n"
-    "                   lands on the screen's main action (Play on the main menu)\n"
-    "  Right, Down      move the focus ring on, as Tab does\n"
-    "  Left, Up         move it back, as Shift+Tab does\n"
-    "  Enter            click the focused button\n"
-    "  Space            click the focused button; in the one-ball reaction trainings press\n"
-    "                   the ball; nothing during a training's countdown\n"
-    "  F11              switch full screen\n"
-    "  D, R, S          developer keys, with --dev\n";
+constexpr const char* kKeysHeading = "Keys (a left click or a tap works too):\n";
+// Where --help starts a key's words.
+constexpr std::size_t kKeysColumn = 19;
+
+constexpr WindowKey kKeys[] = {
+    {"Escape", "go back: the screen's Back or Menu (nothing on the main menu)"},
+    {"Tab, Shift+Tab",
+     "move the focus ring over the buttons, forward and back; the first\n"
+     "Tab lands on the screen's main action (Play on the main menu)"},
+    {"Right, Down", "move the focus ring forward, as Tab does"},
+    {"Left, Up", "move it back, as Shift+Tab does"},
+    {"Enter", "click the focused button"},
+    {"Space",
+     "click the focused button; in the one-ball reaction trainings press\n"
+     "the ball; nothing during a training's countdown"},
+    {"F11", "toggle full screen"},
+    {"D, R, S", "developer keys, with --dev"},
+};
+
+std::string KeysHelp() {
+  std::string help = kKeysHeading;
+  for (const WindowKey& key : kKeys) {
+    std::string line = "  " + std::string(key.keys);
+    std::string_view words = key.words;
+    while (!words.empty()) {
+      const std::size_t end = std::min(words.find('\n'), words.size());
+      line.resize(kKeysColumn, ' ');
+      help += line + std::string(words.substr(0, end)) + '\n';
+      line.clear();
+      words.remove_prefix(std::min(end + 1, words.size()));
+    }
+  }
+  return help;
+}
 
 }  // namespace
 
@@ -76,7 +101,9 @@ std::span<const Tunable> WindowTunables() {
   return rows;
 }
 
-std::string Usage() { return kHeading + TunablesHelp(WindowTunables()) + kKeys; }
+std::span<const WindowKey> WindowKeys() { return kKeys; }
+
+std::string Usage() { return kHeading + TunablesHelp(WindowTunables()) + KeysHelp(); }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args, Options* options,
                                    std::string* error) {

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tunables/tunables.h"
@@ -34,6 +35,14 @@ std::span<const Tunable> WindowTunables();
 // wrong and why, in one line.
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args, Options* options,
                                    std::string* error);
+
+// A key that the window answers and what it does; a line break in `words` is where --help
+// breaks the line.
+struct WindowKey {
+  std::string_view keys;
+  std::string_view words;
+};
+std::span<const WindowKey> WindowKeys();
 
 // The usage text for --help: every option, then every key.
 std::string Usage();

@@ -37,6 +37,11 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Settings& settings, const std
     *error = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
     return nullptr;
   }
+  // The desktop ties the window to the game's menu entry, and so to its icon, by the entry's
+  // id as the window's class (X11) or app id (Wayland), which SDL reads from these (a player's
+  // own settings of them stand).
+  setenv("SDL_VIDEO_X11_WMCLASS", SHARIK_APP_ID, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", SHARIK_APP_ID, 0);
   // Only the kind of display that is there: trying the other one fails with its own noise.
   if (!driver_named && !std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   if (!driver_named && !std::getenv("DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");

@@ -1,8 +1,11 @@
 #include "desktop/pictures_dir.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace {
@@ -25,6 +28,31 @@ std::optional<std::string> Unquoted(std::string_view value) {
     }
     text.push_back(c);
   }
+  return text;
+}
+
+// The start of the user-dirs file, at most kMostUserDirsBytes of it: a real one holds a few
+// hundred bytes. Only a regular file is read, and the open never waits (a pipe in its place
+// would hold the start of the game); a link to a device or a pipe reads as no file.
+constexpr std::size_t kMostUserDirsBytes = 64 * 1024;
+
+std::string UserDirsText(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return {};
+  std::string text;
+  struct stat file {};
+  if (fstat(fd, &file) == 0 && S_ISREG(file.st_mode)) {
+    text.resize(kMostUserDirsBytes);
+    std::size_t got = 0;
+    while (got < text.size()) {
+      const ssize_t read_now = read(fd, text.data() + got, text.size() - got);
+      if (read_now < 0 && errno == EINTR) continue;
+      if (read_now <= 0) break;
+      got += static_cast<std::size_t>(read_now);
+    }
+    text.resize(got);
+  }
+  close(fd);
   return text;
 }
 
@@ -69,10 +97,8 @@ std::string PicturesDir(const char* xdg_pictures_dir, const char* xdg_config_hom
     config = home_dir + "/.config";
   }
   if (!config.empty()) {
-    std::ifstream file(config + "/user-dirs.dirs");
-    std::stringstream text;
-    text << file.rdbuf();
-    const std::optional<std::string> folder = PicturesDirOfUserDirs(text.str(), home_dir);
+    const std::optional<std::string> folder =
+        PicturesDirOfUserDirs(UserDirsText(config + "/user-dirs.dirs"), home_dir);
     if (folder && IsFolder(*folder)) return *folder;
   }
   return data_dir;

@@ -7,7 +7,8 @@
 // Where the window saves the pictures a player shares: the user's pictures folder, as
 // XDG_PICTURES_DIR names it in the environment or in the user-dirs file
 // ($XDG_CONFIG_HOME/user-dirs.dirs, else ~/.config/user-dirs.dirs), when it is an absolute
-// path to a folder that is there; else the game's data folder. No shell runs to find it.
+// path to a folder that is there; else the game's data folder. No shell runs to find it, and
+// the file is read only when it is a regular one, and only its first 64 KB.
 
 // XDG_PICTURES_DIR of a user-dirs file's text: "$HOME/Pictures" or "/absolute", quoted, with
 // the shell's backslash escapes; none when it is not set so.

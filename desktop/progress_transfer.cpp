@@ -1,14 +1,21 @@
 #include "desktop/progress_transfer.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "desktop/data_dir.h"
 #include "desktop/replace_file.h"
 #include "feedback/settings.h"
 #include "game/file_stores.h"
 #include "game/progress_document.h"
+#include "game/save_owner.h"
 #include "screens/catalog.h"
+#include "storage/save_lock.h"
 
 namespace {
 
@@ -56,19 +63,42 @@ int ImportProgressFile(const std::string& data_dir, const std::string& store_pat
   // The document is checked before the store is opened: a refused one makes no folder and
   // moves no damaged store aside.
   std::string error;
+  std::string completed;
   ImportResult result = ImportResult::kImported;
-  std::optional<KeptState> state = ReadProgress(text, GameScreens().Names(), &error, &result);
+  std::optional<KeptState> state =
+      ReadProgress(text, GameScreens().Names(), &error, &result, &completed);
   if (state) {
     if (!MakeDataDir(data_dir, &error)) {
       std::cerr << "sharik: " << error << "\n";
       return 1;
     }
-    GameStores stores = OpenFileStores(store_path, std::cerr);
+    // The store's journal is made beside it: a folder that cannot be written takes nothing.
+    if (access(data_dir.c_str(), W_OK) != 0) {
+      std::cerr << "sharik: cannot import " << file << ": the data folder " << data_dir
+                << " cannot be written (" << std::strerror(errno) << "); nothing has changed\n";
+      return 1;
+    }
+    // A copy of the game that runs on the folder would write back over the import what it read
+    // before it.
+    const SaveLock save(store_path);
+    if (save.state() == SaveLock::State::kTaken) {
+      std::cerr << "sharik: cannot import " << file << ": the game is open on " << data_dir
+                << " (another copy holds it); close it and import again; nothing has changed\n";
+      return kSaveTakenStatus;
+    }
+    // What the stores say as they open (a damaged file moved aside) stands once the import is
+    // in; a failed import says its own cause in its one line.
+    std::ostringstream opening;
+    GameStores stores = OpenFileStores(store_path, opening);
     Settings settings(std::move(stores.settings));
     result = PutProgress(std::move(*state),
                          {*stores.saved, settings, *stores.history, *stores.replacer}, &error);
+    if (result == ImportResult::kImported) std::cerr << opening.str();
   }
-  if (result == ImportResult::kImported) return 0;
+  if (result == ImportResult::kImported) {
+    if (!completed.empty()) std::cerr << "sharik: " << completed << "\n";
+    return 0;
+  }
   std::cerr << "sharik: cannot import " << file << ": " << error
             << (result == ImportResult::kNotSaved ? "; nothing has changed" : "") << "\n";
   return result == ImportResult::kNotSaved ? 1 : 2;

@@ -7,7 +7,8 @@
 // An export reads the store without changing or making anything, and replaces FILE only
 // once the whole document is written; one that cannot be written exits 1 and leaves FILE as
 // it was. An import that cannot be read or is refused exits 2, one that the store cannot take
-// exits 1; neither changes anything, and a refused one makes not even the data folder.
+// exits 1; neither changes anything, and a refused one makes not even the data folder. One that
+// gave keys the document lacked their first-run values says how many, in one line.
 int ExportProgressFile(const std::string& store_path, const std::string& file);
 int ImportProgressFile(const std::string& data_dir, const std::string& store_path,
                        const std::string& file);

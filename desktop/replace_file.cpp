@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "desktop/leftovers.h"
+
 bool WriteAll(int fd, std::string_view text) {
   while (!text.empty()) {
     const ssize_t wrote = write(fd, text.data(), text.size());
@@ -46,6 +48,10 @@ bool ReplaceFile(const std::string& path, std::string_view text, std::string* er
   // The file a link names is the one replaced, so that the link still leads to it.
   std::string target = path;
   if (char resolved[PATH_MAX]; exists && realpath(path.c_str(), resolved)) target = resolved;
+  // What an earlier run that was killed while it wrote left beside it goes first.
+  const std::string head = target.substr(target.rfind('/') + 1) + ".tmp-";
+  RemoveLeftovers(Folder(target),
+                  [&head](std::string_view name) { return PidAfter(name, head, true); });
   std::string temporary;
   int fd = -1;
   for (int n = 0; fd < 0 && n < 100; ++n) {

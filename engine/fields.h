@@ -33,7 +33,7 @@ struct Arg {
 // of a ray cast (the object hit and the point).
 using FieldPlace =
     std::variant<Object**, std::vector<Object*>*, const Picture**, std::vector<const Picture*>*,
-                 std::int32_t*, std::vector<std::int32_t>*, float*, bool*, std::string*,
+                 std::int32_t*, std::vector<std::int32_t>*, float*, double*, bool*, std::string*,
                  std::vector<std::string>*, std::vector<float>*, std::vector<Point2>*, RayHit*>;
 
 template <class T, class Places>

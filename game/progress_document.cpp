@@ -42,9 +42,42 @@ std::size_t TooDeepAt(std::string_view text) {
   return std::string_view::npos;
 }
 
-// Reads the whole document into `state`; the kind of fault, with `error`, when it cannot.
+// What the JSON reader met where a text is no JSON: the fault's id and the byte it stands at.
+class JsonFault : public nlohmann::json_sax<Json> {
+ public:
+  // A number too large for any number of the reader's (1e400).
+  bool NumberTooLarge() const { return id_ == 406; }
+  std::size_t at() const { return at_; }
+
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  // `at` counts the bytes read up to the token's end: the token starts its size before.
+  bool parse_error(std::size_t at, const std::string& token,
+                   const Json::exception& fault) override {
+    at_ = at >= token.size() ? at - token.size() + 1 : at;
+    id_ = fault.id;
+    return false;
+  }
+
+ private:
+  std::size_t at_ = 0;
+  int id_ = 0;
+};
+
+// Reads the whole document into `state`, the keys it lacks given their first-run values and
+// named in `completed`; the kind of fault, with `error`, when it cannot.
 ImportResult Read(std::string_view text, const Screens& screens, KeptState* state,
-                  std::string* error) {
+                  std::vector<std::string>* completed, std::string* error) {
   if (text.size() > kMostProgressDocumentBytes) {
     *error = "the document is larger than " +
              std::to_string(kMostProgressDocumentBytes / (1024 * 1024)) + " MB";
@@ -57,7 +90,11 @@ ImportResult Read(std::string_view text, const Screens& screens, KeptState* stat
   }
   const Json document = Json::parse(text, nullptr, false);
   if (document.is_discarded()) {
-    *error = "not a JSON document (damaged or cut short)";
+    JsonFault fault;
+    Json::sax_parse(text, &fault);
+    *error = fault.NumberTooLarge() ? "the document holds a number too large to read (at byte " +
+                                          std::to_string(fault.at()) + ")"
+                                    : "not a JSON document (damaged or cut short)";
     return ImportResult::kRefused;
   }
   if (!document.is_object() || !document.contains("game") || document["game"] != kGame) {
@@ -100,6 +137,7 @@ ImportResult Read(std::string_view text, const Screens& screens, KeptState* stat
       !ReadHistory(*rows, screens, &state->history, error)) {
     return ImportResult::kRefused;
   }
+  *completed = CompleteKeys(&state->keys);
   return ImportResult::kImported;
 }
 
@@ -113,11 +151,18 @@ std::string Counted(std::size_t count, const char* one, const char* many,
   return said + (count > names.size() ? ", ...)" : ")");
 }
 
+// "N keys" with the first two names.
+std::string CountedKeys(const std::vector<std::string>& keys) {
+  constexpr std::size_t kNamesShown = 2;
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < keys.size() && i < kNamesShown; ++i) names.push_back(Named(keys[i]));
+  return Counted(keys.size(), "key", "keys", names);
+}
+
 }  // namespace
 
 std::string ExportProgress(const Store& store, const Settings& settings, const History& history,
                            const std::vector<std::string>& screens, std::string* left_out) {
-  constexpr std::size_t kNamesShown = 2;
   std::vector<std::string> keys_left;
   std::size_t rows_left = 0;
   Json document;
@@ -130,13 +175,7 @@ std::string ExportProgress(const Store& store, const Settings& settings, const H
     left_out->clear();
     if (!keys_left.empty() || rows_left > 0) {
       std::string what;
-      if (!keys_left.empty()) {
-        std::vector<std::string> names;
-        for (std::size_t i = 0; i < keys_left.size() && i < kNamesShown; ++i) {
-          names.push_back(Named(keys_left[i]));
-        }
-        what = Counted(keys_left.size(), "key", "keys", names);
-      }
+      if (!keys_left.empty()) what = CountedKeys(keys_left);
       if (rows_left > 0) {
         what +=
             (what.empty() ? "" : " and ") + Counted(rows_left, "history row", "history rows", {});
@@ -149,23 +188,36 @@ std::string ExportProgress(const Store& store, const Settings& settings, const H
 
 std::optional<KeptState> ReadProgress(std::string_view document,
                                       const std::vector<std::string>& screens, std::string* error,
-                                      ImportResult* result) {
+                                      ImportResult* result, std::string* completed) {
   KeptState state;
-  const ImportResult read = Read(document, Screens(screens.begin(), screens.end()), &state, error);
+  std::vector<std::string> keys_completed;
+  const ImportResult read =
+      Read(document, Screens(screens.begin(), screens.end()), &state, &keys_completed, error);
   if (result) *result = read;
+  if (completed) completed->clear();
   if (read != ImportResult::kImported) {
     *error = OneLine(*error);
     return std::nullopt;
+  }
+  if (completed && !keys_completed.empty()) {
+    *completed =
+        OneLine("the document lacked " + CountedKeys(keys_completed) + ", now at " +
+                (keys_completed.size() == 1 ? "its first-run value" : "their first-run values"));
   }
   return state;
 }
 
 ImportResult ImportProgress(std::string_view document, const std::vector<std::string>& screens,
-                            const ProgressStores& stores, std::string* error) {
+                            const ProgressStores& stores, std::string* error,
+                            std::string* completed) {
+  if (completed) completed->clear();
   ImportResult result = ImportResult::kImported;
-  std::optional<KeptState> state = ReadProgress(document, screens, error, &result);
+  std::string said;
+  std::optional<KeptState> state = ReadProgress(document, screens, error, &result, &said);
   if (!state) return result;
-  return PutProgress(std::move(*state), stores, error);
+  result = PutProgress(std::move(*state), stores, error);
+  if (completed && result == ImportResult::kImported) *completed = std::move(said);
+  return result;
 }
 
 ImportResult PutProgress(KeptState state, const ProgressStores& stores, std::string* error) {

@@ -58,18 +58,24 @@ struct ProgressStores {
 // Checks the whole document first: its size and depth, its game and version, every key's name
 // and kind (only the game's own keys, each of its own kind), every setting (a known name, on
 // or off; one left out takes its default), every row (a screen among `screens`, a time, a
-// finite result, 32-bit points and experience). Then it puts the document's keys, settings
-// and rows in place of every key, setting and row at once: whole, or not at all. On any fault
-// nothing changes, and `error` says in one line of at most kMostProgressLineBytes where and what
-// is wrong, never quoting a value.
+// finite result, 32-bit points and experience). Every first-run key that the document lacks
+// (one of an older game may never have had it) takes its first-run value, so that the store is
+// whole and the next start of the main menu keeps what was imported. Then it puts the keys,
+// settings and rows in place of every key, setting and row at once: whole, or not at all. On
+// any fault nothing changes, and `error` says in one line of at most kMostProgressLineBytes
+// where and what is wrong, never quoting a value. `completed` (when given) gets, once the import
+// is in place, one line that says how many keys took their first-run value, or nothing.
 ImportResult ImportProgress(std::string_view document, const std::vector<std::string>& screens,
-                            const ProgressStores& stores, std::string* error);
+                            const ProgressStores& stores, std::string* error,
+                            std::string* completed = nullptr);
 
-// The state a document holds, checked as ImportProgress checks it; nullopt and `error` (and
-// the kind of fault in `result`) when it is refused. Nothing is changed.
+// The state a document holds, checked and completed as ImportProgress does it; nullopt and
+// `error` (and the kind of fault in `result`) when it is refused. Nothing is changed.
+// `completed` as ImportProgress's.
 std::optional<KeptState> ReadProgress(std::string_view document,
                                       const std::vector<std::string>& screens, std::string* error,
-                                      ImportResult* result = nullptr);
+                                      ImportResult* result = nullptr,
+                                      std::string* completed = nullptr);
 
 // The second half of ImportProgress: puts a state that ReadProgress accepted in place of every
 // key, setting and row at once, whole or not at all (kNotSaved, with `error`).

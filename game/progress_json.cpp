@@ -9,6 +9,14 @@ namespace {
 // A name is quoted in a line only up to this length.
 constexpr std::size_t kMostQuotedName = 40;
 
+// A whole number is read as one with a fraction too when it is written with a point or an
+// exponent ("1e2"), or when 64 bits cannot hold it.
+const char* KindOfFloat(double number) {
+  if (std::trunc(number) != number) return "a number with a fraction";
+  if (number < -0x1p63 || number >= 0x1p64) return "a whole number out of range";
+  return "a whole number written with a point or an exponent";
+}
+
 }  // namespace
 
 std::string Named(std::string_view name) {
@@ -34,7 +42,7 @@ std::string KindOf(const Json& value) {
     case Json::value_t::number_unsigned:
       return "a whole number out of range";
     case Json::value_t::number_float:
-      return "a number with a fraction";
+      return KindOfFloat(value.get<double>());
     default:
       return "something else";
   }
@@ -49,6 +57,13 @@ bool IsInt32(const Json& value) {
   const std::int64_t number = value.get<std::int64_t>();
   return number >= std::numeric_limits<std::int32_t>::min() &&
          number <= std::numeric_limits<std::int32_t>::max();
+}
+
+bool IsWholeBeyondInt32(const Json& value) {
+  if (!value.is_number_float()) return false;
+  const double number = value.get<double>();
+  return std::trunc(number) == number && (number < std::numeric_limits<std::int32_t>::min() ||
+                                          number > std::numeric_limits<std::int32_t>::max());
 }
 
 bool IsFloat(const Json& value) {

@@ -18,5 +18,8 @@ std::string Named(std::string_view name);
 // What a JSON value is, in words, never what it holds.
 std::string KindOf(const Json& value);
 bool IsInt32(const Json& value);
+// A whole number beyond 32 bits that the reader holds as a number with a fraction: too large
+// for 64 bits, or written with a point or an exponent ("1e20").
+bool IsWholeBeyondInt32(const Json& value);
 // A number that a 32-bit float holds without becoming infinite.
 bool IsFloat(const Json& value);

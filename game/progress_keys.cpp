@@ -1,5 +1,6 @@
 #include "game/progress_keys.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -68,7 +69,9 @@ bool ReadKey(const std::string& name, const Json& value, Store::Value* out, std:
         *out = value.get<std::int32_t>();
         return true;
       }
-      if (value.is_number_integer()) held = "a whole number beyond 32 bits";
+      if (value.is_number_integer() || IsWholeBeyondInt32(value)) {
+        held = "a whole number beyond 32 bits";
+      }
       break;
     case KeyKind::kFloat:
       if (IsFloat(value)) {
@@ -100,6 +103,19 @@ bool ReadKeys(const Json& part, std::vector<Store::Entry>* keys, std::string* er
     keys->push_back({name, std::move(read)});
   }
   return true;
+}
+
+std::vector<std::string> CompleteKeys(std::vector<Store::Entry>* keys) {
+  std::vector<std::string> completed;
+  for (const SavedKey& key : SavedKeys()) {
+    const bool held = std::any_of(keys->begin(), keys->end(), [&key](const Store::Entry& entry) {
+      return entry.key == key.name;
+    });
+    if (held) continue;
+    keys->push_back({std::string(key.name), key.FirstRunValue()});
+    completed.emplace_back(key.name);
+  }
+  return completed;
 }
 
 Json WriteKeys(const Store& store, std::vector<std::string>* left_out) {

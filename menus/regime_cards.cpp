@@ -33,14 +33,17 @@ std::optional<std::string> CardRecordValue(const Store& store, const std::string
 
 namespace {
 
-std::string BestLine(const Store& store, const std::optional<std::string>& value) {
-  return TextOf(store, TextId::kBestCaption) + value.value_or(std::string(kNoRecordText));
+std::string BestLine(const Store& store, const std::string& screen,
+                     const std::optional<std::string>& value) {
+  const Regime* regime = FindRegime(screen);
+  return TextOf(store, regime ? RecordCaptionOf(regime->record) : TextId::kBestCaption) +
+         value.value_or(std::string(kNoRecordText));
 }
 
 }  // namespace
 
 std::string CardRecordText(const Store& store, const std::string& screen) {
-  return BestLine(store, CardRecordValue(store, screen));
+  return BestLine(store, screen, CardRecordValue(store, screen));
 }
 
 void RegimeCards::Start() {
@@ -50,7 +53,7 @@ void RegimeCards::Start() {
       SetText(ObjectAt(rules, i), TextOf(store(), *regime, RegimePart::kRule, engine().pointing()));
     }
     const std::optional<std::string> value = CardRecordValue(store(), screens[i]);
-    SetText(ObjectAt(bests, i), BestLine(store(), value));
+    SetText(ObjectAt(bests, i), BestLine(store(), screens[i], value));
     // The rule's line shows the record once there is one: the player has met the rule then.
     const bool recorded = value.has_value();
     if (Object* best = ObjectAt(bests, i)) best->SetShown(recorded);

@@ -45,6 +45,11 @@ void ResultSharer::Declare(Fields& fields) {
 
 void ResultSharer::Wake() {
   if (share_button) share_button->SetShown(engine().host().OffersSharing());
+  // The result is kept in memory only for now (the storage is full, the folder cannot be
+  // written): the player is told on the line under the buttons until a picture is shared.
+  if (store().Unsaved() || engine().history().Unsaved()) {
+    SetText(share_text, TextOf(store(), TextId::kResultNotSaved));
+  }
 }
 
 void ResultSharer::Share() {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string_view>
+#include <type_traits>
 
 namespace {
 
@@ -57,21 +58,30 @@ bool IsDecimal(std::string_view text) {
 
 }  // namespace
 
-std::string FormatNumber(float value) {
-  if (value == 0.0f) return "0";  // also for -0
+namespace {
+
+// The shortest plain decimal that reads back to the same float or double; `whole_below` is
+// where whole numbers stop being exact, `most_digits` the digits that always read back.
+template <class Real>
+std::string ShortestDecimal(Real value, Real whole_below, int most_digits) {
+  if (value == Real{0}) return "0";  // also for -0
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
   // Whole numbers (timers, clocks, points) print as integers, without the search below:
   // they are printed every frame.
-  if (std::abs(value) < 16777216.0f && value == std::trunc(value)) {
-    return std::to_string(static_cast<std::int32_t>(value));
+  if (std::abs(value) < whole_below && value == std::trunc(value)) {
+    return std::to_string(static_cast<long long>(value));
   }
-  // The fewest significant digits that read back to the same float; printf rounds them
+  // The fewest significant digits that read back to the same value; printf rounds them
   // correctly, so the first precision that reads back is the closest shortest form.
   char text[48];
-  for (int precision = 1; precision <= 9; ++precision) {
+  for (int precision = 1; precision <= most_digits; ++precision) {
     std::snprintf(text, sizeof text, "%.*e", precision - 1, static_cast<double>(value));
-    if (std::strtof(text, nullptr) == value) break;
+    if constexpr (std::is_same_v<Real, float>) {
+      if (std::strtof(text, nullptr) == value) break;
+    } else {
+      if (std::strtod(text, nullptr) == value) break;
+    }
   }
   const std::string_view scientific = text;
   const bool negative = scientific.front() == '-';
@@ -85,6 +95,12 @@ std::string FormatNumber(float value) {
   printed += PlainDecimal(digits, exponent);
   return printed;
 }
+
+}  // namespace
+
+std::string FormatNumber(float value) { return ShortestDecimal(value, 16777216.0f, 9); }
+
+std::string FormatNumber(double value) { return ShortestDecimal(value, 9007199254740992.0, 17); }
 
 std::string FormatNumber(std::int32_t value) { return std::to_string(value); }
 

@@ -10,6 +10,8 @@
 // The shortest decimal form that reads back to the same 32-bit float, never in exponent
 // form: 0.2346, 2610, -3.
 std::string FormatNumber(float value);
+// The same for a double (the real-time clock), to the digits that read back to it.
+std::string FormatNumber(double value);
 std::string FormatNumber(std::int32_t value);
 
 // Rounds to a whole number, ties to even (24.5 gives 24, 25.5 gives 26).

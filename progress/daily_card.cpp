@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <numeric>
 #include <optional>
 #include <span>
 #include <vector>
@@ -17,14 +16,28 @@
 namespace {
 
 // One regime's results and their days, oldest first, and how many of them lie before the day
-// being looked at.
+// being looked at. A row dated before a row of the regime that was added ahead of it (the clock
+// had been set back) is late: it counts as played on its day, but judges no day's choice, so
+// that no day that was done changes.
 struct Track {
   const Regime* regime = nullptr;
   std::vector<float> results;
   std::vector<std::int64_t> days;
   std::size_t before = 0;
+  std::vector<std::int64_t> late_days;  // oldest first
+  std::size_t late_before = 0;
 
-  bool PlayedOn(std::int64_t day) const { return before < days.size() && days[before] == day; }
+  bool PlayedOn(std::int64_t day) const {
+    return (before < days.size() && days[before] == day) ||
+           (late_before < late_days.size() && late_days[late_before] == day);
+  }
+  // The first day after those passed that has a row; `after_all` when none.
+  std::int64_t NextDay(std::int64_t after_all) const {
+    std::int64_t day = after_all;
+    if (before < days.size()) day = std::min(day, days[before]);
+    if (late_before < late_days.size()) day = std::min(day, late_days[late_before]);
+    return day;
+  }
   RegimeStanding Standing() const {
     RegimeStanding standing{regime->screen,
                             SlipOf(std::span(results).first(before), regime->LowerIsBetter()),
@@ -34,7 +47,8 @@ struct Track {
   }
   // Moves past the rows of `day`.
   void Pass(std::int64_t day) {
-    while (PlayedOn(day)) ++before;
+    while (before < days.size() && days[before] == day) ++before;
+    while (late_before < late_days.size() && late_days[late_before] == day) ++late_before;
   }
 };
 
@@ -42,22 +56,20 @@ Track MakeTrack(const History& history, LocalDays& days, const Regime& regime) {
   Track track;
   track.regime = &regime;
   const History::Rows& rows = history.Of(regime.screen);
-  std::vector<std::size_t> order(rows.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  // Rows stand in the order they were added, which is their time's order unless the clock went
-  // back; then their times put them in order.
-  const auto earlier = [&rows](std::size_t a, std::size_t b) {
-    return rows[a].time < rows[b].time;
-  };
-  if (!std::is_sorted(order.begin(), order.end(), earlier)) {
-    std::stable_sort(order.begin(), order.end(), earlier);
-  }
   track.results.reserve(rows.size());
   track.days.reserve(rows.size());
-  for (const std::size_t i : order) {
-    track.results.push_back(rows[i].result);
-    track.days.push_back(days.DayOf(rows[i].time));
+  // Rows stand in the order they were added.
+  std::int64_t latest = std::numeric_limits<std::int64_t>::min();
+  for (const HistoryRow& row : rows) {
+    if (row.time < latest) {
+      track.late_days.push_back(days.DayOf(row.time));
+      continue;
+    }
+    latest = row.time;
+    track.results.push_back(row.result);
+    track.days.push_back(days.DayOf(row.time));
   }
+  std::sort(track.late_days.begin(), track.late_days.end());
   return track;
 }
 
@@ -139,9 +151,7 @@ DailyCard MakeDailyCard(const History& history, LocalDays& days, std::int64_t to
   std::int64_t last_done = std::numeric_limits<std::int64_t>::min();
   while (true) {
     std::int64_t day = today;
-    for (const Track& track : tracks.all) {
-      if (track.before < track.days.size()) day = std::min(day, track.days[track.before]);
-    }
+    for (const Track& track : tracks.all) day = std::min(day, track.NextDay(today));
     if (day >= today) break;
     if (PastDayDone(tracks, day)) {
       run = last_done == day - 1 ? run + 1 : 1;

@@ -25,7 +25,9 @@ class Store;
 // - Today is done once all three of its trainings are. The current streak is the count of done
 //   days in a row up to today, or up to yesterday while today is not done yet (a missed day
 //   ends it); the best is the longest run of done days ever. Rows dated after today count for
-//   neither.
+//   neither. A row dated before a row of its regime that was added ahead of it (the clock had
+//   been set back) counts as finished on its day, but no day's choice is made from it: so it
+//   changes no day that was done.
 struct DailyCard {
   struct Entry {
     std::string screen;  // empty when the skill has no regime offered at all

@@ -35,7 +35,7 @@ std::string RecordNumberText(RecordKind kind, float value) {
     case kReactionTime:
       return ReactionTimeText(value);
     case kAttentionTime:
-      return WholeSecondsText(value);
+      return FormatNumber(RoundToPlaces(value, 3));
     case kPoints:
       break;
   }

@@ -20,8 +20,10 @@ std::optional<std::int32_t> ReadPointsRecord(const Store& store, std::string_vie
 // Whether the record after a training beats the one before it; an equal one does not.
 bool RecordImproved(RecordKind kind, std::optional<float> before, std::optional<float> after);
 
-// A record's number as the labels print it, without a unit (points beyond what a count holds
-// stop at its largest or smallest).
+// A record's number as our texts print it (the chooser's cards, the progress board, a shared
+// picture), without a unit: reaction times to 4 places as the result panel prints them,
+// attention times to the millisecond, points whole (beyond what a count holds they stop at its
+// largest or smallest).
 std::string RecordNumberText(RecordKind kind, float value);
 // Times as the labels print them: reaction times to 4 places, the others to whole seconds,
 // ties to even.

@@ -28,6 +28,8 @@ constexpr float kRegimeSide = (kColumnWidth - 2.0f * kGap) / 3.0f;
 constexpr Point2 kRegimeSize{kRegimeSide, kRegimeSide};
 constexpr Point2 kRegimePitch{kRegimeSide + kGap, kRegimeSide + kGap};
 constexpr float kFirstRegimeY = -0.75f;
+// Where the line under the chart is shared out, right of the board's middle.
+constexpr float kRecentShare = 1.6f;
 
 }  // namespace
 
@@ -81,11 +83,10 @@ void BuildProgress(Object& root) {
   const auto half_line = [](Object& label) -> Object& {
     return RoomUntil(label, kBoard.x, kTextGap / 2);
   };
+  // The regime's title, its skill and card name, has the top line to itself.
   Bind(progress, "title_text",
-       half_line(Text(board, "Regime", on_board(-5.8f, 3.25f), kHeading, "", Align::kLeft)));
-  Bind(progress, "better_text",
-       half_line(
-           Text(board, "Better", on_board(5.8f, 3.25f), kSmall, "", Align::kRight, kMutedText)));
+       RoomUntil(Text(board, "Regime", on_board(-5.8f, 3.25f), kHeading, "", Align::kLeft),
+                 on_board(5.8f, 0.0f).x));
   Object& chart = Holder(board, "Chart", on_board(0.5f, 0.35f));
   chart.SetSize({10.4f, 4.6f});
   chart.image() = Image{};
@@ -95,8 +96,16 @@ void BuildProgress(Object& root) {
   Bind(progress, "low_text",
        Text(board, "Low", on_board(-4.45f, -1.77f), kSmall, "", Align::kRight, kMutedText));
   Bind(progress, "best_text", Text(board, "Best", on_board(-4.1f, 0.0f), kSmall, "", Align::kLeft));
+  // Under the chart, what runs across it (the trainings, newest on the right) and which way is
+  // better up it; the first is the longer.
+  const float recent_until = on_board(kRecentShare, 0.0f).x;
   Object& recent =
-      Text(board, "Recent", on_board(0.5f, -2.3f), kSmall, "", Align::kCentre, kMutedText);
+      RoomUntil(Text(board, "Recent", on_board(-5.8f, -2.3f), kSmall, "", Align::kLeft, kMutedText),
+                recent_until, kTextGap / 2);
+  Bind(
+      progress, "better_text",
+      RoomUntil(Text(board, "Better", on_board(5.8f, -2.3f), kSmall, "", Align::kRight, kMutedText),
+                recent_until, kTextGap / 2));
   Bind(captions, "recent_text", recent);
   Bind(progress, "recent_text", recent);
   Bind(progress, "empty_text", Text(board, "Empty", on_board(0.0f, 0.35f), kBody));

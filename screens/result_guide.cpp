@@ -67,13 +67,13 @@ void AddResultGuide(Object& root, Object& panel, TrainedSkill skill, const Resul
   }
 
   SecondsUnits& units = Holder(root, "Units").Add<SecondsUnits>();
-  // In a group of their own: a screen reader reads a value's row as the panel's texts say it.
-  Object& unit_group = Holder(panel, "Units");
+  // On the panel beside their values, so that a screen reader reads a time's row with its
+  // unit, as it is shown: "Лучшее среднее время: 0.1833 с".
   std::vector<Object*> unit_labels;
   for (Object* time : times) {
     const Vec3 value = time->position();
-    unit_labels.push_back(&Text(unit_group, time->name() + "Unit", {value.x + 0.12f, value.y},
-                                kBody, "", Align::kLeft));
+    unit_labels.push_back(
+        &Text(panel, time->name() + "Unit", {value.x + 0.12f, value.y}, kBody, "", Align::kLeft));
   }
   Bind(units, "units", unit_labels);
 

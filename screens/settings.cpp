@@ -6,6 +6,7 @@
 #include "screens/builders.h"
 #include "screens/layout.h"
 #include "screens/navigation.h"
+#include "texts/spoken_texts.h"
 
 using namespace layout;
 
@@ -39,7 +40,7 @@ void BuildSettings(Object& root) {
   for (const SettingRow& setting : kSettings) {
     const std::string row(setting.name);
     Object& caption = Text(root, "Caption_" + row, {}, kBody, "", Align::kLeft);
-    Object& button = ButtonBox(root, "Switch_" + row, {}, kSwitchSize);
+    Object& button = ButtonBox(root, std::string(spoken::kSwitchPrefix) + row, {}, kSwitchSize);
     OnClick(button, settings, "Switch", Arg::String(row));
     captions.push_back(&caption);
     switches.push_back(&button);

@@ -68,9 +68,8 @@ void BuildSpeed(Object& root, const Regime& regime) {
 
   const ResultsPanel results = BuildSpeedResultsPanel(root, screen, regime.screen);
   // What to press, below the balls' rectangle.
-  SpeedHintLang& texts = Holder(root, "HintTexts").Add<SpeedHintLang>();
-  Object& hint = Text(root, "Hint", {}, kBody, "", Align::kCentre, kMutedText);
-  Bind(texts, "hint_text", hint);
+  SpeedHintLang& hint = Holder(root, "HintTexts").Add<SpeedHintLang>();
+  Bind(hint, "hint_text", *screen.hint);
 
   for (int i = 0; i < look->ordinary + look->evil; ++i) {
     const bool evil = i >= look->ordinary;
@@ -86,7 +85,7 @@ void BuildSpeed(Object& root, const Regime& regime) {
   const Vec3 corner = left_up.position();
   const Vec3 opposite = right_down.position();
   KeepSpeedLaidOut(
-      root, screen, hint,
+      root, screen,
       ReachBetween({corner.x, corner.y}, {opposite.x, opposite.y}, look->diameter * 0.5f));
 }
 

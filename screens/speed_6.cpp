@@ -15,12 +15,11 @@ namespace {
 
 void BuildSpeed6(Object& root, const Regime& row) {
   const SpeedScreen screen = BuildSpeedScreen(root);
-  Speed6HintLang& texts = Holder(root, "HintTexts").Add<Speed6HintLang>();
-  Object& hint = Text(root, "Hint", {}, kBody, "", Align::kCentre, kMutedText);
-  Bind(texts, "hint_text", hint);
+  Speed6HintLang& hint = Holder(root, "HintTexts").Add<Speed6HintLang>();
+  Bind(hint, "hint_text", *screen.hint);
 
   // Two rows of three balls; the regime hides them and shows the one it draws. The moving
-  // ball's places keep it clear of the edges.
+  // ball's places keep it clear of the points above and of the hint below.
   Object& left_up = Holder(*screen.field, "LeftUp", {-5.8f, 2.5f});
   Object& right_down = Holder(*screen.field, "RightDown", {5.8f, -3.6f});
   constexpr float kBallSide = 1.3f;
@@ -41,7 +40,7 @@ void BuildSpeed6(Object& root, const Regime& row) {
   const Vec3 corner = left_up.position();
   const Vec3 opposite = right_down.position();
   KeepSpeedLaidOut(
-      root, screen, hint,
+      root, screen,
       Joined(ReachOfBalls(balls),
              ReachBetween({corner.x, corner.y}, {opposite.x, opposite.y}, kBallSide * 0.5f)));
 }

@@ -26,6 +26,7 @@ SpeedScreen BuildSpeedScreen(Object& root) {
   Bind(texts, "points_text", *built.points_caption);
 
   built.field = &Holder(root, "Field");
+  built.hint = &Text(root, "Hint", {}, kBody, "", Align::kCentre, kMutedText);
   // Under the countdown's large number, in the middle of the field that it keeps hidden.
   Object& countdown_label = Live(Text(root, "Countdown", {}, kHeading));
   StartTextControllerSpeed& countdown = countdown_label.Add<StartTextControllerSpeed>();
@@ -38,8 +39,8 @@ SpeedScreen BuildSpeedScreen(Object& root) {
   return built;
 }
 
-void KeepSpeedLaidOut(Object& root, const SpeedScreen& screen, Object& hint, const Reach& reach) {
-  KeepLaidOut(root, [screen, hint = &hint, reach](const Screen& on) {
+void KeepSpeedLaidOut(Object& root, const SpeedScreen& screen, const Reach& reach) {
+  KeepLaidOut(root, [screen, hint = screen.hint, reach](const Screen& on) {
     const TrainingRooms rooms = RoomsAround(on, *screen.menu, reach);
     std::vector<Area> areas;
     AddCountdownAreas(&areas, rooms, *screen.countdown_number, *screen.countdown_label);
@@ -54,11 +55,11 @@ void KeepSpeedLaidOut(Object& root, const SpeedScreen& screen, Object& hint, con
     }
     areas.push_back({points, rooms.centred_by_menu});
     areas.push_back({Item(timer).Standing(Stand::kEnd), rooms.beside_menu});
-    // Sideways, a line below the reach, the screen's width; beside the reach, where a bar
-    // below leaves too little room for the line.
+    // Sideways, a line at the bottom, the screen's width, in one place on every speed screen,
+    // under its balls; beside them, where a bar below leaves too little room for the line.
     const Item line = Words(*hint, rooms.below.width());
     if (Fits(line, rooms.below)) {
-      areas.push_back({line, rooms.below});
+      areas.push_back({line, rooms.below, Stand::kEnd});
     } else {
       areas.push_back({Words(*hint), rooms.right});
     }

@@ -18,6 +18,7 @@ struct SpeedScreen {
   Object* points_caption = nullptr;  // what the total counts
   Object* points = nullptr;          // the label of the points total
   Object* timer = nullptr;           // the label of the time left
+  Object* hint = nullptr;  // what to press, under the balls, in one place on every speed screen
   Object* countdown_label = nullptr;
   Object* countdown_number = nullptr;
 };
@@ -31,7 +32,7 @@ ResultsPanel BuildSpeedResultsPanel(Object& root, const SpeedScreen& screen, std
 // the time left at the top, the points between the corners in landscape and beside the Menu
 // upright, the time left at the right; the hint (what to press) below the reach; the countdown
 // in the middle of the reach.
-void KeepSpeedLaidOut(Object& root, const SpeedScreen& screen, Object& hint, const Reach& reach);
+void KeepSpeedLaidOut(Object& root, const SpeedScreen& screen, const Reach& reach);
 
 // Wires what a speed training component shows by the names that each declares: the points
 // total, the time left, the rectangle of its balls' places and the result panel's rows.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/object.h"
+#include "feedback/settings.h"
 #include "numbers/numbers.h"
 #include "progress/regimes.h"
 #include "texts/language.h"
@@ -45,6 +46,23 @@ std::string ShownWords(const Object& button) {
   return words;
 }
 
+// The setting that a settings screen's switch turns on and off, or null for another button.
+const SettingRow* SwitchedSetting(const Object& button) {
+  const std::string_view name = button.name();
+  if (name.substr(0, spoken::kSwitchPrefix.size()) != spoken::kSwitchPrefix) return nullptr;
+  return FindSetting(name.substr(spoken::kSwitchPrefix.size()));
+}
+
+// "Звук: включено" / "Sound: on": the setting's caption beside the switch, and the state that
+// the switch shows ("вкл") in words.
+std::string SwitchName(const Store& store, const Object& button, const SettingRow& setting) {
+  const std::string shown = ShownWords(button);
+  std::string state = shown;
+  if (shown == TextOf(store, TextId::kSwitchOn)) state = TextOf(store, TextId::kSwitchOnSpoken);
+  if (shown == TextOf(store, TextId::kSwitchOff)) state = TextOf(store, TextId::kSwitchOffSpoken);
+  return TextOf(store, setting.setting) + std::string(spoken::kSettingAndState) + state;
+}
+
 }  // namespace
 
 std::string_view SpokenLanguage(const Store& store) { return LanguageOf(store).code; }
@@ -68,10 +86,19 @@ std::string ButtonName(const Store& store, const Object& button) {
            TextOf(store, static_cast<int>(i), AchievementPart::kName) +
            TextOf(store, TextId::kAchievementAfter);
   }
-  if (std::string title = ScreenTitle(store, button.name()); !title.empty()) {
-    // A card that shows its regime's name says it after the title.
-    const std::string name = Words(button.Child("Name"));
-    return name.empty() ? title : title + std::string(spoken::kTitleAndName) + name;
+  if (const SettingRow* setting = SwitchedSetting(button))
+    return SwitchName(store, button, *setting);
+  if (const Regime* regime = FindRegime(button.name())) {
+    // A regime's button (a chooser's card, a progress screen's number) says its title and the
+    // regime's card name, then the line that a card shows under it: its rule or its record.
+    std::string name = ScreenTitle(store, button.name()) + std::string(spoken::kTitleAndName) +
+                       TextOf(store, *regime, RegimePart::kName);
+    for (const char* line : spoken::kCardLines) {
+      const Object* label = button.Child(line);
+      const std::string words = label && label->shown_self() ? Words(label) : "";
+      if (!words.empty()) name += std::string(spoken::kTitleAndName) + words;
+    }
+    return name;
   }
   return ShownWords(button);
 }

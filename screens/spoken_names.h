@@ -13,9 +13,10 @@ std::string_view SpokenLanguage(const Store& store);
 // The screen's title; empty for a name that is no screen.
 std::string ScreenTitle(const Store& store, std::string_view screen);
 // A button's name: its name from the table where it has one; a medal's, by the achievement's
-// name printed under it; else the title of the screen it opens where its name is a screen's,
-// with the name that the button shows where it shows one (a chooser's card: "Reaction 1. Yellow
-// signal"); else the words it shows, on its label or, without one, on the labels it holds (the
-// day's card's entries). Every name holds the words that the player sees on or beside the
-// button.
+// name printed under it; a settings switch's, by its setting's caption and its state in words
+// ("Sound: on"); else, where its name is a regime's screen, that screen's title and the regime's
+// card name, with the line that a chooser's card shows under it ("Reaction 1. Yellow signal.
+// Tap when the ball is yellow"); else the words it shows, on its label or, without one, on the
+// labels it holds (the day's card's entries). Every name holds the words that the player sees
+// on or beside the button.
 std::string ButtonName(const Store& store, const Object& button);

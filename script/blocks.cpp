@@ -46,6 +46,14 @@ std::optional<long long> Times(const Token& word, std::string* error) {
   return times;
 }
 
+// The bytes that a line takes in a block: its text, and each word's (a line of many short words
+// takes many times its length).
+std::size_t BytesOf(const ScriptLine& line) {
+  std::size_t bytes = line.text.size();
+  for (const Token& word : line.words) bytes += sizeof(Token) + word.text.size();
+  return bytes;
+}
+
 // "the repeat" or "steps NAME", as an error names an open block.
 std::string Named(const ScriptItem& block) {
   return block.kind == ScriptItem::kRepeat ? "the repeat" : "steps " + block.name;
@@ -72,6 +80,11 @@ BlockReader::Read BlockReader::Next(ScriptLine line, ScriptItem* complete, std::
     *error = Named(open_.front()) + " holds more than " + std::to_string(kLongestBlock) + " lines";
     return Read::kError;
   }
+  if (!open_.empty() && (bytes_ += BytesOf(line)) > kLargestBlock) {
+    *error =
+        Named(open_.front()) + " holds more than " + std::to_string(kLargestBlock >> 20) + " MB";
+    return Read::kError;
+  }
   ScriptItem item;
   item.line = std::move(line);
   const std::vector<Token>& words = item.line.words;
@@ -81,7 +94,7 @@ BlockReader::Read BlockReader::Next(ScriptLine line, ScriptItem* complete, std::
     if (!times) return Read::kError;
     item.kind = ScriptItem::kRepeat;
     item.times = *times;
-    return Open(std::move(item));
+    return Open(std::move(item), error);
   }
   if (row && (row->word == Word::kSteps || row->word == Word::kInclude)) {
     if (!open_.empty()) {
@@ -93,7 +106,7 @@ BlockReader::Read BlockReader::Next(ScriptLine line, ScriptItem* complete, std::
     item.name = words[1].text;
     if (row->word == Word::kSteps) {
       item.kind = ScriptItem::kSteps;
-      return Open(std::move(item));
+      return Open(std::move(item), error);
     }
     item.kind = ScriptItem::kInclude;
   }
@@ -105,8 +118,15 @@ BlockReader::Read BlockReader::Next(ScriptLine line, ScriptItem* complete, std::
   return Read::kComplete;
 }
 
-BlockReader::Read BlockReader::Open(ScriptItem item) {
-  if (open_.empty()) lines_ = 0;
+BlockReader::Read BlockReader::Open(ScriptItem item, std::string* error) {
+  if (open_.size() >= static_cast<std::size_t>(kDeepestNesting)) {
+    *error = "blocks nest at most " + std::to_string(kDeepestNesting) + " deep";
+    return Read::kError;
+  }
+  if (open_.empty()) {
+    lines_ = 0;
+    bytes_ = BytesOf(item.line);
+  }
   open_.push_back(std::move(item));
   return Read::kMore;
 }
@@ -122,6 +142,7 @@ BlockReader::Read BlockReader::Close(ScriptItem* complete, std::string* error) {
     open_.back().body.push_back(std::move(block));
     return Read::kMore;
   }
+  block.bytes = bytes_;
   *complete = std::move(block);
   return Read::kComplete;
 }

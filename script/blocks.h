@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,13 @@ inline constexpr long long kMostRepeats = 10'000;
 // The most lines a block may hold, the blocks inside it counted: an input that never ends its
 // block is a script error, not a memory that fills.
 inline constexpr long long kLongestBlock = 100'000;
+// How deep blocks may nest in a file, and repeats and `do` lines in one another as they run:
+// deeper ones are a script error that names the line, not a stack that overflows.
+inline constexpr int kDeepestNesting = 100;
+// The most bytes a block may hold, its lines and their words counted, and the steps of a
+// script together: long lines fill a block's bound before they fill the memory.
+inline constexpr std::size_t kLargestBlock = std::size_t{16} << 20;
+inline constexpr std::size_t kLargestSteps = std::size_t{64} << 20;
 // The most lines that one block run at the top of a script (a repeat, a do) may run, those of
 // its nested repeats and steps counted: repeats nested deep around lines that run no frame
 // are a script error, not a run without end.
@@ -38,6 +46,7 @@ struct ScriptItem {
   long long times = 0;           // how often a repeat runs its lines
   std::string name;              // a steps block's name; the file an include names
   std::vector<ScriptItem> body;  // a block's lines, in order
+  std::size_t bytes = 0;         // what a block at the top of its file holds, in bytes
 };
 
 class BlockReader {
@@ -61,9 +70,10 @@ class BlockReader {
   bool Finish(const ScriptLine** opening, std::string* error) const;
 
  private:
-  Read Open(ScriptItem block);
+  Read Open(ScriptItem block, std::string* error);
   Read Close(ScriptItem* complete, std::string* error);
 
   std::vector<ScriptItem> open_;  // the blocks being read, outermost first
   long long lines_ = 0;           // the lines that the outermost open block holds
+  std::size_t bytes_ = 0;         // and the bytes
 };

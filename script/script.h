@@ -148,6 +148,8 @@ class Script {
   Includes::Opener opener_ = Includes::OpenFile;
   Includes includes_;
   std::map<std::string, ScriptItem> steps_;
+  std::size_t steps_bytes_ = 0;           // what the steps hold together
+  int depth_ = 0;                         // the repeats and `do` lines running in one another
   const ScriptLine* at_ = nullptr;        // the line being run
   std::vector<const ScriptLine*> calls_;  // the `do` lines running, outermost first
   // The block run at the top of the script ("the repeat at line 3"; empty: none), and the

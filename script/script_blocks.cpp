@@ -16,6 +16,49 @@ std::string Location(const ScriptLine& line) {
   return where;
 }
 
+// An error line quotes a word up to this many bytes, and shows a longer one by its start.
+constexpr std::size_t kLongestQuotedWord = 200;
+constexpr std::size_t kQuotedStart = 60;
+
+// The message with each of its words that is longer than kLongestQuotedWord cut to its start
+// (never inside a character of UTF-8) and its size.
+std::string ShortWords(const std::string& message) {
+  std::string shown;
+  std::size_t at = 0;
+  while (at < message.size()) {
+    const std::size_t end = std::min(message.find_first_of(" \n", at), message.size());
+    if (end - at <= kLongestQuotedWord) {
+      shown.append(message, at, end - at);
+    } else {
+      std::size_t cut = at + kQuotedStart;
+      while ((static_cast<unsigned char>(message[cut]) & 0xC0) == 0x80) --cut;
+      shown.append(message, at, cut - at);
+      shown += "… (" + std::to_string(end - at) + " bytes)";
+    }
+    if (end < message.size()) shown += message[end];
+    at = end + 1;
+  }
+  return shown;
+}
+
+// Runs while a repeat or a `do` runs inside the others: false past kDeepestNesting.
+class Nested {
+ public:
+  explicit Nested(int& depth) : depth_(depth) { ++depth_; }
+  ~Nested() { --depth_; }
+  Nested(const Nested&) = delete;
+  Nested& operator=(const Nested&) = delete;
+  bool too_deep() const { return depth_ > kDeepestNesting; }
+
+ private:
+  int& depth_;
+};
+
+std::string TooDeep() {
+  return "repeats and do lines run inside one another at most " + std::to_string(kDeepestNesting) +
+         " deep";
+}
+
 ScriptLine LineAt(const std::string* file, long long number, std::string text = {}) {
   ScriptLine line;
   line.file = file;
@@ -86,6 +129,10 @@ bool Script::Take(ScriptItem item) {
         return Fail(item.line, "steps named " + item.name + " are defined already, at " +
                                    Location(defined->second.line));
       }
+      if ((steps_bytes_ += item.bytes) > kLargestSteps) {
+        return Fail(item.line, "the steps of the script hold more than " +
+                                   std::to_string(kLargestSteps >> 20) + " MB");
+      }
       std::string name = item.name;
       steps_.emplace(std::move(name), std::move(item));
       return true;
@@ -125,6 +172,8 @@ bool Script::Include(const ScriptLine& line, const std::string& file) {
 
 bool Script::RunItem(const ScriptItem& item) {
   if (item.kind == ScriptItem::kRepeat) {
+    const Nested nested(depth_);
+    if (nested.too_deep()) return Fail(item.line, TooDeep());
     const bool top = block_.empty() && StartBlock("the repeat at " + Location(item.line));
     bool ran = true;
     for (long long time = 0; ran && time < item.times; ++time) ran = RunItems(item.body);
@@ -165,6 +214,11 @@ bool Script::Do(const std::vector<Token>& words, const std::string&, std::string
     *error = "do " + name + " inside its own steps: steps cannot run themselves";
     return false;
   }
+  const Nested nested(depth_);
+  if (nested.too_deep()) {
+    *error = TooDeep();
+    return false;
+  }
   const bool top = block_.empty() && StartBlock("do " + name + " at " + Location(*at_));
   calls_.push_back(at_);
   const bool ran = RunItems(steps->second.body);
@@ -175,16 +229,20 @@ bool Script::Do(const std::vector<Token>& words, const std::string&, std::string
 }
 
 bool Script::Fail(const ScriptLine& line, const std::string& message) {
-  errors_ << Where(line) << ": " << message << '\n';
+  errors_ << ShortWords(Where(line) + ": " + message) << '\n';
   return false;
 }
 
 std::string Script::Where(const ScriptLine& line) const {
+  // The innermost few of a long chain of `do` lines, and how many more led to them.
+  constexpr std::size_t kCallsShown = 10;
   std::string where = Location(line);
-  for (auto call = calls_.rbegin(); call != calls_.rend(); ++call) {
+  std::size_t shown = 0;
+  for (auto call = calls_.rbegin(); call != calls_.rend() && shown < kCallsShown; ++call, ++shown) {
     where += (call == calls_.rbegin() ? " (" : ", ") + ("do " + (*call)->words[1].text) + " at " +
              Location(**call);
   }
+  if (calls_.size() > shown) where += ", and " + std::to_string(calls_.size() - shown) + " more";
   if (!calls_.empty()) where += ")";
   return where;
 }

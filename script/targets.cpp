@@ -77,6 +77,8 @@ bool PrintValue(const Field& field, std::optional<std::size_t> index, std::strin
     *out = FormatNumber(*whole);
   } else if (const auto* real = field.As<float>()) {
     *out = FormatNumber(*real);
+  } else if (const auto* seconds = field.As<double>()) {
+    *out = FormatNumber(*seconds);
   } else if (const auto* flag = field.As<bool>()) {
     *out = *flag ? "true" : "false";
   } else if (const auto* text = field.As<std::string>()) {

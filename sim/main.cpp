@@ -2,14 +2,17 @@
 
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "feedback/settings.h"
+#include "game/save_owner.h"
 #include "script/script_source.h"
 #include "sim/runner_tunables.h"
 #include "sim/session.h"
+#include "storage/save_lock.h"
 #include "tunables/tunables.h"
 
 namespace {
@@ -18,7 +21,8 @@ constexpr std::string_view kHeading =
     "usage: sharik-sim [--store FILE] [--seed N] [--no-dev] [--ads-...] [SCRIPT]\n"
     "Runs the game headless, driven by SCRIPT (standard input without one).\n";
 constexpr std::string_view kExitStatus =
-    "Exit status: 0 when every expect held, 1 when one failed, 2 for a script error.\n";
+    "Exit status: 0 when every expect held, 1 when one failed, 2 for a script error, 4 when\n"
+    "another copy of the game holds the store.\n";
 
 // The player's settings that a script's `setting` command switches, from their table.
 void PrintSettings(std::ostream& out) {
@@ -64,6 +68,16 @@ int main(int argc, char** argv) {
   if (!script_path.empty() && !OpenScript(script_path, &file, &error)) {
     std::cerr << "sharik-sim: " << error << '\n';
     return 2;
+  }
+  // A store file is this run's alone while it runs: another copy of the game on it would write
+  // back what it read before this one's changes.
+  std::optional<SaveLock> save;
+  if (!options.store_path.empty()) {
+    save.emplace(options.store_path);
+    if (save->state() == SaveLock::State::kTaken) {
+      std::cerr << SaveTakenLine("sharik-sim", options.store_path) << '\n';
+      return kSaveTakenStatus;
+    }
   }
   std::ios::sync_with_stdio(false);
   Session session(options, std::cerr);

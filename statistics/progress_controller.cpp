@@ -100,7 +100,7 @@ void ProgressController::ShowRegime(const std::string& screen) {
   SetText(high_text, ChartNumberText(range.high, time));
   SetText(low_text, ChartNumberText(range.low, time));
   SetText(trend_text, TrendText(texts, summary));
-  SetText(best_text, BestText(texts, summary));
+  SetText(best_text, BestText(texts, screen, summary));
   const std::optional<double> form = RegimeForm(screen, engine().history().Of(screen));
   if (form_text) form_text->SetShown(form.has_value());
   if (form) SetText(form_text, RegimeFormText(texts, *form, TrendDirection(summary)));

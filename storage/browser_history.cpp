@@ -7,10 +7,17 @@
 #include "storage/history_text.h"
 
 BrowserHistory::BrowserHistory() {
-  const std::optional<std::string> text = browser_storage::Get(kEntry);
-  if (!text) return;
   int left_out = 0;
-  Load(DecodeHistoryText(*text, &left_out));
+  if (const std::optional<std::string> text = browser_storage::Get(kEntry)) {
+    Load(DecodeHistoryText(*text, &left_out));
+  }
+  // The rows that the storage refused before this tab was loaded again: all of them, newer than
+  // what the storage holds, written again.
+  if (const std::optional<std::string> kept = browser_storage::KeptInTab(kEntry)) {
+    kept_in_tab_ = true;
+    int kept_left_out = 0;
+    Replace(DecodeHistoryText(*kept, &kept_left_out));
+  }
   if (left_out > 0) {
     browser_storage::Warn("sharik: left out " + std::to_string(left_out) +
                           " unreadable row(s) of the training history");
@@ -20,8 +27,16 @@ BrowserHistory::BrowserHistory() {
 History::Outcome BrowserHistory::WriteAppend(const std::vector<Added>&) { return WriteAll(All()); }
 
 History::Outcome BrowserHistory::WriteAll(const std::vector<HistoryRow>& rows) {
-  return browser_storage::Set(kEntry, EncodeHistoryText(rows)) ? Outcome::kWritten
-                                                               : Outcome::kLater;
+  const std::string text = EncodeHistoryText(rows);
+  if (browser_storage::Set(kEntry, text)) {
+    if (kept_in_tab_) browser_storage::DropFromTab(kEntry);
+    kept_in_tab_ = false;
+    return Outcome::kWritten;
+  }
+  // Never an older keeping in place of this one.
+  kept_in_tab_ = browser_storage::KeepInTab(kEntry, text);
+  if (!kept_in_tab_) browser_storage::DropFromTab(kEntry);
+  return Outcome::kLater;
 }
 
 void BrowserHistory::ReportFailure() {

@@ -22,28 +22,32 @@ EM_JS(void, StorageInit, (), {
   };
 });
 
-EM_JS(char*, StorageGet, (const char* key, int key_length, int* length), {
+// The local storage (`tab` 0) or the tab's own session storage (`tab` 1).
+EM_JS(char*, StorageGet, (int tab, const char* key, int key_length, int* length), {
   try {
-    const text = localStorage.getItem(Module.sharikText(key, key_length));
+    const text = (tab ? sessionStorage : localStorage).getItem(Module.sharikText(key, key_length));
     return text == null ? 0 : Module.sharikCopy(text, length);
   } catch (e) {
     return 0;
   }
 });
 
-EM_JS(int, StorageSet, (const char* key, int key_length, const char* value, int value_length), {
-  try {
-    localStorage.setItem(Module.sharikText(key, key_length),
-                         Module.sharikText(value, value_length));
-    return 1;
-  } catch (e) {
-    return 0;
-  }
-});
+EM_JS(int, StorageSet,
+      (int tab, const char* key, int key_length, const char* value, int value_length), {
+        if (Module.sharikTakenOver) return 1;
+        try {
+          (tab ? sessionStorage : localStorage)
+              .setItem(Module.sharikText(key, key_length), Module.sharikText(value, value_length));
+          return 1;
+        } catch (e) {
+          return 0;
+        }
+      });
 
-EM_JS(int, StorageRemove, (const char* key, int key_length), {
+EM_JS(int, StorageRemove, (int tab, const char* key, int key_length), {
+  if (Module.sharikTakenOver) return 1;
   try {
-    localStorage.removeItem(Module.sharikText(key, key_length));
+    (tab ? sessionStorage : localStorage).removeItem(Module.sharikText(key, key_length));
     return 1;
   } catch (e) {
     return 0;
@@ -82,6 +86,7 @@ EM_JS(void, StageEntry, (const char* key, int key_length, const char* value, int
 EM_JS(int, StageCommit, (), {
   const staged = Module.sharikStaged;
   Module.sharikStaged = null;
+  if (Module.sharikTakenOver) return 1;
   const before = [];
   try {
     for (let i = 0; i < localStorage.length; ++i) {
@@ -127,27 +132,38 @@ std::string Take(char* text, int length) {
   return taken;
 }
 
-}  // namespace
+enum Where { kLocal = 0, kTab = 1 };
 
-namespace browser_storage {
+// The name under which the tab keeps `name`.
+std::string InTab(const std::string& name) { return "sharik-unsaved:" + name; }
 
-std::optional<std::string> Get(const std::string& key) {
+std::optional<std::string> Read(Where where, const std::string& key) {
   Init();
   int length = 0;
-  char* text = StorageGet(key.data(), Length(key), &length);
+  char* text = StorageGet(where, key.data(), Length(key), &length);
   if (!text) return std::nullopt;
   return Take(text, length);
 }
 
-bool Set(const std::string& key, const std::string& value) {
+bool Write(Where where, const std::string& key, const std::string& value) {
   Init();
-  return StorageSet(key.data(), Length(key), value.data(), Length(value)) == 1;
+  return StorageSet(where, key.data(), Length(key), value.data(), Length(value)) == 1;
 }
 
-bool Remove(const std::string& key) {
+bool Erase(Where where, const std::string& key) {
   Init();
-  return StorageRemove(key.data(), Length(key)) == 1;
+  return StorageRemove(where, key.data(), Length(key)) == 1;
 }
+
+}  // namespace
+
+namespace browser_storage {
+
+std::optional<std::string> Get(const std::string& key) { return Read(kLocal, key); }
+
+bool Set(const std::string& key, const std::string& value) { return Write(kLocal, key, value); }
+
+bool Remove(const std::string& key) { return Erase(kLocal, key); }
 
 std::optional<Entries> Gather(const std::string& prefix) {
   Init();
@@ -173,6 +189,14 @@ bool ReplaceAll(const std::vector<std::string>& prefixes, const Entries& entries
   }
   return StageCommit() == 1;
 }
+
+bool KeepInTab(const std::string& name, const std::string& text) {
+  return Write(kTab, InTab(name), text);
+}
+
+std::optional<std::string> KeptInTab(const std::string& name) { return Read(kTab, InTab(name)); }
+
+void DropFromTab(const std::string& name) { Erase(kTab, InTab(name)); }
 
 void Warn(const std::string& line) {
   Init();

@@ -61,6 +61,7 @@ void History::Adopt(std::vector<HistoryRow> rows) {
   Load(std::move(rows));
   rewrite_ = false;
   unwritten_.clear();
+  refused_ = false;
 }
 
 std::vector<HistoryRow> History::Capped(std::vector<HistoryRow> rows) {
@@ -120,13 +121,17 @@ void History::LoadEarlier(std::vector<HistoryRow> rows) {
 bool History::Flush() {
   if (!rewrite_ && unwritten_.empty()) return true;
   if (!reachable_) reachable_ = Reconnect();
+  const bool whole = rewrite_;
   const Outcome outcome = !reachable_ ? Outcome::kLater
-                          : rewrite_  ? WriteAll(All())
+                          : whole     ? WriteAll(All())
                                       : WriteAppend(unwritten_);
   if (outcome != Outcome::kLater) {
     rewrite_ = false;
     unwritten_.clear();
   }
+  // Refused rows stay unsaved until every row is written again.
+  if (outcome == Outcome::kRefused) refused_ = true;
+  if (outcome == Outcome::kWritten && whole) refused_ = false;
   if (outcome == Outcome::kWritten) {
     failure_reported_ = false;
     return true;

@@ -56,6 +56,8 @@ class History {
   virtual void Adopt(std::vector<HistoryRow> rows);
   // Hands the backend what an earlier failure left; true when nothing is left.
   bool Flush();
+  // Whether a change is kept only in memory for now, or for good (its backend refused it).
+  bool Unsaved() const { return rewrite_ || !unwritten_.empty() || refused_; }
   // Of these rows, those a history keeps: each screen's newest kMostRowsPerScreen, all in the
   // order given.
   static std::vector<HistoryRow> Capped(std::vector<HistoryRow> rows);
@@ -104,6 +106,7 @@ class History {
   bool rewrite_ = false;          // every row is to be written again
   bool reachable_ = true;
   bool failure_reported_ = false;
+  bool refused_ = false;  // a change stays in memory for this run only
 };
 
 // The history in memory only: the runner's and the tests' default.

@@ -29,6 +29,7 @@ class PersistentStore : public Store {
 
   // Writes whatever an earlier failure left unwritten; true when nothing is left.
   bool Flush();
+  bool Unsaved() const override { return pending_delete_all_ || !pending_.empty(); }
 
  protected:
   // Writes the changes, after deleting every key first when `delete_all`; false when the

@@ -34,6 +34,9 @@ class Store {
   // Takes `entries` as all that the store holds, without writing them: its backend holds them
   // already (an import wrote them there together with the settings and the history).
   virtual void Adopt(std::vector<Entry> entries) = 0;
+  // Whether a change is kept only in memory for now: its backend refused it or cannot be
+  // reached, and it is written again later. A store in memory only has nothing to keep.
+  virtual bool Unsaved() const { return false; }
 
   std::int32_t GetInt(std::string_view key) const;
   float GetFloat(std::string_view key) const;

@@ -21,10 +21,17 @@ std::string_view FormOf(const Noun& noun, PluralForm form) {
 
 }  // namespace
 
+std::string WithTrueMinus(std::string_view number) {
+  if (!number.empty() && number.front() == '-') {
+    return "\u2212" + std::string(number.substr(1));
+  }
+  return std::string(number);
+}
+
 std::string NumberText(const Store& store, std::string_view number) {
   const std::string_view mark = LanguageOf(store).number.decimal_mark;
   std::string text;
-  for (const char c : number) {
+  for (const char c : WithTrueMinus(number)) {
     if (c == '.') {
       text += mark;
     } else {

@@ -11,7 +11,10 @@ class Store;
 // Amounts as our texts print them: a number with its unit or with the noun it counts, as the
 // player's language writes them.
 
-// A number as printed (numbers/numbers.h), with the language's decimal mark.
+// A number as printed (numbers/numbers.h) with a true minus sign (U+2212) for its ASCII one:
+// our texts write "−3", never "-3".
+std::string WithTrueMinus(std::string_view number);
+// A number as printed, with the language's decimal mark and a true minus ("−1 очко").
 std::string NumberText(const Store& store, std::string_view number);
 
 // "0.2834 с" / "0.2834 s", from the number as printed: the number and its unit kept together.

@@ -9,8 +9,7 @@ std::string PenaltySecondsText(const Store& store, float seconds) {
 }
 
 std::string PointsText(std::int32_t points) {
-  // The digits after the ASCII minus, behind a true minus sign.
-  if (points < 0) return "\u2212" + FormatNumber(points).substr(1);
+  if (points < 0) return WithTrueMinus(FormatNumber(points));
   return "+" + FormatNumber(points);
 }
 

@@ -2,10 +2,16 @@
 
 #include "numbers/numbers.h"
 #include "progress/special_regimes.h"
+#include "texts/amounts.h"
+#include "texts/slots.h"
 
 std::string LockedCardText(const Store& store) {
-  return TextOf(store, TextId::kLevelCaption) + FormatNumber(kSpecialRegimesLevel) +
-         TextOf(store, TextId::kLockedCardPass);
+  return Filled(TextOf(store, TextId::kLockedCard),
+                {{"level", NumberText(store, FormatNumber(kSpecialRegimesLevel))}});
+}
+
+TextId RecordCaptionOf(RecordKind kind) {
+  return kind == RecordKind::kReactionTime ? TextId::kBestAverageCaption : TextId::kBestCaption;
 }
 
 void SpeedHintLang::Start() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "progress/regimes.h"
 #include "texts/text_component.h"
 
 // What a locked card of a special regime says: the skill's level that opens it
@@ -15,6 +16,9 @@
 std::string LockedCardText(const Store& store);
 // The record of a regime that has none yet.
 inline constexpr std::string_view kNoRecordText = "—";
+// The caption before a regime's record in our texts: a reaction regime's is its best average
+// ("Лучшее среднее: "), as the result panel names it, the others' "Рекорд: ".
+TextId RecordCaptionOf(RecordKind kind);
 
 // The result panels' captions beyond the rows: which lines are this training and which the
 // records, and the mark of a record just improved.

@@ -35,8 +35,9 @@ struct Noun {
 
 // How a language writes a number beside its unit.
 struct NumberForm {
-  std::string_view decimal_mark;  // in place of the "." that numbers are printed with
-  std::string_view unit_space;    // between a number and its unit
+  std::string_view decimal_mark;   // in place of the "." that numbers are printed with
+  std::string_view unit_space;     // between a number and its unit
+  std::string_view percent_space;  // between a number and "%": none in English ("68%")
 };
 
 // A regime's texts, keyed by its row of the regime table (progress/regimes.h): its skill and

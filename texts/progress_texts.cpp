@@ -5,6 +5,7 @@
 
 #include "numbers/numbers.h"
 #include "progress/form.h"
+#include "progress/records.h"
 #include "progress/regimes.h"
 #include "texts/daily_texts.h"
 #include "texts/guide_texts.h"
@@ -33,7 +34,8 @@ std::string ChartNumberText(float value, bool time) { return FormatNumber(Rounde
 
 std::string RegimeTitleText(const Store& store, std::string_view screen) {
   const Regime* regime = FindRegime(screen);
-  if (regime) return SkillName(store, regime) + " · " + FormatNumber(regime->number);
+  // Named as its chooser's card is: the player sees no regime's number anywhere.
+  if (regime) return SkillName(store, regime) + " · " + TextOf(store, *regime, RegimePart::kName);
   // A history file may name a screen that is no regime: what follows its first underscore.
   const std::size_t underscore = screen.find('_');
   return SkillName(store, nullptr) + " · " +
@@ -50,12 +52,17 @@ std::string CountText(const Store& store, std::size_t count) {
 
 std::string EmptyText(const Store& store) { return TextOf(store, TextId::kNoResultsYet); }
 
-std::string BestText(const Store& store, const ProgressSummary& summary) {
-  const bool time = summary.lower_is_better;
-  const std::string number = ChartNumberText(summary.best, time);
-  return TextOf(store, TextId::kBestCaption) +
-         (time ? SecondsText(store, number)
-               : CountedText(store, Rounded(summary.best, false), NounId::kPoints));
+std::string BestText(const Store& store, std::string_view screen, const ProgressSummary& summary) {
+  const Regime* regime = FindRegime(screen);
+  const TextId caption = regime ? RecordCaptionOf(regime->record) : TextId::kBestCaption;
+  if (!summary.lower_is_better) {
+    return TextOf(store, caption) +
+           CountedText(store, Rounded(summary.best, false), NounId::kPoints);
+  }
+  // A record reads as our other texts print it; a screen that is no regime to the millisecond.
+  const std::string number =
+      regime ? RecordNumberText(regime->record, summary.best) : ChartNumberText(summary.best, true);
+  return TextOf(store, caption) + SecondsText(store, number);
 }
 
 std::string TrendText(const Store& store, const ProgressSummary& summary) {
@@ -88,7 +95,7 @@ std::optional<int> TrendDirection(const ProgressSummary& summary) {
 std::string FormPercentText(const Store& store, std::optional<double> form) {
   if (!form) return "—";
   return NumberText(store, FormatNumber(FormPercent(*form))) +
-         std::string(LanguageOf(store).number.unit_space) + "%";
+         std::string(LanguageOf(store).number.percent_space) + "%";
 }
 
 std::string RegimeFormText(const Store& store, double form, std::optional<int> trend) {

@@ -34,13 +34,15 @@ constexpr Keyed<TextId, Phrase> kTexts[] = {
 
     {kChooseTraining, {"Выберите тренировку"}},
     {kBestCaption, {"Рекорд: "}},
+    {kBestAverageCaption, {"Лучшее среднее: "}},
     {kLevelCaption, {"Уровень "}},
-    {kLockedCardPass, {" или открывалка"}},
+    // The booster's name with a capital, so that it reads as the booster.
+    {kLockedCard, {"Ур.\u00A0{level} или Открывалка"}},
     {kExpBoosterOneTime, {"Множитель опыта(одноразовый)"}},
     {kAllBoosterOneTime, {"Открывалка всех режимов(одноразовая)"}},
     {kGetMoreBoosters, {"Получить ещё"}},
     {kUseBooster, {"Использовать"}},
-    {kVideoShowsAnAd, {"Покажем короткий рекламный ролик"}},
+    {kVideoShowsAnAd, {"Бустер за короткий рекламный ролик"}},
     {kNoAdYet, {"Реклама пока не загрузилась"}},
     {kNoAdNow, {"Рекламы сейчас нет — попробуйте позже"}},
 
@@ -105,6 +107,11 @@ constexpr Keyed<TextId, Phrase> kTexts[] = {
     {kPictureShared, {"Картинка готова: выберите, куда её отправить"}},
     {kPictureDownloaded, {"Картинка скачана: "}},
     {kPictureFailed, {"Не удалось сохранить картинку: "}},
+    {kResultNotSaved, {"Результат пока не сохранён: игра попробует ещё раз"}},
+    {kOpenInAnotherWindow, {"Игра уже открыта в другом окне."}},
+    {kOpenInAnotherTab, {"Игра уже открыта в другой вкладке."}},
+    {kPlayHere, {"Играть здесь"}},
+    {kTakenOver, {"Игра перешла в другую вкладку; здесь больше ничего не сохраняется."}},
 
     {kToday, {"Сегодня"}},
     {kTodayDone, {" — готово"}},
@@ -127,6 +134,8 @@ constexpr Keyed<TextId, Phrase> kTexts[] = {
 
     {kSwitchOn, {"вкл"}},
     {kSwitchOff, {"выкл"}},
+    {kSwitchOnSpoken, {"включено"}},
+    {kSwitchOffSpoken, {"выключено"}},
     {kProgressFile, {"Файл прогресса"}},
     {kExport, {"Экспорт"}},
     {kImport, {"Импорт"}},
@@ -134,7 +143,7 @@ constexpr Keyed<TextId, Phrase> kTexts[] = {
     {kFileSaved, {"Прогресс сохранён в файл"}},
     {kFileLoaded, {"Прогресс загружен из файла"}},
     {kNotProgressFile, {"Это не файл прогресса. Прогресс не изменился."}},
-    {kFileUnsaved, {"Игре не удалось сохранить этот файл. Прогресс не изменился."}},
+    {kFileUnsaved, {"Не удалось записать прогресс из файла. Ничего не изменилось."}},
 
     {kAdMark, {"Реклама"}},
 
@@ -197,7 +206,7 @@ constexpr RegimeTexts kRegimes[] = {
     {kAttentionSkill, 3, {"90 шаров"}, {"Уберите все шары быстро"}},
     {kAttentionSkill, 4, {"32 шара"}, {"Уберите все шары быстро"}},
     {kAttentionSkill, 5, {"20 крупных шаров"}, {"Уберите все шары быстро"}},
-    {kAttentionSkill, 6, {"Белые и красные"}, {"Белые — да, красный +4\u00A0с"}},
+    {kAttentionSkill, 6, {"Белые и красные"}, {"Белые — да, красный: +4\u00A0с"}},
 };
 
 constexpr Keyed<Setting, Phrase> kSettingCaptions[] = {
@@ -254,7 +263,7 @@ PluralForm RussianPlural(double size) {
 extern constexpr Language kRussian{
     .code = "ru",
     .plural = RussianPlural,
-    .number = {.decimal_mark = ".", .unit_space = "\u00A0"},
+    .number = {.decimal_mark = ".", .unit_space = "\u00A0", .percent_space = "\u00A0"},
     .texts = ByKey<kTexts, kTextCount>(),
     .nouns = ByKey<kNouns, kNounCount>(),
     .regimes = kRegimes,

@@ -50,7 +50,14 @@ inline constexpr std::array<std::string_view, 5> kAchievementButtons{
     "ReactionAchievement", "SpeedAchievement", "AttentionAchievement", "BoostersAchievement",
     "TrainingsAchievement"};
 
-// A chooser's card: its screen's title and the card's name, "Reaction 1. Yellow signal".
+// A chooser's card: its screen's title, the card's name and the line under it, "Reaction 1.
+// Yellow signal. Tap when the ball is yellow"; the lines by the card's labels' names.
 inline constexpr std::string_view kTitleAndName = ". ";
+inline constexpr std::array<const char*, 2> kCardLines{"Rule", "Best"};
+
+// A settings switch, named "Switch_" and its setting's name, says its setting's caption and
+// its state: "Sound: on".
+inline constexpr std::string_view kSwitchPrefix = "Switch_";
+inline constexpr std::string_view kSettingAndState = ": ";
 
 }  // namespace spoken

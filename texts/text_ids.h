@@ -32,8 +32,9 @@ enum class TextId {
   // The chooser: its title, its cards beside their regimes' own texts, the boosters panel.
   kChooseTraining,
   kBestCaption,
+  kBestAverageCaption,  // a reaction regime's record: its best average
   kLevelCaption,
-  kLockedCardPass,
+  kLockedCard,  // {level}
   kExpBoosterOneTime,
   kAllBoosterOneTime,
   kGetMoreBoosters,
@@ -100,6 +101,13 @@ enum class TextId {
   kPictureShared,
   kPictureDownloaded,
   kPictureFailed,
+  // A result panel whose result the game could not save yet (a full storage, a folder that
+  // cannot be written), and what a copy of the game says while another copy holds the save.
+  kResultNotSaved,
+  kOpenInAnotherWindow,
+  kOpenInAnotherTab,
+  kPlayHere,
+  kTakenOver,
   // The main menu's card of the day and its streak, and dates.
   kToday,
   kTodayDone,
@@ -122,6 +130,8 @@ enum class TextId {
   // The settings screen beyond the settings' own captions, and how a progress file went.
   kSwitchOn,
   kSwitchOff,
+  kSwitchOnSpoken,  // what a screen reader says of a switch's state
+  kSwitchOffSpoken,
   kProgressFile,
   kExport,
   kImport,

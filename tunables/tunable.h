@@ -38,6 +38,6 @@ struct Tunable {
 
 // The front ends' rows that end the reading.
 inline constexpr Tunable kHelpTunable{
-    .name = "help", .type = TunableType::kEnd, .help = "print this list and end", .letter = 'h'};
+    .name = "help", .type = TunableType::kEnd, .help = "print this list and exit", .letter = 'h'};
 inline constexpr Tunable kVersionTunable{
-    .name = "version", .type = TunableType::kEnd, .help = "print the version and end"};
+    .name = "version", .type = TunableType::kEnd, .help = "print the version and exit"};

@@ -274,13 +274,17 @@ std::vector<std::string> ReadEveryTunable(std::span<const Tunable> rows,
   return problems;
 }
 
+TunableHelp HelpOf(const Tunable& row) {
+  return {NameWithValue(row), std::string(row.help) + DefaultAndRange(row)};
+}
+
 std::string TunablesHelp(std::span<const Tunable> rows) {
   std::size_t column = 0;
   for (const Tunable& row : rows) column = std::max(column, NameWithValue(row).size() + 4);
   std::string help;
   for (const Tunable& row : rows) {
-    std::string line = "  " + NameWithValue(row);
-    const std::string words = std::string(row.help) + DefaultAndRange(row);
+    const auto [name, words] = HelpOf(row);
+    std::string line = "  " + name;
     std::size_t at = 0;
     while (at < words.size()) {
       line.resize(column, ' ');

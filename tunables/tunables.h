@@ -64,6 +64,14 @@ TunablesRead ReadTunables(std::span<const Tunable> rows, std::span<const std::st
 std::vector<std::string> ReadEveryTunable(std::span<const Tunable> rows,
                                           std::span<const std::string> args, Tunables& values);
 
+// What --help and a manual page say of a row: its name with its value ("--window WxH",
+// "--help, -h") and its help with the default and the range ("... (default 1, at most 3600)").
+struct TunableHelp {
+  std::string name;
+  std::string words;
+};
+TunableHelp HelpOf(const Tunable& row);
+
 // The rows' lines for --help: each name with its value, then its help with the default and the
 // range, wrapped to 88 columns.
 std::string TunablesHelp(std::span<const Tunable> rows);

@@ -10,6 +10,7 @@
 
 #include "game/game.h"
 #include "game/game_tunables.h"
+#include "game/save_owner.h"
 #include "storage/browser_history.h"
 #include "storage/browser_store.h"
 #include "tunables/tunables.h"
@@ -45,6 +46,18 @@ std::vector<Tunable> PageTunables() {
 }
 
 }  // namespace
+
+// What the page says while another tab holds the save, in each of the game's languages, a line
+// each: "another-tab", "play-here" (its button) or "taken-over". The text stays valid until the
+// next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* sharik_save_notice(const char* which) {
+  static std::string lines;
+  const std::string_view asked = which;
+  lines = SaveNoticeLines(asked == "another-tab" ? SaveNotice::kOpenInAnotherTab
+                          : asked == "play-here" ? SaveNotice::kPlayHere
+                                                 : SaveNotice::kTakenOver);
+  return lines.c_str();
+}
 
 int RunPage(const ScreenCatalog& screens, int argc, char** argv) {
   // What the address asks for that is not the game's (a parameter of a shared link) or is

@@ -5,5 +5,6 @@
 // Starts the game on the page with these screens and returns; the frame loop goes on with the
 // page. The page passes its address's parameters as arguments (`?ads-fill=no&bench` as
 // `--ads-fill=no --bench`): the game's tunables, and for measuring only `--bench` with
-// `--screen=NAME`, which opens that screen instead of the main menu.
+// `--screen=NAME`, which opens that screen instead of the main menu. The page runs it once this
+// tab holds the save (web/page/boot.js), so that the stores read what the last tab wrote.
 int RunPage(const ScreenCatalog& screens, int argc, char** argv);

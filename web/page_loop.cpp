@@ -34,6 +34,9 @@ EM_JS(void, ReportStep, (double now_ms, double game_ms),
 
 EM_JS(void, ShowClosed, (), { document.dispatchEvent(new Event("sharik-closed")); });
 
+// Another tab took the save over (web/page/boot.js says so on the page): this one plays no more.
+EM_JS(int, TakenOver, (), { return Module.sharikTakenOver ? 1 : 0; });
+
 // The safe area's insets in CSS pixels, as the page's #safe-area element takes them from
 // env(safe-area-inset-*) into its padding: left, top, right, bottom into `insets`. They change
 // only as the phone turns, so the style is read when the element's box changes size (or the
@@ -96,6 +99,7 @@ bool PageLoop::FitCanvas() {
 }
 
 bool PageLoop::Frame(double now_ms) {
+  if (TakenOver()) return false;
   const double started = emscripten_get_now();
   const float frame_time = clock_.Tick(now_ms / 1000.0);
   const bool drawable = FitCanvas();

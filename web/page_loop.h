@@ -15,7 +15,8 @@ class PageSpeech;
 // (the page's env(safe-area-inset-*)), this frame's input, one step of the engine with the
 // frame time from the frames' timestamps, the drawing with the keyboard's focus ring, and what a
 // screen reader is told. Once the game asks to quit, the
-// loop ends and the page shows its closed state.
+// loop ends and the page shows its closed state; once another tab has taken the save over, it
+// ends too.
 class PageLoop {
  public:
   PageLoop(Game& game, PageInput& input, PageSpeech& speech)

@@ -38,6 +38,7 @@ EM_JS(void, ChooseDocument, (double most), {
 });
 
 EM_JS(void, WarnProgress, (const char* text), { console.warn(UTF8ToString(text)); });
+EM_JS(void, InformProgress, (const char* text), { console.info(UTF8ToString(text)); });
 
 }  // namespace
 
@@ -68,10 +69,12 @@ void ProgressFiles::Import(std::string_view text) {
   if (!game_) return;
   Engine& engine = game_->engine();
   std::string error;
+  std::string completed;
   switch (ImportProgress(text, engine.screens().Names(),
-                         {engine.store(), game_->settings(), engine.history(), replacer_},
-                         &error)) {
+                         {engine.store(), game_->settings(), engine.history(), replacer_}, &error,
+                         &completed)) {
     case ImportResult::kImported:
+      if (!completed.empty()) InformProgress(("sharik: " + completed).c_str());
       // The screen opened again, so that every caption follows the imported language and
       // progress.
       engine.LoadNow(engine.screen_name());

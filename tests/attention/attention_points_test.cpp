@@ -1,6 +1,6 @@
 // The attention tables at their borders: every border is a strict greater-than of a 32-bit
 // float, so a time equal to a border falls into the better row. And the best time: lower is
-// better, an equal time is written again, a missing record reads as 0 and a damaged one as none.
+// better, an equal time is written again, a missing or damaged record is none.
 
 #include <gtest/gtest.h>
 
@@ -80,7 +80,7 @@ TEST(AttentionBestTime, LowerIsBetterAndAnEqualTimeIsWrittenAgain) {
       {"an equal time is written again", 12.3f, 12.3f, 12.3f, 1},
       {"a better time replaces the record", 12.3f, 11.9f, 11.9f, 1},
       {"the first training replaces 2610", 2610.0f, 40.0f, 40.0f, 1},
-      {"a missing record reads as 0, which no time beats", std::nullopt, 12.4f, 0.0f, 0},
+      {"a missing record is none", std::nullopt, 12.4f, 12.4f, 1},
       {"a negative record is none", -1.0f, 12.4f, 12.4f, 1},
       {"an endless record is none", inf, 12.4f, 12.4f, 1},
       {"a record that is not a number is none", std::nanf(""), 12.4f, 12.4f, 1},
@@ -94,9 +94,6 @@ TEST(AttentionBestTime, LowerIsBetterAndAnEqualTimeIsWrittenAgain) {
     EXPECT_EQ(store.writes, row.writes) << row.what;
     if (row.writes > 0) {
       EXPECT_EQ(store.GetFloat("Attention1Best"), row.time) << row.what;
-    }
-    if (!row.stored) {
-      EXPECT_FALSE(store.Has("Attention1Best")) << row.what;
     }
   }
 }

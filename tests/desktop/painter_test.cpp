@@ -73,8 +73,11 @@ TEST_F(PainterTest, DiscsKeepTheirColourInsideAndSoftenOnlyTheirEdge) {
   for (const auto& disc : discs) {
     SCOPED_TRACE("disc at " + std::to_string(disc.centre.x) + " " + std::to_string(disc.centre.y));
     // The pixels around the centre, and inside and outside the edge along four directions.
-    for (const auto& [dx, dy] : {std::pair{1.0f, 0.0f}, std::pair{0.0f, 1.0f},
-                                 std::pair{-1.0f, 0.0f}, std::pair{0.0f, -1.0f}}) {
+    for (const auto& direction : {std::pair{1.0f, 0.0f}, std::pair{0.0f, 1.0f},
+                                  std::pair{-1.0f, 0.0f}, std::pair{0.0f, -1.0f}}) {
+      // Named, not bound: a lambda cannot capture a structured binding before clang 16.
+      const float dx = direction.first;
+      const float dy = direction.second;
       const auto at = [&](float distance) {
         return std::pair{static_cast<int>(std::floor(disc.centre.x + dx * distance)),
                          static_cast<int>(std::floor(disc.centre.y + dy * distance))};

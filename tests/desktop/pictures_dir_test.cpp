@@ -4,6 +4,7 @@
 #include "desktop/pictures_dir.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -60,6 +61,35 @@ TEST(PicturesDir, TheEnvironmentThenTheFileThenTheDataFolder) {
   std::ofstream(home.File(".config/user-dirs.dirs")) << "XDG_PICTURES_DIR=\"$HOME/Gone\"\n";
   EXPECT_EQ(PicturesDir(nullptr, nullptr, home_dir.c_str(), data), data);
   EXPECT_EQ(PicturesDir(nullptr, nullptr, nullptr, data), data);
+}
+
+// A user-dirs file that is no file: a link to an endless device, a pipe that nothing writes, a
+// folder. None holds up the start; each counts as no file. Of a large file, the start is read.
+TEST(PicturesDir, OnlyTheStartOfARegularUserDirsFileIsRead) {
+  TempDir home;
+  std::filesystem::create_directories(home.File(".config"));
+  std::filesystem::create_directories(home.File("Bilder"));
+  const std::string data = home.File("data");
+  const std::string home_dir = home.File("");
+  const std::string file = home.File(".config/user-dirs.dirs");
+  const auto dir = [&] { return PicturesDir(nullptr, nullptr, home_dir.c_str(), data); };
+
+  std::filesystem::create_symlink("/dev/zero", file);
+  EXPECT_EQ(dir(), data);
+  std::filesystem::remove(file);
+  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  EXPECT_EQ(dir(), data);
+  std::filesystem::remove(file);
+  std::filesystem::create_directories(file);
+  EXPECT_EQ(dir(), data);
+  std::filesystem::remove(file);
+
+  const std::string setting = "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+  const std::string padding = "#" + std::string(64 * 1024, ' ') + "\n";
+  std::ofstream(file) << setting << padding;
+  EXPECT_EQ(dir(), home_dir + "/Bilder");
+  std::ofstream(file) << padding << setting;
+  EXPECT_EQ(dir(), data);
 }
 
 TEST(PicturesDir, PathsAsThePlayerWritesThem) {

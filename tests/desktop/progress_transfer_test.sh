@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # sharik --export and --import on a store that the runner filled: the round trip gives the
 # same document and the runner sees the rows again; damaged, cut short, foreign, newer, deeply
-# nested and endless documents are each refused (exit 2, one line) with nothing changed. An
+# nested and endless documents are each refused (exit 2, one line) with nothing changed. One
+# that lacks keys (the progress block's guard, a record, others) imports with them at their
+# first-run values, says so in one line, and the next main menu keeps what it brought. An
 # export that cannot be written whole leaves the old file as it was; one without a store
 # writes the first-run state and makes nothing.
 # Usage: progress_transfer_test.sh SHARIK SHARIK_SIM WORK_DIR
@@ -77,6 +79,37 @@ for hostile in nested zero random; do
 done
 "$sharik" --data-dir "$work/data" --export "$work/after.json"
 cmp -s "$work/first.json" "$work/after.json" || fail "a hostile file changed the progress"
+
+# A document without "ReactLevel", "R1Best" and two more keys: the store gets every first-run
+# key, those four at their first-run values, and the main menu's next start keeps the levels,
+# the games and the language that the document brought.
+sed -e '/"ReactLevel"/d' -e '/"R1Best"/d' -e '/"ExpBoostMult"/d' -e '/"BoostsReceived"/d' \
+  -e 's/"Lang": "ru"/"Lang": "en"/' -e 's/"SpeedLevel": 1,/"SpeedLevel": 7,/' \
+  -e 's/"AttentionLevel": 1,/"AttentionLevel": 3,/' -e 's/"ReactGames": 0,/"ReactGames": 12,/' \
+  "$work/first.json" >"$work/older.json"
+output=$("$sharik" --data-dir "$work/older" --import "$work/older.json" 2>&1)
+status=$?
+[ "$status" -eq 0 ] || fail "lacking keys: exit status $status, not 0: $output"
+[ "$output" = 'sharik: the document lacked 4 keys ("ReactLevel", "R1Best", ...), now at their first-run values' ] ||
+  fail "lacking keys: not the one line that says how many were completed: $output"
+cat >"$work/older.sim" <<'SIM'
+expect first-run-keys = exact
+expect store ReactLevel = int 1
+expect store R1Best = float 2610
+expect store ExpBoostMult = int 0
+expect store BoostsReceived = int 0
+load MainMenu
+frame
+expect first-run-keys = exact
+expect store Lang = string "en"
+expect store SpeedLevel = int 7
+expect store AttentionLevel = int 3
+expect store ReactGames = int 12
+expect store SpeedGames = int 1
+expect history Speed_1 = 1 1 1
+SIM
+"$sim" --store "$work/older/prefs.sqlite3" "$work/older.sim" ||
+  fail "the import of a document lacking keys did not give a whole store that the menu keeps"
 
 # An export that the disk cannot hold (a file may not grow past 1 KB) fails and leaves the
 # previous export whole, whether the write is refused or the program killed for it.

@@ -99,7 +99,7 @@ void WidestRecords(Session& session) {
     const std::string n = std::to_string(regime);
     store.SetFloat("R" + n + "BestAve", 1.2345f);
     store.SetInt("Speed" + n + "Best", 999);
-    store.SetFloat("Attention" + n + "Best", 999.0f);
+    store.SetFloat("Attention" + n + "Best", 999.999f);
   }
 }
 
@@ -180,8 +180,9 @@ std::vector<std::string> Trends(const Store& store) {
 }
 
 std::vector<std::string> Bests(const Store& store) {
-  return {BestText(store, SummaryOf(true, 1, std::nullopt, 123.457f)),
-          BestText(store, SummaryOf(false, 1, std::nullopt, 999.9f))};
+  return {BestText(store, "Reaction_1", SummaryOf(true, 1, std::nullopt, 12.3457f)),
+          BestText(store, "Attention_3", SummaryOf(true, 1, std::nullopt, 123.457f)),
+          BestText(store, "Speed_1", SummaryOf(false, 1, std::nullopt, 999.9f))};
 }
 
 std::vector<std::string> ChartNumbers(const Store&) {
@@ -285,13 +286,12 @@ std::vector<Room> Rooms() {
   rooms.push_back({"Statistics", Nothing, "/Progress", "/Progress", {}, {}});
 
   // The progress screen's board.
-  rooms.push_back(
-      {"Progress", Nothing, "/Board/Regime", "/Board", {"/Board/Better"}, RegimeTitles});
-  rooms.push_back({"Progress", Nothing, "/Board/Better", "/Board", {"/Board/Regime"}, Betters});
+  rooms.push_back({"Progress", Nothing, "/Board/Regime", "/Board", {}, RegimeTitles});
+  rooms.push_back({"Progress", Nothing, "/Board/Better", "/Board", {"/Board/Recent"}, Betters});
   rooms.push_back({"Progress", Nothing, "/Board/High", "/Board", {}, ChartNumbers});
   rooms.push_back({"Progress", Nothing, "/Board/Low", "/Board", {}, ChartNumbers});
   rooms.push_back({"Progress", Nothing, "/Board/Best", "/Board", {}, Bests});
-  rooms.push_back({"Progress", Nothing, "/Board/Recent", "/Board", {}, {}});
+  rooms.push_back({"Progress", Nothing, "/Board/Recent", "/Board", {"/Board/Better"}, {}});
   rooms.push_back({"Progress", Nothing, "/Board/Empty", "/Board", {}, {}});
   rooms.push_back({"Progress", Nothing, "/Board/Count", "/Board", {}, Counts});
   rooms.push_back({"Progress", Nothing, "/Board/Trend", "/Board", {}, Trends});
@@ -345,8 +345,7 @@ std::vector<Room> Rooms() {
       rooms.push_back({panel.screen, shown, label, "/ResultPanel", {"/ResultPanel/LevelBar"}, {}});
     }
     if (std::string_view(panel.screen) != "Speed_1") {
-      rooms.push_back(
-          {panel.screen, shown, "/ResultPanel/Units/Value1Unit", "/ResultPanel", {}, {}});
+      rooms.push_back({panel.screen, shown, "/ResultPanel/Value1Unit", "/ResultPanel", {}, {}});
     }
   }
 

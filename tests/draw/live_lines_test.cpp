@@ -15,7 +15,7 @@ namespace {
 class LiveLinesTest : public ::testing::Test {
  protected:
   LiveLinesTest() {
-    world_.screens.Add("S", [this](Engine& e, Object& root) {
+    world_.screens.Add("S", [](Engine& e, Object& root) {
       Object& attempts = e.CreateObject("Attempts", root);
       for (int i = 0; i < 2; ++i) {
         const float y = 1.0f - static_cast<float>(i);

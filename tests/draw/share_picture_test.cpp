@@ -15,7 +15,7 @@ TEST(SharePicture, EveryLineOnceInsideThePictureInReadingOrder) {
                               "Реакция · Жёлтый сигнал",
                               "Среднее время",
                               "0.2833 с",
-                              "Рекорд: 0.2512 с",
+                              "Лучшее среднее: 0.2512 с",
                               "1 марта 2024"};
   const DisplayList list = SharePicture(picture);
   EXPECT_EQ(list.field.w, static_cast<float>(kSharePictureWidth));

@@ -67,6 +67,10 @@ TEST(Numbers, PrintingAndRounding) {
     EXPECT_EQ(FormatNumber(c.value), c.printed) << c.printed;
   }
   EXPECT_EQ(FormatNumber(std::int32_t{-12}), "-12");
+  // A double (the real-time clock) to the digits that read back to it.
+  EXPECT_EQ(FormatNumber(180.0), "180");
+  EXPECT_EQ(FormatNumber(1.0 / 60.0), "0.016666666666666666");
+  EXPECT_EQ(FormatNumber(179.99999999999997), "179.99999999999997");
   // Ties go to even.
   EXPECT_EQ(RoundToWhole(24.5f), 24.0f);
   EXPECT_EQ(RoundToWhole(25.5f), 26.0f);
@@ -88,4 +92,5 @@ TEST(Numbers, ParsingTakesPlainDecimalsOnly) {
   }
   // Every float prints in a form that reads back to itself.
   for (float f = 1e-6f; f < 1e6f; f *= 1.37f) EXPECT_EQ(ParseFloat(FormatNumber(f)), f) << f;
+  for (double d = 1e-6; d < 1e6; d *= 1.37) EXPECT_EQ(ParseDouble(FormatNumber(d)), d) << d;
 }

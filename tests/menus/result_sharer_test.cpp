@@ -31,31 +31,31 @@ TEST(ResultSharer, ALongTextKeepsItsStartAndEndBetweenCharacters) {
 
 TEST(ResultSharer, EachOutcomeHasItsLineInThePlayersLanguage) {
   using Kind = ShareOutcome::Kind;
-  const std::string long_path =
+  // Literals only: the table has nothing to destroy.
+  constexpr const char* kLongPath =
       "/home/пользователь/Изображения/sharik/sharik-2024-03-01-12-00-00.png";
   struct Case {
     const char* language;
-    ShareOutcome outcome;
-    std::string line;
+    Kind kind;
+    const char* where;
+    const char* line;
   };
-  const Case kCases[] = {
-      {"en", {Kind::kNone, "/tmp/a.png"}, ""},
-      {"en", {Kind::kSaved, "/tmp/a.png"}, "Saved to /tmp/a.png"},
-      {"ru",
-       {Kind::kSaved, long_path},
+  constexpr Case kCases[] = {
+      {"en", Kind::kNone, "/tmp/a.png", ""},
+      {"en", Kind::kSaved, "/tmp/a.png", "Saved to /tmp/a.png"},
+      {"ru", Kind::kSaved, kLongPath,
        "Сохранено: /home/пользова…ik/sharik-2024-03-01-12-00-00.png"},
-      {"en", {Kind::kShared, "ignored"}, "Picture ready: choose where to send it"},
-      {"ru", {Kind::kShared, ""}, "Картинка готова: выберите, куда её отправить"},
-      {"en", {Kind::kDownloaded, "sharik.png"}, "Picture downloaded: sharik.png"},
-      {"en",
-       {Kind::kFailed, "No room left on the disk"},
+      {"en", Kind::kShared, "ignored", "Picture ready: choose where to send it"},
+      {"ru", Kind::kShared, "", "Картинка готова: выберите, куда её отправить"},
+      {"en", Kind::kDownloaded, "sharik.png", "Picture downloaded: sharik.png"},
+      {"en", Kind::kFailed, "No room left on the disk",
        "Could not save the picture: No room left on the disk"},
-      {"ru", {Kind::kFailed, "Нет места"}, "Не удалось сохранить картинку: Нет места"},
+      {"ru", Kind::kFailed, "Нет места", "Не удалось сохранить картинку: Нет места"},
   };
   for (const Case& c : kCases) {
     MemoryStore store;
     store.SetString(keys::kLang, c.language);
-    EXPECT_EQ(ShareOutcomeLine(store, c.outcome), c.line) << c.outcome.where;
+    EXPECT_EQ(ShareOutcomeLine(store, ShareOutcome{c.kind, c.where}), c.line) << c.where;
   }
 }
 

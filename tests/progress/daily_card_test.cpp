@@ -230,4 +230,38 @@ TEST(DailyCardTest, RowsAfterTodayAndOutOfOrderRows) {
   for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(same.entries[i].screen, card.entries[i].screen);
 }
 
+// An evening played with the clock set back three days, after twenty days of the card's three:
+// its rows, dated before rows of their regimes that were added ahead of them, tick the day they
+// are dated on, but change no day that was done, nor what any past day's card showed.
+TEST(DailyCardTest, RowsDatedBeforeTheRowsAlreadyThereChangeNoDayThatWasDone) {
+  Diary diary;
+  Play(diary, std::string(20, 'F'));
+  const std::int64_t today = kFirstDay + 19;
+  const auto ticks = [&diary](std::int64_t day) {
+    std::vector<std::string> shown;
+    for (const DailyCard::Entry& entry : diary.Card(day).entries) {
+      shown.push_back(entry.screen + (entry.done ? " done" : " open"));
+    }
+    return shown;
+  };
+  std::vector<std::vector<std::string>> before;
+  for (std::int64_t day = kFirstDay; day <= today; ++day) before.push_back(ticks(day));
+  ASSERT_EQ(diary.Card(today).current_streak, 20);
+
+  // Every regime that the last three days' cards held, finished again that evening.
+  for (std::int64_t day = today - 2; day <= today; ++day) {
+    for (const DailyCard::Entry& entry : diary.Card(day).entries) {
+      diary.Add(entry.screen, today - 3, 0.9f, 21);
+    }
+  }
+  const DailyCard card = diary.Card(today);
+  EXPECT_EQ(card.current_streak, 20);
+  EXPECT_EQ(card.best_streak, 20);
+  for (std::int64_t day = kFirstDay; day <= today; ++day) {
+    EXPECT_EQ(ticks(day), before[static_cast<std::size_t>(day - kFirstDay)]) << day - kFirstDay;
+  }
+  // While the clock still shows that evening, its card is ticked.
+  for (const DailyCard::Entry& entry : diary.Card(today - 3).entries) EXPECT_TRUE(entry.done);
+}
+
 }  // namespace

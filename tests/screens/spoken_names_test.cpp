@@ -129,27 +129,45 @@ TEST(SpokenNames, TitlesAndNamesInThePlayersLanguage) {
     store.SetString("Lang", c.lang);
     EXPECT_EQ(ScreenTitle(store, c.screen), c.title) << c.lang << " " << c.screen;
   }
-  // A chooser's card is named by its screen's title and the name on the card; a button with
-  // words is named by them; a progress screen's regime button, which shows only its number, by
-  // its screen's title.
+  // A chooser's card is named by its screen's title, the name on the card and the line under
+  // it, the rule or the record; a button with words is named by them; a progress screen's
+  // regime button, which shows only its number, by its screen's title and its card's name.
   Engine& engine = session.game().engine();
   store.SetString("Lang", "en");
   ASSERT_TRUE(engine.LoadNow("ChooseGame"));
   engine.Step(1.0f / 60.0f);
-  EXPECT_EQ(ButtonName(store, *engine.FindPath("/Speed/Speed_2")), "Speed 2. Two balls");
+  EXPECT_EQ(ButtonName(store, *engine.FindPath("/Speed/Speed_2")),
+            "Speed 2. Two balls. Catch the blue balls for 30\u00A0s");
   EXPECT_EQ(ButtonName(store, *engine.FindPath("/Back")), "Back");
   store.SetString("Lang", "ru");
+  store.SetFloat("R1BestAve", 0.25f);
   ASSERT_TRUE(engine.LoadNow("ChooseGame"));
   engine.Step(1.0f / 60.0f);
   EXPECT_EQ(ButtonName(store, *engine.FindPath("/Reaction/Reaction_1")),
-            "Реакция 1. Жёлтый сигнал");
+            "Реакция 1. Жёлтый сигнал. Лучшее среднее: 0.25\u00A0с");
+  EXPECT_EQ(ButtonName(store, *engine.FindPath("/Reaction/Reaction_2")),
+            "Реакция 2. Жёлтый или синий. Жёлтый — да, синий — нет");
   ASSERT_TRUE(engine.LoadNow("Achievements"));
   engine.Step(1.0f / 60.0f);
   EXPECT_EQ(ButtonName(store, *engine.FindPath("/BoostersAchievement")),
             "Достижение «Копилка бустеров»");
   ASSERT_TRUE(engine.LoadNow("Progress"));
   engine.Step(1.0f / 60.0f);
-  EXPECT_EQ(ButtonName(store, *engine.FindPath("/Reaction/Reaction_4")), "Реакция 4");
+  EXPECT_EQ(ButtonName(store, *engine.FindPath("/Reaction/Reaction_4")),
+            "Реакция 4. Один из многих");
+  // A settings switch says its setting and its state in words, as it changes.
+  ASSERT_TRUE(engine.LoadNow("Settings"));
+  engine.Step(1.0f / 60.0f);
+  Object& sound = *engine.FindPath("/Switch_sound");
+  EXPECT_EQ(ButtonName(store, sound), "Звук: включено");
+  ASSERT_TRUE(engine.Click(sound));
+  EXPECT_EQ(ButtonName(store, sound), "Звук: выключено");
+  store.SetString("Lang", "en");
+  ASSERT_TRUE(engine.LoadNow("Settings"));
+  engine.Step(1.0f / 60.0f);
+  EXPECT_EQ(ButtonName(store, *engine.FindPath("/Switch_sound")), "Sound: off");
+  EXPECT_EQ(ButtonName(store, *engine.FindPath("/Switch_reduced_motion")), "Reduced motion: off");
+  EXPECT_EQ(ButtonName(store, *engine.FindPath("/Switch_vibration")), "Vibration: on");
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
-// The progress document: a round trip gives the same document, and every kind of bad
-// document is refused whole with one line and nothing changed.
+// The progress document: a round trip gives the same document, a document that lacks keys
+// gives them their first-run values, and every kind of bad document is refused whole with one
+// line and nothing changed.
 
 #include "game/progress_document.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -20,8 +22,10 @@ namespace {
 const std::vector<std::string> kScreens{"MainMenu", "Reaction_1", "Speed_1", "Speed_6",
                                         "Attention_5"};
 
+// A game's progress: its store holds every first-run key, as after its first main menu.
 struct Progress {
   Progress() {
+    for (const SavedKey& key : SavedKeys()) store.Set(key.name, key.FirstRunValue());
     store.SetString("Lang", "en");
     store.SetInt("ReactLevel", 4);
     store.SetFloat("R1Best", 0.2345678f);
@@ -40,9 +44,9 @@ struct Progress {
   MemoryReplacer replacer;
 
   std::string Export() const { return ExportProgress(store, settings, history, kScreens); }
-  bool Import(std::string_view document, std::string* error) {
-    return ImportProgress(document, kScreens, {store, settings, history, replacer}, error) ==
-           ImportResult::kImported;
+  bool Import(std::string_view document, std::string* error, std::string* completed = nullptr) {
+    return ImportProgress(document, kScreens, {store, settings, history, replacer}, error,
+                          completed) == ImportResult::kImported;
   }
 };
 
@@ -62,7 +66,9 @@ TEST(ProgressDocumentTest, ExportClearImportExportGivesTheSameDocument) {
   other.settings.Reset();
   other.history.Clear();
   std::string error;
-  ASSERT_TRUE(other.Import(first, &error)) << error;
+  std::string completed = "unchanged";
+  ASSERT_TRUE(other.Import(first, &error, &completed)) << error;
+  EXPECT_EQ(completed, "");
   EXPECT_EQ(other.Export(), first);
   EXPECT_EQ(other.store.GetFloat("R1Best"), 0.2345678f);
   EXPECT_EQ(other.history.All(), progress.history.All());
@@ -81,14 +87,67 @@ TEST(ProgressDocumentTest, ADocumentWithoutSettingsLeavesThemAtTheirDefaults) {
   EXPECT_EQ(progress.history.size(), 0u);
 }
 
+// A document that lacks keys (one of an older game that never had them, or edited by hand)
+// imports whole: each key it lacks takes its first-run value, every other keeps the document's,
+// and the import says how many it completed.
+TEST(ProgressDocumentTest, KeysADocumentLacksTakeTheirFirstRunValues) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> lacking;
+    const char* said;
+  };
+  std::vector<std::string> all;
+  for (const SavedKey& key : SavedKeys()) all.emplace_back(key.name);
+  const std::vector<Case> cases{
+      {"the progress block's guard",
+       {"ReactLevel"},
+       "the document lacked 1 key (\"ReactLevel\"), now at its first-run value"},
+      {"a record",
+       {"R1Best"},
+       "the document lacked 1 key (\"R1Best\"), now at its first-run value"},
+      {"several, of every block",
+       {"R1Best", "StatsInfo", "ReactLevel", "ExpBoostMult", "AttentionGames"},
+       "the document lacked 5 keys (\"ReactLevel\", \"R1Best\", ...), now at their first-run "
+       "values"},
+      {"every key", all,
+       "the document lacked 48 keys (\"ExpIncr\", \"Lang\", ...), now at their first-run values"},
+  };
+  for (const Case& c : cases) {
+    Progress from;
+    from.store.SetInt("SpeedLevel", 7);
+    from.store.SetInt("ReactGames", 12);
+    for (const std::string& name : c.lacking) from.store.Delete(name);
+    Progress into;
+    into.store.SetInt("ReactLevel", 9);
+    into.store.SetFloat("R1Best", 0.5f);
+    std::string error;
+    std::string completed;
+    ASSERT_TRUE(into.Import(from.Export(), &error, &completed)) << c.what << ": " << error;
+    EXPECT_EQ(completed, c.said) << c.what;
+    for (const SavedKey& key : SavedKeys()) {
+      const bool lacked =
+          std::find(c.lacking.begin(), c.lacking.end(), key.name) != c.lacking.end();
+      const Store::Value* held = into.store.Find(key.name);
+      ASSERT_NE(held, nullptr) << c.what << ": " << key.name;
+      EXPECT_EQ(*held, lacked ? key.FirstRunValue() : *from.store.Find(key.name))
+          << c.what << ": " << key.name;
+    }
+    EXPECT_EQ(into.store.GetInt("Speed6Best"), 7) << c.what;
+    EXPECT_EQ(into.history.All(), from.history.All()) << c.what;
+  }
+}
+
 TEST(ProgressDocumentTest, ImportReplacesEveryKeyAndRow) {
   Progress from;
   Progress into;
+  from.store.Delete("Speed6Best");
   into.store.SetInt("ReactExp", 90);
+  into.store.SetInt("Speed6Best", 90);
   into.history.Append("Attention_5", 9.0f, 20, 20);
   std::string error;
   ASSERT_TRUE(into.Import(from.Export(), &error));
-  EXPECT_FALSE(into.store.Has("ReactExp"));
+  EXPECT_EQ(into.store.GetInt("ReactExp"), 0);
+  EXPECT_FALSE(into.store.Has("Speed6Best"));
   EXPECT_TRUE(into.history.Of("Attention_5").empty());
   EXPECT_EQ(into.store.Entries().size(), from.store.Entries().size());
 }
@@ -150,6 +209,41 @@ TEST(ProgressDocumentTest, BadDocumentsAreRefusedWithOneLineAndNothingChanged) {
     EXPECT_NE(error.find(c.said), std::string::npos) << c.what << ": " << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << c.what;
     EXPECT_EQ(progress.Export(), before) << c.what;
+  }
+}
+
+// A number is refused for what it is: a whole one written with an exponent is no number with a
+// fraction, nor one beyond 64 bits, and one too large for any number is no damaged document.
+TEST(ProgressDocumentTest, ANumberIsRefusedForWhatItIs) {
+  const std::string good = Progress().Export();
+  const auto level = [&good](const char* number) {
+    return Changed(good, "\"ReactLevel\": 4", std::string("\"ReactLevel\": ") + number);
+  };
+  const auto time = [&good](const char* number) {
+    return Changed(good, "\"time\": 1766530001", std::string("\"time\": ") + number);
+  };
+  const std::string int_key = "key \"ReactLevel\" must hold a 32-bit integer, not ";
+  const std::string row_time = "history row 3: the time must be a whole number of seconds, not ";
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {level("1e2"), int_key + "a whole number written with a point or an exponent"},
+      {level("4.0"), int_key + "a whole number written with a point or an exponent"},
+      {level("4.5"), int_key + "a number with a fraction"},
+      {level("18446744073709551616"), int_key + "a whole number beyond 32 bits"},
+      {level("-9223372036854775809"), int_key + "a whole number beyond 32 bits"},
+      {level("1e20"), int_key + "a whole number beyond 32 bits"},
+      {time("1e9"), row_time + "a whole number written with a point or an exponent"},
+      {time("18446744073709551616"), row_time + "a whole number out of range"},
+      {time("-1e300"), row_time + "a whole number out of range"},
+      {level("1e400"), "the document holds a number too large to read (at byte " +
+                           std::to_string(good.find("\"ReactLevel\": 4") + 15) + ")"},
+      {time("-1e400"), "the document holds a number too large to read (at byte " +
+                           std::to_string(good.find("\"time\": 1766530001") + 9) + ")"},
+  };
+  for (const auto& [document, said] : cases) {
+    Progress progress;
+    std::string error;
+    EXPECT_FALSE(progress.Import(document, &error)) << said;
+    EXPECT_EQ(error, said);
   }
 }
 
@@ -263,21 +357,33 @@ TEST(ProgressDocumentTest, WhatADamagedStoreCannotExportIsLeftOutAndTheRestImpor
             "history rows");
   Progress restored;
   std::string error;
-  ASSERT_TRUE(restored.Import(document, &error)) << error;
-  EXPECT_EQ(restored.Export(), document);
-  // What could be read back is all there, as it was.
+  std::string completed;
+  ASSERT_TRUE(restored.Import(document, &error, &completed)) << error;
+  // What could be read back is all there, as it was; the game's keys that could not take their
+  // first-run values, and the import says so.
   EXPECT_EQ(restored.store.GetInt("ReactLevel"), 4);
   EXPECT_EQ(restored.store.GetFloat("R1Best"), 0.2345678f);
-  EXPECT_FALSE(restored.store.Has("Lang"));
-  EXPECT_FALSE(restored.store.Has("R2Best"));
+  EXPECT_EQ(restored.store.GetString("Lang"), "ru");
+  EXPECT_EQ(restored.store.GetFloat("R2Best"), kNoTimeRecord);
+  EXPECT_EQ(restored.store.GetInt("AttentionLevel"), 1);
+  EXPECT_FALSE(restored.store.Has("Cheat"));
+  EXPECT_EQ(completed,
+            "the document lacked 5 keys (\"Lang\", \"SpeedLevel\", ...), now at their first-run "
+            "values");
   EXPECT_EQ(restored.history.size(), 3u);
   std::string none = "unchanged";
-  ExportProgress(restored.store, restored.settings, restored.history, kScreens, &none);
+  const std::string again =
+      ExportProgress(restored.store, restored.settings, restored.history, kScreens, &none);
   EXPECT_EQ(none, "");
+  // That document is whole: it comes back as it is.
+  Progress twice;
+  ASSERT_TRUE(twice.Import(again, &error, &completed)) << error;
+  EXPECT_EQ(completed, "");
+  EXPECT_EQ(twice.Export(), again);
 }
 
-// Any store of the game's own values exports to a document that imports to the same store,
-// which exports to the same document.
+// Any store of the game's own values exports to a document that imports to the same store, the
+// first-run keys it lacked at their first-run values, which exports to the same document.
 TEST(ProgressDocumentTest, RandomStoresComeBackWholeThroughExportAndImport) {
   std::mt19937_64 random(2610);
   const auto chance = [&random](int percent) {
@@ -354,8 +460,20 @@ TEST(ProgressDocumentTest, RandomStoresComeBackWholeThroughExportAndImport) {
     EXPECT_EQ(left_out, "");
     Progress restored;
     std::string error;
-    ASSERT_TRUE(restored.Import(document, &error)) << error;
-    EXPECT_EQ(restored.Export(), document);
+    std::string completed;
+    ASSERT_TRUE(restored.Import(document, &error, &completed)) << error;
+    std::size_t lacked = 0;
+    for (const SavedKey& key : SavedKeys()) {
+      if (original.store.Has(key.name)) continue;
+      original.store.Set(key.name, key.FirstRunValue());
+      ++lacked;
+    }
+    EXPECT_EQ(completed.empty(), lacked == 0) << completed;
+    if (lacked > 0) {
+      const std::string counted = std::to_string(lacked) + (lacked == 1 ? " key " : " keys ");
+      EXPECT_EQ(completed.rfind("the document lacked " + counted, 0), 0u) << completed;
+    }
+    EXPECT_EQ(restored.Export(), original.Export());
     EXPECT_EQ(restored.store.Entries(), original.store.Entries());
     EXPECT_EQ(restored.settings.List(), original.settings.List());
     EXPECT_EQ(restored.history.All(), original.history.All());

@@ -127,6 +127,110 @@ TEST(ScriptBlocks, ABlockHoldsAtMostItsLines) {
                                 ": the repeat holds more than 100000 lines\n");
 }
 
+// A line of `mark` and one long word: about `bytes` bytes that a block holds.
+std::string LongLine(std::size_t bytes) { return "mark " + std::string(bytes - 5, 'x') + "\n"; }
+
+TEST(ScriptBlocks, ABlockHoldsAtMostItsBytesAndTheStepsTogetherAtMostTheirs) {
+  // Lines of a million bytes, each held as its text and its words: the 9th passes 16 MB.
+  std::string text = "steps big\n";
+  for (int line = 0; line < 9; ++line) text += LongLine(1'000'000);
+  ScriptOutcome outcome = RunScriptText(text + "end\n");
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_EQ(outcome.errors, "line 10: steps big holds more than 16 MB\n");
+  // A line of many short words holds many times its length.
+  std::string words;
+  for (int word = 0; word < 200'000; ++word) words += " x";
+  outcome = RunScriptText("repeat 1\nmark" + words + "\nmark" + words + "\nend\n");
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_EQ(outcome.errors, "line 3: the repeat holds more than 16 MB\n");
+
+  // Four blocks of seven of them are kept; the fifth would take the steps past 64 MB.
+  text.clear();
+  for (int block = 0; block < 5; ++block) {
+    text += "steps s" + std::to_string(block) + "\n";
+    for (int line = 0; line < 7; ++line) text += LongLine(1'000'000);
+    text += "end\n";
+  }
+  outcome = RunScriptText(text);
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_EQ(outcome.errors, "line 37: the steps of the script hold more than 64 MB\n");
+}
+
+TEST(ScriptBlocks, BlocksAndDoLinesNestOnlySoDeep) {
+  const auto nested = [](int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "repeat 1\n";
+    text += "print keys\n";
+    for (int i = 0; i < depth; ++i) text += "end\n";
+    return text;
+  };
+  // Steps that each do the next, `length` of them, the last printing.
+  const auto chain = [](int length) {
+    std::string text;
+    for (int i = 0; i < length; ++i) {
+      text += "steps s" + std::to_string(i) + "\ndo s" + std::to_string(i + 1) + "\nend\n";
+    }
+    return text + "steps s" + std::to_string(length) + "\nprint keys\nend\ndo s0\n";
+  };
+  ScriptOutcome outcome = RunScriptText(nested(kDeepestNesting));
+  EXPECT_EQ(outcome.status, 0) << outcome.errors;
+  EXPECT_EQ(outcome.out, "0\n");
+  for (const int depth : {kDeepestNesting + 1, 40'000}) {
+    outcome = RunScriptText(nested(depth));
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.errors, "line 101: blocks nest at most 100 deep\n");
+  }
+  outcome = RunScriptText(chain(kDeepestNesting - 1));
+  EXPECT_EQ(outcome.status, 0) << outcome.errors;
+  EXPECT_EQ(outcome.out, "0\n");
+  for (const int length : {kDeepestNesting, 20'000}) {
+    outcome = RunScriptText(chain(length));
+    EXPECT_EQ(outcome.status, 2);
+    // The do of the 101st steps, inside the 100th, which names the innermost ten that led there.
+    EXPECT_EQ(outcome.errors.substr(0, 41), "line 299 (do s99 at line 296, do s98 at l");
+    EXPECT_NE(outcome.errors.find(", and 90 more): repeats and do lines run inside one another "
+                                  "at most 100 deep\n"),
+              std::string::npos)
+        << outcome.errors;
+  }
+  // Repeats inside steps count with the do lines that ran them.
+  outcome = RunScriptText("steps deep\n" + nested(kDeepestNesting - 1) +
+                          "end\nsteps outer\ndo deep\nend\ndo outer\n");
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_EQ(outcome.errors,
+            "line 100 (do deep at line 203, do outer at line 205): repeats and do lines run inside "
+            "one another at most 100 deep\n");
+}
+
+TEST(ScriptBlocks, AnErrorQuotesOnlyTheStartOfALongWord) {
+  const std::string word = "a" + std::string(600, 'x');
+  const std::string cyrillic = [] {
+    std::string text = "a";
+    for (int i = 0; i < 600; ++i) text += "я";
+    return text;
+  }();
+  std::string cut = "a";
+  for (int i = 0; i < 29; ++i) cut += "я";  // the 60th byte is inside a letter
+  struct Case {
+    std::string script;
+    std::string errors;
+  };
+  const Case cases[] = {
+      {"frame " + word + "\n", "line 1: frame takes a whole number of frames, not " +
+                                   word.substr(0, 60) + "… (601 bytes)\n"},
+      {"do " + cyrillic + "\n", "line 1: no steps named " + cut + "… (1201 bytes)\n"},
+      {"repeat " + word + "\nend\n", "line 1: repeat takes a whole number of times, not " +
+                                         word.substr(0, 60) + "… (601 bytes)\n"},
+      // A word of up to 200 bytes is quoted whole.
+      {"do " + word.substr(0, 200) + "\n", "line 1: no steps named " + word.substr(0, 200) + "\n"},
+  };
+  for (const Case& c : cases) {
+    const ScriptOutcome outcome = RunScriptText(c.script);
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.errors, c.errors);
+  }
+}
+
 TEST(ScriptBlocks, IncludedFilesGiveTheirSteps) {
   const Includes::Opener files = FilesOf({
       {"a.steps", "# a's steps\nsteps a\nprint keys\nend\n"},

@@ -39,9 +39,9 @@ TEST(Amounts, CountedNounsTakeTheFormOfTheirNumber) {
       {"ru", 1.5f, NounId::kPoints, "1.5 очка"},
       {"ru", 0.1f, NounId::kPoints, "0.1 очка"},
       {"ru", 11.5f, NounId::kPoints, "11.5 очка"},
-      // The sign leaves the form alone.
-      {"ru", -1.0f, NounId::kPoints, "-1 очко"},
-      {"ru", -3.0f, NounId::kPoints, "-3 очка"},
+      // The sign leaves the form alone, and is a true minus.
+      {"ru", -1.0f, NounId::kPoints, "\u22121 очко"},
+      {"ru", -3.0f, NounId::kPoints, "\u22123 очка"},
       {"ru", 3.0f, NounId::kAllBoosters, "3 открывалки всех режимов"},
       {"ru", 5.0f, NounId::kAllBoosters, "5 открывалок всех режимов"},
       {"ru", 1.0f, NounId::kExpBoosters, "1 множитель опыта"},
@@ -52,7 +52,7 @@ TEST(Amounts, CountedNounsTakeTheFormOfTheirNumber) {
       {"en", 21.0f, NounId::kPoints, "21 points"},
       {"en", 7.4f, NounId::kPoints, "7.4 points"},
       {"en", 0.5f, NounId::kPoints, "0.5 points"},
-      {"en", -1.0f, NounId::kPoints, "-1 point"},
+      {"en", -1.0f, NounId::kPoints, "\u22121 point"},
       {"en", 1.0f, NounId::kExpBoosters, "1 experience multiplier"},
       {"en", 3.0f, NounId::kAllBoosters, "3 open-all passes"},
       // Any language but "ru" is English.

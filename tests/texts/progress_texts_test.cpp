@@ -50,14 +50,31 @@ TEST(ProgressTexts, TheTrendSaysHowMuchAndOfWhat) {
 }
 
 TEST(ProgressTexts, TheBestHasAColonAndItsUnit) {
-  MemoryStore store;
-  store.SetString(keys::kLang, "ru");
-  EXPECT_EQ(BestText(store, SummaryOf(true, 3, std::nullopt, 10.0164f)), "Рекорд: 10.016\u00A0с");
-  EXPECT_EQ(BestText(store, SummaryOf(false, 3, std::nullopt, 36.0f)), "Рекорд: 36 очков");
-  EXPECT_EQ(BestText(store, SummaryOf(false, 3, std::nullopt, 21.0f)), "Рекорд: 21 очко");
-  store.SetString(keys::kLang, "en");
-  EXPECT_EQ(BestText(store, SummaryOf(true, 3, std::nullopt, 0.027f)), "Best: 0.027\u00A0s");
-  EXPECT_EQ(BestText(store, SummaryOf(false, 3, std::nullopt, 36.27f)), "Best: 36.3 points");
+  struct Case {
+    const char* language;
+    const char* screen;
+    bool time;
+    float best;
+    const char* text;
+  };
+  const Case kCases[] = {
+      {"ru", "Attention_1", true, 10.0164f, "Рекорд: 10.016\u00A0с"},
+      {"ru", "Speed_1", false, 36.0f, "Рекорд: 36 очков"},
+      {"ru", "Speed_2", false, 21.0f, "Рекорд: 21 очко"},
+      // A reaction regime's is its best average, to four places as the result panel prints it.
+      {"ru", "Reaction_2", true, 0.18334f, "Лучшее среднее: 0.1833\u00A0с"},
+      {"en", "Attention_6", true, 0.027f, "Best: 0.027\u00A0s"},
+      {"en", "Speed_6", false, 36.27f, "Best: 36.3 points"},
+      {"en", "Reaction_1", true, 0.25f, "Best average: 0.25\u00A0s"},
+      // A screen that a history file names but that is no regime: to the millisecond.
+      {"en", "Reaction_9", true, 0.18334f, "Best: 0.183\u00A0s"},
+  };
+  for (const Case& c : kCases) {
+    MemoryStore store;
+    store.SetString(keys::kLang, c.language);
+    EXPECT_EQ(BestText(store, c.screen, SummaryOf(c.time, 3, std::nullopt, c.best)), c.text)
+        << c.language << " " << c.screen;
+  }
 }
 
 }  // namespace

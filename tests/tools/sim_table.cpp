@@ -268,7 +268,9 @@ int main(int argc, char** argv) {
       }
     }
     if (!store.empty()) {
-      for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(store + suffix);
+      for (const char* suffix : {"", "-wal", "-shm", ".lock"}) {
+        std::filesystem::remove(store + suffix);
+      }
     }
     if (!ok) {
       ++failed;

@@ -269,8 +269,8 @@ TEST(Tunables, HelpIsMadeFromTheRows) {
       "                   "
       "https://example.org/a/very/long/address/that/fits/no/line/at/all/of/the/help\n"
       "  --size WxH       the size\n"
-      "  --help, -h       print this list and end\n"
-      "  --version        print the version and end\n");
+      "  --help, -h       print this list and exit\n"
+      "  --version        print the version and exit\n");
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 // serve-static sees it. Every file asks the browser to check back each time, so that a new build
 // is seen at once; the service worker keeps the page for offline play. What compresses well (the
 // .wasm, the scripts, the page) goes out gzipped to a browser that accepts it (npm's
-// compression): a phone on a slow network downloads the game in a third of the time.
+// compression): a phone on a slow network downloads the game in a third of the time; a range
+// of a file is sent as it is. Every answer carries the page's Content-Security-Policy.
 'use strict';
 const fs = require('fs');
 const http = require('http');
@@ -39,7 +40,32 @@ const kFileHeaders = ['Accept-Ranges', 'ETag', 'Last-Modified'];
 
 function setHeaders(response) {
   response.setHeader('Cache-Control', 'no-cache');
+}
+
+// What the page may do, and nothing more: run its own scripts (no inline one) and compile its
+// own .wasm (Chromium compiles WebAssembly under a policy only with 'wasm-unsafe-eval'), use its
+// own style sheet, icons, manifest, service worker and fetches, and never be framed. Every
+// answer says so, with no guessing of types and no referrer sent on.
+const kPolicy = [
+  "default-src 'none'", "script-src 'self' 'wasm-unsafe-eval'", "style-src 'self'",
+  "img-src 'self'", "connect-src 'self'", "manifest-src 'self'", "worker-src 'self'",
+  "base-uri 'none'", "form-action 'none'", "frame-ancestors 'none'",
+].join('; ');
+function setSecurityHeaders(response) {
+  // An error answer's own policy ("default-src 'none'", from finalhandler) says nothing of
+  // framing: the page's goes in its place.
+  const setHeader = response.setHeader.bind(response);
+  response.setHeader = (name, value) =>
+      setHeader(name, /^content-security-policy$/i.test(name) ? kPolicy : value);
+  response.setHeader('Content-Security-Policy', kPolicy);
   response.setHeader('X-Content-Type-Options', 'nosniff');
+  response.setHeader('Referrer-Policy', 'no-referrer');
+}
+
+// A request for a range of a file is answered from the file as it is, never compressed: the
+// range counts the file's own bytes.
+function compressible(compression) {
+  return (request, response) => !request.headers.range && compression.filter(request, response);
 }
 
 // One line on stderr for what the server itself got wrong; a bad request is the client's.
@@ -102,8 +128,9 @@ function serve(root, port, host = '127.0.0.1') {
     cacheControl: false,
     setHeaders,
   });
-  const compress = compression();
+  const compress = compression({filter: compressible(compression)});
   const server = http.createServer(async (request, response) => {
+    setSecurityHeaders(response);
     const answerError = finalhandler(request, response, {env: 'production', onerror: logError});
     const inside = await Promise.all(
         filesAsked(folder, request, parseUrl).map((file) => staysInside(realFolder, file)));

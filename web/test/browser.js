@@ -104,11 +104,60 @@ function collectErrors(page, errors) {
   });
 }
 
+// Plays the attention training that the page shows to its result panel, by a tap on each
+// ball, each taken in (one ball fewer) before the next: a tap sent again to a ball not yet taken
+// would land on the result panel that its press brings up.
+async function playAttention(page, size = kPhone) {
+  const {one, until} = queryWindow(page, size);
+  await until('value StartTextController.start_game', 'true', 8000);
+  const ballsLeft = async () => Number(await one('count OnBallAttention'));
+  for (let left = await ballsLeft(); left > 0; left = await ballsLeft()) {
+    const [x, y] = (await one('position OnBallAttention#0')).split(' ').map(Number);
+    const at = toPage(x, y, size);
+    await page.touchscreen.tap(at.x, at.y);
+    await page.waitForFunction(
+        (before) => Number(window.sharik.query('count OnBallAttention')[0]) < before, left,
+        {polling: 'raf'});
+  }
+  await until('shown /ResultPanel', 'true');
+}
+
+// Fills the page's local storage to the last byte with entries "filler-N"; how many it made.
+// emptyStorage(page) takes them out again.
+function fillStorage(page) {
+  return page.evaluate(() => {
+    let count = 0;
+    for (let size = 1 << 20; size >= 1; size >>= 1) {
+      const chunk = 'x'.repeat(size);
+      for (;;) {
+        try {
+          localStorage.setItem(`filler-${count}`, chunk);
+          ++count;
+        } catch (full) {
+          break;
+        }
+      }
+    }
+    return count;
+  });
+}
+
+function emptyStorage(page) {
+  return page.evaluate(() => {
+    for (const key of Object.keys(localStorage)) {
+      if (key.startsWith('filler-')) localStorage.removeItem(key);
+    }
+  });
+}
+
 module.exports = {
   collectErrors,
+  emptyStorage,
+  fillStorage,
   kPhone,
   launchPhone,
   launchFreshPhones,
+  playAttention,
   queryWindow,
   toPage,
   unitOn

@@ -137,13 +137,16 @@ async function main() {
           const said = await page.evaluate(() => document.getElementById('spoken').innerText);
           throw new Error(`the live region did not say ${JSON.stringify(lines)} (it said ${said})`);
         });
-    // The result panel's lines as the player sees them: the title, each caption with its value.
+    // The result panel's lines as the player sees them: the title, each caption with its value
+    // and, for a time, its unit.
     const panelLines = async () => {
       const text = async (target) => JSON.parse(await one(`text ${target}`));
       const lines = [await text('/ResultPanel/Title')];
       for (let row = 1; row <= 3; ++row) {
-        lines.push(`${await text(`/ResultPanel/Caption${row}`)} ${
-            await text(`/ResultPanel/Value${row}`)}`);
+        const unit = await text(`/ResultPanel/Value${row}Unit`).catch(() => '');
+        lines.push([
+          await text(`/ResultPanel/Caption${row}`), await text(`/ResultPanel/Value${row}`), unit
+        ].filter((part) => part !== '').join(' '));
       }
       return lines;
     };
@@ -180,8 +183,15 @@ async function main() {
     const step = (text) =>
         console.log(`page test: ${((Date.now() - started) / 1000).toFixed(1)} s: ${text}`);
 
-    step('the page opens on the main menu, sharp at the device pixel ratio');
-    await page.goto(url);
+    step('the page opens on the main menu, sharp at the device pixel ratio, under its policy');
+    // Whatever the page's policy refuses is said here (and on the console, as an error).
+    await page.addInitScript(() => {
+      window.sharikRefused = [];
+      document.addEventListener('securitypolicyviolation',
+                                (event) => window.sharikRefused.push(event.violatedDirective));
+    });
+    const first = await page.goto(url);
+    assert.match(first.headers()['content-security-policy'] || '', /script-src 'self'/);
     await opened();
     assert.strictEqual(await one('screen'), 'MainMenu');
     assert.strictEqual(await one('input'), 'touch', 'a phone is pressed with a finger');
@@ -521,6 +531,10 @@ async function main() {
     await tap('/Quit');
     await page.waitForSelector('#notice', {state: 'visible', timeout: 5000});
     assert.match(await page.textContent('#notice'), /The game is closed/);
+    // Its English words are marked as English, for a screen reader's English voice.
+    assert.deepStrictEqual(
+        await page.$$eval('#notice [lang="en"]', (parts) => parts.map((part) => part.textContent)),
+        ['The game is closed.', 'Play again']);
     const frames = await page.evaluate(() => window.sharik.frames);
     // Ten of the browser's frames, in which a running game would have drawn ten of its own.
     await page.evaluate(() => new Promise((done) => {
@@ -537,9 +551,14 @@ async function main() {
     await bare.goto(url);
     await bare.waitForSelector('#notice', {state: 'visible', timeout: 5000});
     assert.match(await bare.textContent('#notice'), /needs a browser that runs WebAssembly/);
+    assert.strictEqual(
+        await bare.$eval('#notice [lang="en"]', (line) => line.textContent),
+        'This game needs a browser that runs WebAssembly.');
     await bare.close();
 
     assert.deepStrictEqual(errors, [], 'errors on the page');
+    assert.deepStrictEqual(await page.evaluate(() => window.sharikRefused), [],
+                           'what the page\'s policy refused');
     console.log(`page test: passed (screenshots in ${shotsDir})`);
   } finally {
     await context.close();

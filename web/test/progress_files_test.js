@@ -2,14 +2,15 @@
 // From the main menu's gear to the settings screen by taps; "Export" downloads a document
 // of the game's own; a damaged one chosen with "Import" is refused with nothing changed, a
 // deeply nested one is no progress file, and one that the full storage cannot take is kept
-// nowhere; the downloaded one, changed by hand, is taken in whole and outlives a reload. The game's
+// nowhere; the downloaded one, changed by hand and without some keys, is taken in whole (the
+// keys it lacks at their first-run values, said in one line) and outlives a reload. The game's
 // state is read only through the page's read-only query window. Screenshots go to SCREENSHOT_DIR.
 'use strict';
 const assert = require('assert');
 const fs = require('fs');
 const path = require('path');
 const {serve} = require('../server/serve.js');
-const {launchFreshPhones, queryWindow} = require('./browser.js');
+const {emptyStorage, fillStorage, launchFreshPhones, queryWindow} = require('./browser.js');
 
 function fail(message) {
   console.error(`progress files test: ${message}`);
@@ -74,22 +75,7 @@ async function main() {
 
     // A good file that the full storage can take only part of: none of it is kept, neither in
     // the game nor in the storage.
-    const fillers = await page.evaluate(() => {
-      let count = 0;
-      for (let size = 1 << 20; size >= 16; size >>= 1) {
-        const chunk = 'x'.repeat(size);
-        for (;;) {
-          try {
-            localStorage.setItem(`filler-${count}`, chunk);
-            ++count;
-          } catch (full) {
-            break;
-          }
-        }
-      }
-      return count;
-    });
-    assert.ok(fillers > 0, 'the storage was filled');
+    assert.ok(await fillStorage(page) > 0, 'the storage was filled');
     const large = JSON.parse(JSON.stringify(saved));
     large.keys.Lang = 'en';
     for (let regime = 1; regime <= 6; ++regime) {
@@ -104,7 +90,7 @@ async function main() {
       }
     }
     await choose(JSON.stringify(large));
-    await until('text /Files/Transfer', '"Игре не удалось сохранить этот файл. Прогресс не изменился."');
+    await until('text /Files/Transfer', '"Не удалось записать прогресс из файла. Ничего не изменилось."');
     await page.screenshot({path: path.join(shotsDir, 'settings-files-unsaved-ru.png')});
     assert.strictEqual(await one('store Lang'), 'string "ru"', 'a file not kept changed the game');
     await page.reload();
@@ -112,17 +98,25 @@ async function main() {
     assert.strictEqual(
         await one('store Lang'), 'string "ru"', 'a file not kept changed the storage');
     assert.deepStrictEqual(await query('history Speed_1'), [], 'a file not kept left rows');
-    await page.evaluate(() => {
-      for (const key of Object.keys(localStorage)) {
-        if (key.startsWith('filler-')) localStorage.removeItem(key);
-      }
-    });
+    await emptyStorage(page);
 
     saved.keys.Lang = 'en';
+    saved.keys.SpeedLevel = 7;
     saved.history.push(
         {screen: 'Speed_2', time: 1766530000, result: 14, points: 13, experience: 13});
+    // As from an older game: without the progress block's guard, a record and another key.
+    for (const key of ['ReactLevel', 'R1Best', 'ExpBoostMult']) delete saved.keys[key];
+    const completed = page.waitForEvent(
+        'console', (message) => message.text().startsWith('sharik: the document lacked'));
     await choose(JSON.stringify(saved));
     await until('text /Files/Transfer', '"Progress loaded from file"');
+    assert.strictEqual(
+        (await completed).text(),
+        'sharik: the document lacked 3 keys ("ReactLevel", "R1Best", ...), now at their ' +
+            'first-run values');
+    await until('first-run-keys', 'exact');
+    await until('store ReactLevel', 'int 1');
+    await until('store R1Best', 'float 2610');
     await until('history Speed_2', '14 13 13');
     // The screen opened again speaks the imported language.
     await until('screen', 'Settings');
@@ -134,7 +128,10 @@ async function main() {
     await page.reload();
     await toSettings();
     await until('history Speed_2', '14 13 13');
+    // The main menu that the reload started kept what was imported.
     await until('store Lang', 'string "en"');
+    await until('store SpeedLevel', 'int 7');
+    await until('first-run-keys', 'exact');
     assert.deepStrictEqual(errors, [], 'errors on the page');
     console.log('1 passed, 0 failed');
   } finally {

@@ -192,6 +192,33 @@ describe('the page\'s server', () => {
         kWasmBytes);
   });
 
+  test('says on every answer what the page may do, and that it is never framed', async () => {
+    for (const asked of ['/', '/sw.js', '/sharik.wasm', '/missing.js', '/%00']) {
+      const answer = await request(port, 'GET', asked);
+      const policy = answer.headers['content-security-policy'] || '';
+      assert.match(policy, /(^|; )frame-ancestors 'none'(;|$)/, `${asked}: ${policy}`);
+      assert.match(policy, /(^|; )default-src 'none'(;|$)/, `${asked}: ${policy}`);
+      assert.doesNotMatch(policy, /unsafe-inline|[^-]unsafe-eval|\*/, `${asked}: ${policy}`);
+      assert.match(policy, /(^|; )script-src 'self' 'wasm-unsafe-eval'(;|$)/, asked);
+      assert.strictEqual(answer.headers['x-content-type-options'], 'nosniff', asked);
+      assert.strictEqual(answer.headers['referrer-policy'], 'no-referrer', asked);
+    }
+  });
+
+  test('answers a range from the file as it is, never compressed', async () => {
+    const wasm = fs.readFileSync(path.join(fixture.page, 'sharik.wasm'));
+    for (const [range, from, to] of [['bytes=0-99', 0, 99], ['bytes=1000-', 1000, kWasmBytes - 1],
+                                     ['bytes=-10', kWasmBytes - 10, kWasmBytes - 1]]) {
+      const answer = await request(port, 'GET', '/sharik.wasm',
+                                   {'Accept-Encoding': 'gzip, deflate, br', 'Range': range});
+      assert.strictEqual(answer.status, 206, range);
+      assert.strictEqual(answer.headers['content-encoding'], undefined, range);
+      assert.strictEqual(answer.headers['content-range'], `bytes ${from}-${to}/${kWasmBytes}`, range);
+      assert.strictEqual(Number(answer.headers['content-length']), to - from + 1, range);
+      assert.ok(answer.bytes.equals(wasm.subarray(from, to + 1)), `${range}: the file's own bytes`);
+    }
+  });
+
   test('sends the game gzipped to a browser that accepts it, and whole to one that does not',
        async () => {
          const gzipped = await request(port, 'GET', '/sharik.wasm', {'Accept-Encoding': 'gzip'});

@@ -54,11 +54,10 @@ async function main() {
       const page = await context.newPage();
       collectErrors(page, errors);
       if (notch) {
+        // Through the element's own style: the page's policy lets no style element in.
         await page.addInitScript((sides) => {
           document.addEventListener('DOMContentLoaded', () => {
-            const style = document.createElement('style');
-            style.textContent = `#safe-area { padding: ${sides} !important; }`;
-            document.head.appendChild(style);
+            document.getElementById('safe-area').style.setProperty('padding', sides, 'important');
           });
         }, notch);
       }

@@ -11,7 +11,7 @@ const assert = require('assert');
 const fs = require('fs');
 const path = require('path');
 const {serve} = require('../server/serve.js');
-const {launchFreshPhones, queryWindow, toPage} = require('./browser.js');
+const {launchFreshPhones, playAttention, queryWindow} = require('./browser.js');
 
 function fail(message) {
   console.error(`today and share test: ${message}`);
@@ -91,19 +91,7 @@ async function main() {
       // The card's attention entry starts its regime, played by taps on its balls.
       await tap('/Today/Attention');
       await until('screen', attention);
-      await until('value StartTextController.start_game', 'true', 8000);
-      // A ball at a time, each tap taken in (one ball fewer) before the next: a tap sent again
-      // to a ball not yet taken would land on the result panel that its press brings up.
-      const ballsLeft = async () => Number(await one('count OnBallAttention'));
-      for (let left = await ballsLeft(); left > 0; left = await ballsLeft()) {
-        const [x, y] = (await one('position OnBallAttention#0')).split(' ').map(Number);
-        const at = toPage(x, y);
-        await page.touchscreen.tap(at.x, at.y);
-        await page.waitForFunction(
-            (before) => Number(window.sharik.query('count OnBallAttention')[0]) < before, left,
-            {polling: 'raf'});
-      }
-      await until('shown /ResultPanel', 'true');
+      await playAttention(page);
       await until('shown /ResultPanel/Share', 'true');
 
       // Without Web Share the picture is downloaded.
