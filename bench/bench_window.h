@@ -6,13 +6,15 @@
 #include "desktop/font_finder.h"
 #include "desktop/game_window.h"
 
-// The game's window as the window benchmarks open it: 1280 x 720, with the game's font.
-inline std::unique_ptr<GameWindow> OpenBenchWindow(bool vsync, std::string* error) {
+// The game's window as the window benchmarks open it: 1280 x 720 (or another size: 720 x 1280
+// held upright), with the game's font.
+inline std::unique_ptr<GameWindow> OpenBenchWindow(bool vsync, std::string* error, int width = 1280,
+                                                   int height = 720) {
   const std::string font = FindLabelFont(error);
   if (font.empty()) return nullptr;
   GameWindow::Settings settings;
-  settings.width = 1280;
-  settings.height = 720;
+  settings.width = width;
+  settings.height = height;
   settings.vsync = vsync;
   return GameWindow::Open(settings, font, error);
 }

@@ -9,7 +9,8 @@ set -euo pipefail
 build=${1:-build-bench}
 here=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${DISPLAY:-}" ] || [ "${WINDOW_BENCH_OWN_SERVER:-}" != 1 ]; then
-  exec env WINDOW_BENCH_OWN_SERVER=1 "$here/../tests/desktop/with_xvfb.sh" "$0" "$@"
+  # Tall enough for the window held upright (720 x 1280) too.
+  exec env WINDOW_BENCH_OWN_SERVER=1 SHARIK_XVFB_SCREEN=1280x1280 "$here/../tests/desktop/with_xvfb.sh" "$0" "$@"
 fi
 sharik=$build/desktop/sharik
 empty=$build/bench/bench-empty-window
@@ -103,6 +104,7 @@ echo "== input timing in the window: an event's time stamp to the start of the f
 echo "   and the intervals between frames (\"Attention_3\", 600 frames)"
 "$build/bench/bench-input-timing"
 
-echo "== drawing a frame of 90 balls with their labels, and with a focus ring (CPU time of the drawing thread)"
+echo "== drawing a frame of 90 balls with their labels, sideways and upright (goal: upright within 1.05"
+echo "   times sideways), and with a focus ring (CPU time of the drawing thread)"
 "$build/bench/sharik-draw-bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   --benchmark_display_aggregates_only=true 2>/dev/null | grep -E '_median|^Benchmark'

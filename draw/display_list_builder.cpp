@@ -26,10 +26,13 @@ Scratch& BuilderScratch() {
   return scratch;
 }
 
+// An object's box as the output shows it (its sides swapped under the turn), and the radius of
+// a circle that fills the width of its box in the world, as its collider does.
 struct Box {
   PixelPoint centre;
   float w;
   float h;
+  float radius;
 };
 
 void AddSprite(const Sprite& sprite, const Box& box, const Colour& colour, float corner,
@@ -38,8 +41,7 @@ void AddSprite(const Sprite& sprite, const Box& box, const Colour& colour, float
   const PixelRect rect{box.centre.x - box.w * 0.5f, box.centre.y - box.h * 0.5f, box.w, box.h};
   switch (sprite.shape) {
     case SpriteShape::kCircle:
-      // A circle fills the width of the object's box, as its collider does.
-      AppendPrimitive(items, FilledCircle{box.centre, box.w * 0.5f, final_colour});
+      AppendPrimitive(items, FilledCircle{box.centre, box.radius, final_colour});
       break;
     case SpriteShape::kRect:
       AppendPrimitive(items, FilledRect{rect, 0.0f, final_colour});
@@ -50,7 +52,8 @@ void AddSprite(const Sprite& sprite, const Box& box, const Colour& colour, float
   }
 }
 
-// A picture's shapes lie on a square from -0.5 to 0.5 (y upwards) stretched over the box.
+// A picture's shapes lie on a square from -0.5 to 0.5 (y upwards) stretched over the box, upright
+// on the output whatever the turn.
 void AddPicture(const Picture& picture, const Box& box, ButtonState state,
                 std::vector<Primitive>* items) {
   const auto place = [&box](Point2 point) {
@@ -88,7 +91,8 @@ void AddPicture(const Picture& picture, const Box& box, ButtonState state,
   }
 }
 
-// One run per line; the lines stand one under the other, centred on the object's place.
+// One run per line; the lines stand one under the other, centred on the object's place, and
+// upright on the output whatever the turn.
 void AddLabel(const Label& label, PixelPoint at, float line_height, const Colour& colour,
               std::vector<Primitive>* items) {
   if (label.text.empty()) return;
@@ -107,8 +111,11 @@ void AddLabel(const Label& label, PixelPoint at, float line_height, const Colour
 
 void AddObject(const Object& object, const Viewport& viewport, std::vector<Primitive>* items) {
   const Vec3 position = object.position();
-  const Box box{viewport.ToPixels({position.x, position.y}), viewport.ToPixels(object.size().x),
-                viewport.ToPixels(object.size().y)};
+  const PixelRect rect = viewport.ToPixels({position.x, position.y}, object.size());
+  const Box box{{rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f},
+                rect.w,
+                rect.h,
+                viewport.ToPixels(object.size().x) * 0.5f};
   const ButtonState state = object.button() ? StateOf(*object.button()) : ButtonState::kNormal;
   if (const auto& sprite = object.sprite()) {
     AddSprite(

@@ -8,7 +8,9 @@
 #include "engine/engine.h"
 
 void AppendEffect(const EffectView& view, const Viewport& viewport, std::vector<Primitive>* items) {
-  const PixelPoint centre = viewport.ToPixels(view.centre);
+  const PixelPoint at = viewport.ToPixels(view.centre);
+  const PixelPoint centre{at.x + viewport.ToPixels(view.lift.x),
+                          at.y - viewport.ToPixels(view.lift.y)};
   const Rgba8 colour = FinalColour(view.colour);
   if (colour.a == 0) return;
   switch (view.shape) {
@@ -25,8 +27,10 @@ void AppendEffect(const EffectView& view, const Viewport& viewport, std::vector<
       break;
     case EffectView::Shape::kFrame: {
       // Four bars around the box; bars as wide as half its height fill it.
-      const float w = viewport.ToPixels(view.size.x);
-      const float h = viewport.ToPixels(view.size.y);
+      // The box as the output shows it: its sides swap under the turn.
+      const PixelRect box = viewport.ToPixels(view.centre, view.size);
+      const float w = box.w;
+      const float h = box.h;
       const float line = std::min(viewport.ToPixels(view.width), h * 0.5f);
       const float left = centre.x - w * 0.5f;
       const float top = centre.y - h * 0.5f;

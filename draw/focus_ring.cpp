@@ -26,8 +26,10 @@ void AddFocusRing(const Object& button, const Viewport& viewport, DisplayList* l
   }
   // The button's box and its corners grown by the gap, on whole pixels, so that the lines are
   // crisp; each line follows the box's shape at its own distance, the rounded corners too.
-  const float button_w = viewport.ToPixels(button.size().x);
-  const float button_h = viewport.ToPixels(button.size().y);
+  // The button's box as the output shows it: its sides swap under the turn.
+  const PixelRect box = viewport.ToPixels({at.x, at.y}, button.size());
+  const float button_w = box.w;
+  const float button_h = box.h;
   const float w = std::round(button_w + 2.0f * gap);
   const float h = std::round(button_h + 2.0f * gap);
   const PixelRect inner{std::round(centre.x - w * 0.5f), std::round(centre.y - h * 0.5f), w, h};

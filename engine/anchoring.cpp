@@ -23,6 +23,7 @@ bool Object::beyond_field() const {
 void Object::FollowView(const View& from, const View& to) {
   switch (anchor_) {
     case Anchor::kField:
+    case Anchor::kLaidOut:
       return;
     case Anchor::kCover:
       SetSize(CoverSize(to));
@@ -35,14 +36,21 @@ void Object::FollowView(const View& from, const View& to) {
   }
   const Point2 was = AnchorPoint(anchor_, from);
   const Point2 now = AnchorPoint(anchor_, to);
-  MoveHeld(now.x - was.x, now.y - was.y);
+  MoveHeld(from, to, {now.x - was.x, now.y - was.y});
 }
 
-void Object::MoveHeld(float dx, float dy) {
-  if (dx == 0.0f && dy == 0.0f) return;
-  SetPosition({position_.x + dx, position_.y + dy, position_.z});
+void Object::MoveHeld(const View& from, const View& to, Point2 by) {
+  const bool turns = from.turned != to.turned;
+  if (by.x == 0.0f && by.y == 0.0f && !turns) return;
+  // Where it stands on the screen, moved by the corner's move, and back into the world of the
+  // new view: upright on the screen as it was, its box's sides swapped in the world if the
+  // turn changed.
+  const Point2 at = ToScreen(from, {position_.x, position_.y});
+  const Point2 place = ToWorld(to, {at.x + by.x, at.y + by.y});
+  if (turns) SetSize(OnScreen(to, OnScreen(from, size_)));
+  SetPosition({place.x, place.y, position_.z});
   for (Object* child : children_) {
-    if (child->anchor_ == Anchor::kField) child->MoveHeld(dx, dy);
+    if (child->anchor_ == Anchor::kField) child->MoveHeld(from, to, by);
   }
 }
 
@@ -51,4 +59,17 @@ void Engine::SetView(const View& view) {
   const View was = view_;
   view_ = view;
   for (const auto& object : objects_) object->FollowView(was, view_);
+  for (const Kept& kept : layouts_) kept.layout->LayOut(view_);
+}
+
+void Engine::KeepLaidOut(Object& owner, std::unique_ptr<KeptLayout> layout) {
+  layout->LayOut(view_);
+  layouts_.push_back({&owner, std::move(layout)});
+}
+
+void Engine::RefreshLayouts() {
+  std::erase_if(layouts_, [](const Kept& kept) { return kept.owner->destroyed(); });
+  for (const Kept& kept : layouts_) {
+    if (kept.layout->Stale()) kept.layout->LayOut(view_);
+  }
 }

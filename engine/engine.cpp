@@ -48,6 +48,8 @@ void Engine::RequestScreen(std::string_view name) {
 }
 
 void Engine::ReplaceScreen(const std::string& name) {
+  // The old screen's layouts go first: they point at its objects.
+  std::erase_if(layouts_, [](const Kept& kept) { return !kept.owner->persistent_; });
   // Every component of the old screen is destroyed, and its waiting continuations with it.
   for (Component* component : components_) {
     if (component->destroyed_ || component->object_->persistent_) continue;
@@ -510,6 +512,7 @@ void Engine::Step(float frame_time) {
     screen_requested_ = false;
     ReplaceScreen(pending_screen_);
   }
+  if (!layouts_.empty()) RefreshLayouts();
   SettleFocus();
 }
 

@@ -76,6 +76,17 @@ struct SentMessage {
   Vec3 point;
 };
 
+// A layout of some of a screen's objects that the engine keeps up to date with the view
+// (screens/layout.h makes them): it gives its objects their places and sizes for a view.
+class KeptLayout {
+ public:
+  virtual ~KeptLayout() = default;
+  virtual void LayOut(const View& view) = 0;
+  // Whether what it sized its objects from has changed since it last laid them out (a text
+  // that a component has written since).
+  virtual bool Stale() const = 0;
+};
+
 // The engine: one screen at a time, its objects and components, and the frame loop.
 // A front end owns the clock, the input and the drawing, and calls Step once per frame.
 class Engine {
@@ -181,12 +192,20 @@ class Engine {
   // Every object in drawing order, back to front: screen first, then the overlay.
   std::vector<const Object*> DrawOrder() const;
 
-  // The shape of the screen that a front end shows the field on (engine/view.h); the field's
-  // own until a front end sets another. Anchored objects, of the screen and of the overlay,
-  // follow it at once, and those made later start in its places. A press beyond the field's
-  // edges reaches only what the view places: what the game places is seen only on the field.
+  // The shape of the screen that a front end shows the field on (engine/view.h), turned when
+  // it is taller than wide; the field's own until a front end sets another. Anchored objects,
+  // of the screen and of the overlay, follow it at once (upright on the screen whatever the
+  // turn), and those made later start in its places; the kept layouts lay out again. What the
+  // game places keeps its place in the world. A press beyond the field's edges reaches only
+  // what the view places: what the game places is seen only on the field.
   void SetView(const View& view);
   const View& view() const { return view_; }
+  // Keeps a layout of the objects under `owner` (the screen's root, or an object of the
+  // overlay): laid out at once for the view, again at once whenever the view changes, as the
+  // anchored objects follow it, and at the end of every frame in which it is stale (after the
+  // frame's screen change, so a screen's first frame lays out the texts that its components
+  // wrote as they started). It lasts as long as its owner: a screen's ends with the screen.
+  void KeepLaidOut(Object& owner, std::unique_ptr<KeptLayout> layout);
 
   // While a full-screen card in the overlay covers the screen (an ad), the screen is paused:
   // its start hooks, updates and delayed continuations wait, and presses and clicks reach
@@ -278,6 +297,8 @@ class Engine {
   // the last button set aside that is uncovered again.
   void SettleFocus();
   void ClickAtMiddle(const Object& object);
+  // The kept layouts that are stale lay out again; those of objects gone are dropped.
+  void RefreshLayouts();
   void ForgetScreenKeys();
   void RunStarts();
   void RunUpdates();
@@ -304,6 +325,11 @@ class Engine {
   Pointing pointing_ = Pointing::kTouch;
   std::string device_language_;
   View view_;
+  struct Kept {
+    Object* owner;
+    std::unique_ptr<KeptLayout> layout;
+  };
+  std::vector<Kept> layouts_;
 
   std::vector<std::unique_ptr<Object>> objects_;  // every object of the screen and overlay
   Object* root_ = nullptr;

@@ -32,30 +32,42 @@ bool UnavailableButton(const Engine& engine, const Object& object) {
 
 namespace {
 
-bool SameRow(const Object& a, const Object& b) {
-  const float lower = std::min(a.size().y, b.size().y);
-  return std::abs(a.position().y - b.position().y) < lower * 0.5f;
+// A button as the player sees it: its middle and its height on the screen.
+struct Seen {
+  Object* button;
+  Point2 at;
+  float height;
+};
+
+bool SameRow(const Seen& a, const Seen& b) {
+  const float lower = std::min(a.height, b.height);
+  return std::abs(a.at.y - b.at.y) < lower * 0.5f;
 }
 
 std::vector<Object*> InReadingOrder(const Engine& engine,
                                     bool (*wanted)(const Engine&, const Object&)) {
-  std::vector<Object*> buttons;
+  const View& view = engine.view();
+  std::vector<Seen> seen;
   for (const Object* object : engine.DrawOrder()) {
-    if (wanted(engine, *object)) buttons.push_back(const_cast<Object*>(object));
+    if (!wanted(engine, *object)) continue;
+    const Vec3 at = object->position();
+    seen.push_back({const_cast<Object*>(object), ToScreen(view, {at.x, at.y}),
+                    OnScreen(view, object->size()).y});
   }
-  std::stable_sort(buttons.begin(), buttons.end(), [](const Object* a, const Object* b) {
-    return a->position().y > b->position().y;
-  });
+  std::stable_sort(seen.begin(), seen.end(),
+                   [](const Seen& a, const Seen& b) { return a.at.y > b.at.y; });
   // Rows from the top; within a row, from the left.
-  auto row_start = buttons.begin();
-  while (row_start != buttons.end()) {
+  auto row_start = seen.begin();
+  while (row_start != seen.end()) {
     auto row_end = std::next(row_start);
-    while (row_end != buttons.end() && SameRow(**row_start, **row_end)) ++row_end;
-    std::stable_sort(row_start, row_end, [](const Object* a, const Object* b) {
-      return a->position().x < b->position().x;
-    });
+    while (row_end != seen.end() && SameRow(*row_start, *row_end)) ++row_end;
+    std::stable_sort(row_start, row_end,
+                     [](const Seen& a, const Seen& b) { return a.at.x < b.at.x; });
     row_start = row_end;
   }
+  std::vector<Object*> buttons;
+  buttons.reserve(seen.size());
+  for (const Seen& each : seen) buttons.push_back(each.button);
   return buttons;
 }
 

@@ -80,20 +80,45 @@ void Object::UpdateActive(bool parent_active, std::vector<Object*>* woken) {
 
 namespace {
 
-// A line drawn smaller to fit takes this share of its room: a small window opens its font at
-// whole points and rounds each glyph to whole pixels, which widen a small line by up to an
-// eighth.
-constexpr float kFittedShare = 0.875f;
+// Calls `take` with the lines that a line too wide for `room` (in shares of the line's height)
+// is broken into at its blanks, greedily; a word wider than the room stands on a line of its
+// own.
+template <class Take>
+void WrapLine(std::string_view line, float room, Take take) {
+  std::size_t start = 0;
+  while (start < line.size()) {
+    std::size_t end = start;  // the end of the longest run of words that fits, if any
+    for (std::size_t at = start;;) {
+      std::size_t word_end = line.find(' ', at);
+      if (word_end == std::string_view::npos) word_end = line.size();
+      if (end > start && TextWidth(line.substr(start, word_end - start)) > room) break;
+      end = word_end;
+      if (word_end == line.size()) break;
+      at = word_end + 1;
+    }
+    take(line.substr(start, end - start));
+    start = end;
+    while (start < line.size() && line[start] == ' ') ++start;
+  }
+}
 
 // Calls `take` with each line that a label is drawn in, top to bottom.
 template <class Take>
 void EachLine(const Label& label, Take take) {
   const std::string_view text = label.text;
   const auto breaks = [&label](char c) { return c == '\n' || (label.stacked && c == ' '); };
+  const bool wraps = label.wrap && label.room > 0.0f && label.height > 0.0f;
+  // A hair over, so that a room worked out from a line's own width holds that line.
+  const float room = label.room * kTextFitShare / std::max(label.height, 1e-6f) + 1e-4f;
   std::size_t start = 0;
   for (std::size_t at = 0; at <= text.size(); ++at) {
     if (at < text.size() && !breaks(text[at])) continue;
-    take(text.substr(start, at - start));
+    const std::string_view line = text.substr(start, at - start);
+    if (wraps && !line.empty() && TextWidth(line) > room) {
+      WrapLine(line, room, take);
+    } else {
+      take(line);
+    }
     // A run of blanks is one break in a stacked label.
     if (label.stacked) {
       while (at + 1 < text.size() && text[at] == ' ' && text[at + 1] == ' ') ++at;
@@ -120,7 +145,7 @@ float DrawnHeight(const Label& label) {
   float widest = 0.0f;
   EachLine(label, [&widest](std::string_view line) { widest = std::max(widest, TextWidth(line)); });
   if (widest * label.height <= label.room) return label.height;
-  return label.room / widest * kFittedShare;
+  return label.room / widest * kTextFitShare;
 }
 
 void SetText(Object* label, std::string text) {

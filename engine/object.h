@@ -67,17 +67,28 @@ struct Label {
   // The widest that its lines may be drawn, in world units: the room that the label stands
   // in (a button, the rest of a card's row). 0: unbounded.
   float room = 0.0f;
+  // For a label whose room a layout gives it (screens/layout.h): a line too wide for its room
+  // at its own height breaks at blanks onto more lines, each taking no more than
+  // kTextFitShare of the room, before it is ever drawn smaller; only a word too wide for the
+  // room on its own is. The text, as read or spoken, stays as it is.
+  bool wrap = false;
 };
 
-// The lines that a label is drawn in, top to bottom: its text broken at its line breaks, and a
-// stacked label's at its runs of blanks too. An empty line keeps its place.
+// The share of its room that a line drawn to fit takes at most: a small window opens its font
+// at whole points and rounds each glyph to whole pixels, which widen a small line by up to an
+// eighth. What a layout sizes from a text leaves as much again.
+inline constexpr float kTextFitShare = 0.875f;
+
+// The lines that a label is drawn in, top to bottom: its text broken at its line breaks, a
+// stacked label's at its runs of blanks too, and a wrapping label's where its room ends. An
+// empty line keeps its place.
 std::vector<std::string_view> LabelLines(const Label& label);
 // The same into `lines` (replaced), whose storage is reused: for what runs every frame.
 void LabelLines(const Label& label, std::vector<std::string_view>* lines);
 // The height that a label's lines are drawn at, in world units: its own, unless its widest
 // line would be wider than its room at that height in the game's font (engine/text_width.h);
-// then smaller, so that the line takes seven eighths of the room, the rest kept for the whole
-// pixels that a small window sets a small font in. Cheap enough for every label of a frame.
+// then smaller, so that the line takes kTextFitShare of the room. Cheap enough for every label
+// of a frame.
 float DrawnHeight(const Label& label);
 
 struct Image {
@@ -216,8 +227,9 @@ class Object {
   void UpdateActive(bool parent_active, std::vector<Object*>* woken);
   // Moves it from one view to the other, as its anchor says.
   void FollowView(const View& from, const View& to);
-  // Moves it and what it holds by (dx, dy), but for anything anchored on its own.
-  void MoveHeld(float dx, float dy);
+  // Moves it and what it holds by `by` on the screen, from one view to the other, but for
+  // anything anchored on its own: upright on the screen in both.
+  void MoveHeld(const View& from, const View& to, Point2 by);
 
   Engine* engine_;
   std::string name_;

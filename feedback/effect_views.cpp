@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/text_width.h"
+
 namespace {
 
 // A penalty's flash is over before its floater, a miss's shake before its word.
@@ -25,6 +27,8 @@ constexpr int kSparkles = 10;
 constexpr float kRowMargin = 0.25f;
 // Between a text and the mark that follows it.
 constexpr float kMarkGap = 0.1f;
+constexpr float kMarkHeight = 0.4f;
+constexpr const char* kMarkText = "\u2248";
 
 Colour Faded(Colour colour, float alpha) {
   colour.a *= std::clamp(alpha, 0.0f, 1.0f);
@@ -34,12 +38,14 @@ Colour Faded(Colour colour, float alpha) {
 Point2 At(const Cue& cue) { return {cue.at.x, cue.at.y}; }
 float Radius(const Cue& cue) { return cue.size.x * 0.5f; }
 
-// A floater rises (by `rise`) and fades in its last half; held still, it only fades.
+// A floater starts `from` its ball's centre (on the screen), rises (by `rise`) and fades in its
+// last half; held still, it only fades.
 void Floater(const EffectMoment& moment, const Colour& colour, Point2 from,
              std::vector<EffectView>* views, float rise = 0.8f, float height = 0.5f) {
   EffectView text;
   text.shape = EffectView::Shape::kText;
-  text.centre = {from.x, from.y + (moment.still ? 0.0f : rise * moment.done)};
+  text.centre = At(moment.cue);
+  text.lift = {from.x, from.y + (moment.still ? 0.0f : rise * moment.done)};
   text.text_height = height;
   text.text = moment.cue.text;
   text.colour = Faded(colour, moment.done < 0.5f ? 1.0f : 2.0f * (1.0f - moment.done));
@@ -83,21 +89,18 @@ void PenaltyViews(const EffectMoment& moment, std::vector<EffectView>* views) {
     flash.colour = Faded(kWhite, 0.9f * (1.0f - flash_done));
     views->push_back(std::move(flash));
   }
-  Floater(moment, kFloaterRed, {at.x, at.y + radius + 0.55f}, views);
+  Floater(moment, kFloaterRed, {0.0f, radius + 0.55f}, views);
 }
 
 void PointsViews(const EffectMoment& moment, std::vector<EffectView>* views) {
-  const Point2 at = At(moment.cue);
   const float radius = Radius(moment.cue);
   const std::string& text = moment.cue.text;
   const bool lost = !text.empty() && text[0] != '+';
-  Floater(moment, lost ? kFloaterRed : kFloaterGreen, {at.x + radius * 0.6f, at.y + radius + 0.3f},
-          views);
+  Floater(moment, lost ? kFloaterRed : kFloaterGreen, {radius * 0.6f, radius + 0.3f}, views);
 }
 
 void EarlyViews(const EffectMoment& moment, std::vector<EffectView>* views) {
-  const Point2 at = At(moment.cue);
-  Floater(moment, kEarlyAmber, {at.x, at.y + Radius(moment.cue) + 0.35f}, views);
+  Floater(moment, kEarlyAmber, {0.0f, Radius(moment.cue) + 0.35f}, views);
 }
 
 void ShakeViews(const EffectMoment& moment, std::vector<EffectView>* views) {
@@ -119,7 +122,7 @@ void ShakeViews(const EffectMoment& moment, std::vector<EffectView>* views) {
   // Its word (which ball it was not) stays just above the ring, in the gap before the next
   // row of balls, until it fades.
   if (!moment.cue.text.empty()) {
-    Floater(moment, kWhite, {at.x, at.y + radius + 0.22f}, views, 0.0f, 0.38f);
+    Floater(moment, kWhite, {0.0f, radius + 0.22f}, views, 0.0f, 0.38f);
   }
 }
 
@@ -218,14 +221,18 @@ void StreakViews(const EffectMoment& moment, std::vector<EffectView>* views) {
   if (!moment.still) Sparkles(moment, frame, kDayBlue, true, views);
 }
 
+float AnticipationMarkRoom() { return kMarkGap + TextWidth(kMarkText) * kMarkHeight; }
+
 void AnticipationViews(const EffectMoment& moment, std::vector<EffectView>* views) {
   // After the time, never over it or its number.
   EffectView mark;
   mark.shape = EffectView::Shape::kText;
-  mark.centre = {moment.cue.text_end + kMarkGap, moment.cue.at.y};
+  mark.centre = At(moment.cue);
+  // Beside the text on the screen, whatever the field's turn: its words are drawn upright.
+  mark.lift = {moment.cue.text_end - moment.cue.at.x + kMarkGap, 0.0f};
   mark.align = Align::kLeft;
-  mark.text_height = 0.4f;
-  mark.text = "\u2248";
+  mark.text_height = kMarkHeight;
+  mark.text = kMarkText;
   mark.colour = kEarlyAmber;
   views->push_back(std::move(mark));
 }

@@ -20,6 +20,9 @@ struct EffectView {
   float text_height = 0.0f;
   Align align = Align::kCentre;
   std::string text;
+  // A word stands this far from `centre` on the screen (to the right and up as the player sees
+  // it, whatever the field's turn), so that it rises above its ball in every shape.
+  Point2 lift;
   Colour colour;
   // Where it stands among the objects: as deep as the object it belongs to (its z), on the
   // screen or in the overlay; whatever is laid over that object covers the effect too.
@@ -55,3 +58,5 @@ void AchievementViews(const EffectMoment& moment, std::vector<EffectView>* views
 void StreakViews(const EffectMoment& moment, std::vector<EffectView>* views);
 // A probable anticipation's mark follows the text of its attempt's label.
 void AnticipationViews(const EffectMoment& moment, std::vector<EffectView>* views);
+// How far the mark of a probable anticipation reaches past the end of its time's text.
+float AnticipationMarkRoom();

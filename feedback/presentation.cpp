@@ -58,7 +58,14 @@ void Presentation::AppendColourMarks(const std::vector<const Object*>& order) {
 }
 
 void Presentation::AppendViews(const Effect& effect, double now, bool still) {
-  const Cue& cue = effect.cue;
+  // What the view places may have moved since (the screen turned): the effect goes with it.
+  // Its screen is up, so the object is there.
+  Cue placed;
+  if (effect.cue.placed_by_view) {
+    placed = effect.cue;
+    PlaceCue(*effect.cue.placed_by_view, &placed);
+  }
+  const Cue& cue = effect.cue.placed_by_view ? placed : effect.cue;
   const float age = static_cast<float>(std::max(0.0, now - cue.time));
   const float done =
       std::isinf(effect.ends) ? 0.0f : age / static_cast<float>(effect.ends - cue.time);

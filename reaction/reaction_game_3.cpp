@@ -30,10 +30,10 @@ std::int32_t ReactionGame_3::GetReactionPoints() const { return PointsOf(med_tim
 
 RecordKeys ReactionGame_3::Records() const { return {keys::kR3Best, keys::kR3BestAve}; }
 
-// The place of the next yellow ball; the range of y is not symmetric, by design.
+// The place of the next yellow ball.
 void ReactionGame_3::DrawPlace() {
-  where_to_move_x = random().Float(-6.4f, 6.4f);
-  where_to_move_y = random().Float(-4.2f, 4.01f);
+  where_to_move_x = random().Float(kJumpLow.x, kJumpHigh.x);
+  where_to_move_y = random().Float(kJumpLow.y, kJumpHigh.y);
 }
 
 // The first attempt waits where the screen placed the ball.

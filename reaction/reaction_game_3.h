@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/geometry.h"
 #include "reaction/reaction_training.h"
 
 // Reaction regime 3, on its ball: when the ball turns yellow it jumps to a random place on
@@ -8,6 +9,10 @@
 class ReactionGame_3 : public Behaviour<ReactionGame_3, ReactionTraining> {
  public:
   static constexpr const char* kClassName = "ReactionGame_3";
+  // Where the yellow ball's centre may jump to, in the world: the range of y is not
+  // symmetric, by design. The screen keeps its words out of it.
+  static constexpr Point2 kJumpLow{-6.4f, -4.2f};
+  static constexpr Point2 kJumpHigh{6.4f, 4.01f};
 
   void Declare(Fields& fields) override;
   void Start() override;

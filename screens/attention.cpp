@@ -32,7 +32,7 @@ void BuildAttention(Object& root, const Regime& regime) {
     if (each.number == regime.number) look = &each;
   }
   AttentionLang& texts = Holder(root, "Texts").Add<AttentionLang>();
-  const AttentionScreen screen = BuildAttentionScreen(root, regime.screen, texts);
+  const AttentionScreen screen = BuildAttentionScreen(root, regime.screen, texts, look->diameter);
   Object& ball = BallTemplate(*screen.field, "Ball", look->diameter, kBlue);
   ball.Add<OnBallAttention>();
 

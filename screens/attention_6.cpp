@@ -11,8 +11,9 @@ using namespace layout;
 namespace {
 
 void BuildAttention6(Object& root, const Regime& regime) {
+  constexpr float kBallSide = 0.8f;
   Attention6Lang& texts = Holder(root, "Texts").Add<Attention6Lang>();
-  const AttentionScreen screen = BuildAttentionScreen(root, regime.screen, texts);
+  const AttentionScreen screen = BuildAttentionScreen(root, regime.screen, texts, kBallSide);
   Object& camera = *screen.camera;
   ForAttention6BallCreate& training = camera.Add<ForAttention6BallCreate>();
 
@@ -22,9 +23,9 @@ void BuildAttention6(Object& root, const Regime& regime) {
   // white template: each white ball lies above every red one, and a press where they overlap
   // reaches the white one that the player sees.
   Object& false_balls = Holder(*screen.field, "FalseBalls");
-  Object& false_ball = BallTemplate(false_balls, "FalseBall", 0.8f, kRed);
+  Object& false_ball = BallTemplate(false_balls, "FalseBall", kBallSide, kRed);
   Bind(false_ball.Add<OnFalseBallAttention>(), "camera", camera);
-  Object& true_ball = BallTemplate(*screen.field, "TrueBall", 0.8f, kWhiteBall);
+  Object& true_ball = BallTemplate(*screen.field, "TrueBall", kBallSide, kWhiteBall);
   true_ball.Add<OnTrueBallAttention>();
 
   Bind(training, "ball", false_ball);

@@ -1,5 +1,7 @@
 #include "screens/attention_screen.h"
 
+#include <vector>
+
 #include "reaction/countdown.h"
 #include "screens/layout.h"
 #include "screens/training_screen.h"
@@ -7,12 +9,15 @@
 
 using namespace layout;
 
-AttentionScreen BuildAttentionScreen(Object& root, std::string_view screen, Component& texts) {
+AttentionScreen BuildAttentionScreen(Object& root, std::string_view screen, Component& texts,
+                                     float ball_side) {
   AttentionScreen built;
   const TrainingScreen training = BeginTrainingScreen(root);
   Bind(texts, "to_menu_text", *training.menu);
-  Bind(texts, "press_text", Text(root, "Instruction", {0.0f, 4.25f}, kBody));
-  built.clock = &Text(root, "Clock", {7.4f, 4.25f}, kBody);
+  // Where each word stands, the layout below says.
+  Object& instruction = Text(root, "Instruction", {}, kBody);
+  Bind(texts, "press_text", instruction);
+  built.clock = &Text(root, "Clock", {}, kBody);
 
   built.camera = &TouchCamera(root);
   built.field = &Holder(root, "Field");
@@ -23,12 +28,31 @@ AttentionScreen BuildAttentionScreen(Object& root, std::string_view screen, Comp
   built.results = BuildResultsPanel(root, *training.navigation, screen, TrainedSkill::kAttention,
                                     captions, {"time_text", "best_time_text", "exp_received_text"});
 
-  Object& countdown_label = Live(Text(root, "Countdown", {0.0f, -4.4f}, kHeading));
+  Object& countdown_label = Live(Text(root, "Countdown", {}, kHeading));
   StartTextController& countdown = countdown_label.Add<StartTextController>();
   Bind(countdown, "start_text", countdown_label);
-  AddCountdownNumber(root, countdown_label);
+  Object& number = AddCountdownNumber(root, countdown_label);
   Bind(countdown, "ball", *built.field);
   Bind(countdown, "results_panel", *built.clock);
+
+  const Vec3 corner = built.left_up->position();
+  const Vec3 opposite = built.right_down->position();
+  const Reach reach =
+      ReachBetween({corner.x, corner.y}, {opposite.x, opposite.y}, ball_side * 0.5f);
+  KeepLaidOut(root, [menu = training.menu, clock = built.clock, &instruction, &number,
+                     &countdown_label, reach](const Screen& on) {
+    const TrainingRooms rooms = RoomsAround(on, *menu, reach);
+    std::vector<Area> areas;
+    AddCountdownAreas(&areas, rooms, number, countdown_label);
+    areas.push_back(
+        {Words(*clock, TextRoom("000.0", kBody)).Standing(Stand::kEnd), rooms.beside_menu});
+    // Upright below the reach; sideways between the top corners, or beside the reach where it
+    // is too long for the top.
+    const Item press = Words(instruction);
+    areas.push_back(
+        {press, on.upright() ? rooms.below : RoomFor(press, {rooms.centred_by_menu, rooms.right})});
+    return areas;
+  });
   return built;
 }
 

@@ -21,7 +21,11 @@ struct AttentionScreen {
 };
 
 // `texts` is the screen's text component, with the fields "to_menu_text" and "press_text".
-AttentionScreen BuildAttentionScreen(Object& root, std::string_view screen, Component& texts);
+// Its words are laid out around the placement rectangle and the balls' size (`ball_side`, the
+// largest ball's), screens/layout.h: the clock at the top right, the instruction between the
+// top corners in landscape and below the balls upright, the countdown in the middle.
+AttentionScreen BuildAttentionScreen(Object& root, std::string_view screen, Component& texts,
+                                     float ball_side);
 
 // Wires the fields that both attention trainings declare by the same names.
 void WireAttentionTraining(Component& training, const AttentionScreen& screen);

@@ -44,7 +44,7 @@ const Picture* RunningMark() {
 
 // The title and headings a little smaller than elsewhere (screens/chooser_columns.h).
 constexpr float kChooserTitle = 0.64f;
-constexpr float kChooserHeading = 0.5f;
+constexpr float kChooserHeading = kBody;
 // The name above, the rule (or, once there is one, the record) beneath; both read on a phone,
 // the rules written short enough for the card at the smallest size.
 constexpr float kCardName = 0.4f;
@@ -192,7 +192,7 @@ void BuildChooseGame(Object& root) {
   ChooseRegime& chooser = Holder(root, "Chooser").Add<ChooseRegime>();
   ChooseLang& texts = Holder(root, "Texts").Add<ChooseLang>();
 
-  Bind(texts, "choose_text", Text(root, "Title", {0.0f, 4.62f}, kChooserTitle));
+  Bind(texts, "choose_text", Text(root, "Title", {0.0f, 4.67f}, kChooserTitle));
   // Back and Boosters below the cards, the last row in reading order.
   Object& back = PlacedButton(root, "Back", kChooserBack);
   OnClick(back, navigation, "OpenScene", Arg::String("MainMenu"));
@@ -215,7 +215,7 @@ void BuildChooseGame(Object& root) {
     const Skill& skill = kSkills[s];
     const std::span<const Regime> regimes = RegimesOf(s);
     Object& column = Holder(root, std::string(kSkillNames[s]));
-    Bind(texts, skill.heading, Text(column, "Heading", {skill.x, 4.0f}, kChooserHeading));
+    Bind(texts, skill.heading, Text(column, "Heading", {skill.x, 4.12f}, kChooserHeading));
     // The special regimes each stand in an object of their own, which the chooser shows or
     // hides; they come before the cards.
     std::vector<Object*> holders;

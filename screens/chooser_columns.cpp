@@ -5,13 +5,14 @@ namespace {
 using layout::kFingerHigh;
 
 constexpr Point2 kCardSize{5.6f, kFingerHigh};
-constexpr float kFirstCardY = 3.176f;
-constexpr float kCardStep = 1.19f;
+constexpr float kFirstCardY = 3.32f;
+constexpr float kCardStep = 1.16f;
 constexpr float kCardGap = kCardStep - kFingerHigh;  // between one card and the next
 // From the first card's top to the lowest a card's bottom may come: a gap above Back and
-// Boosters.
+// Boosters, raised by a bar below.
 constexpr float kCardsTop = kFirstCardY + kFingerHigh / 2.0f;
-constexpr float kCardsBottom = kChooserBack.at.y + kChooserBack.size.y / 2.0f + kCardGap;
+constexpr float kCardsBottom =
+    kChooserBack.at.y + kChooserBack.size.y / 2.0f + kBottomBarReserve + kCardGap;
 
 }  // namespace
 

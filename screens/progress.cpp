@@ -27,7 +27,7 @@ constexpr float kGap = kTabPitch - kFingerHigh;
 constexpr float kRegimeSide = (kColumnWidth - 2.0f * kGap) / 3.0f;
 constexpr Point2 kRegimeSize{kRegimeSide, kRegimeSide};
 constexpr Point2 kRegimePitch{kRegimeSide + kGap, kRegimeSide + kGap};
-constexpr float kFirstRegimeY = -0.89f;
+constexpr float kFirstRegimeY = -0.75f;
 // Where the line under the chart is shared out, right of the board's middle.
 constexpr float kRecentShare = 1.6f;
 

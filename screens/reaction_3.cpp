@@ -7,8 +7,8 @@ namespace {
 
 // A smaller ball than on the other screens: it jumps about the whole field.
 void BuildReaction3(Object& root, const Regime& regime) {
-  auto built = BuildSingleBallReaction<ReactionGame_3>(root, regime.screen, 1.6f);
-  MakeRoomForAJumpingBall(root, built.screen);
+  BuildSingleBallReaction<ReactionGame_3>(
+      root, regime.screen, 1.6f, Reach{ReactionGame_3::kJumpLow, ReactionGame_3::kJumpHigh});
 }
 
 const RegimeScreenRegistration kRegistered{

@@ -38,6 +38,7 @@ void BuildReaction4(Object& root, const Regime& regime) {
   StartTextController& countdown = screen.countdown_label->Add<StartTextController>();
   WireCountdown(countdown, screen);
   Bind(countdown, "ball", field);
+  KeepReactionLaidOut(root, screen, ReachOfBalls(balls));
 }
 
 const RegimeScreenRegistration kRegistered{{kReactionSkill,

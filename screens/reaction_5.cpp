@@ -34,6 +34,7 @@ void BuildReaction5(Object& root, const Regime& regime) {
   WireCountdown(countdown, screen);
   Bind(countdown, "exp_text", *screen.average);
   Bind(countdown, "balls", balls);
+  KeepReactionLaidOut(root, screen, ReachOfBalls(balls));
 }
 
 const RegimeScreenRegistration kRegistered{

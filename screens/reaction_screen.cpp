@@ -1,9 +1,12 @@
 #include "screens/reaction_screen.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
+#include "engine/text_width.h"
 #include "feedback/ball_colours.h"
+#include "feedback/effect_views.h"
 #include "menus/result_sharer.h"
 #include "screens/layout.h"
 #include "screens/result_guide.h"
@@ -18,7 +21,7 @@ template <class Texts>
 Object& HintTexts(Object& root, Object& menu) {
   Texts& texts = Holder(root, "Texts").Add<Texts>();
   Bind(texts, "to_menu_text", menu);
-  Object& hint = Text(root, "Hint", {0.0f, 4.25f}, kBody);
+  Object& hint = Text(root, "Hint", {}, kBody);
   Bind(texts, "hint_text", hint);
   return hint;
 }
@@ -30,22 +33,23 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
   const TrainingScreen training = BeginTrainingScreen(root);
   built.navigation = training.navigation;
   Object& menu = *training.menu;
+  built.menu = &menu;
   built.hint = hint == ReactionHint::kByScreen ? &HintTexts<ReaLang>(root, menu)
                                                : &HintTexts<Rea4Lang>(root, menu);
-  built.countdown_label = &Live(Text(root, "Countdown", {0.0f, -3.4f}, kHeading));
-  AddCountdownNumber(root, *built.countdown_label);
+  built.countdown_label = &Live(Text(root, "Countdown", {}, kHeading));
+  built.countdown_number = &AddCountdownNumber(root, *built.countdown_label);
 
+  // Where each stands, the layout says (KeepReactionLaidOut).
   Object& attempts = Holder(root, "Attempts");
   built.attempts = &attempts;
   for (int i = 0; i < 10; ++i) {
-    const float y = 3.1f - 0.6f * static_cast<float>(i);
-    built.numbers.push_back(&Text(attempts, "Number" + std::to_string(i + 1), {6.2f, y}, kSmall,
+    built.numbers.push_back(&Text(attempts, "Number" + std::to_string(i + 1), {}, kSmall,
                                   std::to_string(i + 1) + ".", Align::kRight, kMutedText));
     // A recorded attempt is read out with its number.
     built.times.push_back(
-        &Live(Text(attempts, "Time" + std::to_string(i + 1), {6.5f, y}, kSmall, "", Align::kLeft)));
+        &Live(Text(attempts, "Time" + std::to_string(i + 1), {}, kSmall, "", Align::kLeft)));
   }
-  built.average = &Text(attempts, "Average", {0.0f, -4.25f}, kBody);
+  built.average = &Text(attempts, "Average", {}, kBody);
 
   // The result panel starts hidden: it is first shown when a training is complete.
   Object& panel = ModalPanel(root, "ResultPanel", {0.0f, 0.0f}, {11.0f, 9.8f});
@@ -93,30 +97,81 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
 }
 
 void MakeRoomForAJumpingBall(Object& root, ReactionScreen& screen) {
-  // The ball's centre stays within x ±6.4 and y -4.2 to 4.01, so the strips beyond x ±7.2
-  // hold what stays shown during play. The times alone fill the strip at a readable size:
-  // they go down the list in order, without their numbers, and leave room after them for the
-  // mark of a probable anticipation.
-  constexpr float kStripCentre = 8.05f;
-  constexpr float kStripLeft = 7.2f;
-  constexpr float kTimesLeft = kStripLeft + 0.1f;
-  for (std::size_t i = 0; i < screen.times.size(); ++i) {
-    const float y = 3.1f - 0.6f * static_cast<float>(i);
-    screen.numbers[i]->Hide();
-    Object& time = *screen.times[i];
-    time.SetPosition({kTimesLeft, y, time.position().z});
-  }
-  // The running average under the list, its caption and its number a line each, a little
-  // right of the strip's middle: the caption fills the strip at a readable size.
+  // The times alone fill the strip beside the ball's range at a readable size: they go down
+  // the list in order, without their numbers; the running average under them, its caption and
+  // its number a line each.
+  for (Object* number : screen.numbers) number->Hide();
   Label& average = *screen.average->label();
-  screen.average->SetPosition({kStripCentre + 0.03f, -3.3f, screen.average->position().z});
   average.height = kSmall;
   average.stacked = true;
-  // Its room: as far on either side as the strip reaches on its left.
-  WithRoom(*screen.average, 2.0f * (screen.average->position().x - kStripLeft));
   HiddenDuringPlay& hidden = Holder(root, "HiddenDuringPlay").Add<HiddenDuringPlay>();
   Bind(hidden, "countdown", *screen.countdown_label);
   Bind(hidden, "objects", std::vector<Object*>{screen.hint});
+  screen.jumping_ball = true;
+}
+
+namespace {
+
+// The widest a time and an attempt's number are shown: the times take it whatever they say.
+constexpr const char* kWidestTime = "0.2833";
+constexpr const char* kWidestNumber = "10.";
+
+// The list of attempts, a cell each: a number and a time, or, beside a jumping ball, the time
+// alone; after the time, room for the mark of a probable anticipation.
+std::vector<Item> AttemptCells(const ReactionScreen& screen) {
+  const float time_width = std::max(TextRoom(kWidestTime, kSmall),
+                                    TextWidth(kWidestTime) * kSmall + AnticipationMarkRoom());
+  std::vector<Item> cells;
+  for (std::size_t i = 0; i < screen.times.size(); ++i) {
+    Item time = Words(*screen.times[i], time_width);
+    if (screen.jumping_ball) {
+      cells.push_back(time);
+    } else {
+      cells.push_back(
+          Row({Words(*screen.numbers[i], TextRoom(kWidestNumber, kSmall)), time}, 0.3f));
+    }
+  }
+  return cells;
+}
+
+}  // namespace
+
+void KeepReactionLaidOut(Object& root, const ReactionScreen& screen, const Reach& reach) {
+  KeepLaidOut(root, [screen, reach](const Screen& on) {
+    const TrainingRooms rooms = RoomsAround(on, *screen.menu, reach);
+    std::vector<Area> areas;
+    AddCountdownAreas(&areas, rooms, *screen.countdown_number, *screen.countdown_label);
+    const std::vector<Item> cells = AttemptCells(screen);
+    if (on.upright()) {
+      // Beside the Menu, and on down towards the reach when it takes more lines.
+      areas.push_back(
+          {Words(*screen.hint).AtLeast(0.0f, kFingerHigh), rooms.down_beside_menu, Stand::kStart});
+      const ScreenRect below = rooms.below;
+      if (screen.jumping_ball) {
+        areas.push_back(
+            {Row({Grid(5, cells, {0.0f, 0.1f}), Words(*screen.average).Grow()}, 0.25f), below});
+      } else {
+        areas.push_back(
+            {Row({Grid(2, cells, {0.45f, 0.15f}), Words(*screen.average).Grow()}, 0.4f), below});
+      }
+      return areas;
+    }
+    areas.push_back({Words(*screen.hint), rooms.centred_by_menu});
+    if (screen.jumping_ball) {
+      // The strip beside the range, to the screen's edge: the average's caption fills it.
+      const ScreenRect strip = rooms.right;
+      areas.push_back({Column({Grid(1, cells, {0.0f, 0.24f}).Standing(Stand::kStart),
+                               Words(*screen.average, strip.width())},
+                              0.3f),
+                       strip});
+    } else {
+      ScreenRect list = rooms.right;
+      list.right -= kTextMargin;
+      areas.push_back({Grid(1, cells, {0.0f, 0.24f}).Standing(Stand::kEnd), list});
+      areas.push_back({Words(*screen.average), rooms.below, Stand::kEnd});
+    }
+    return areas;
+  });
 }
 
 void WireReactionTraining(Component& regime, const ReactionScreen& screen) {

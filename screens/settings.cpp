@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "menus/progress_file_buttons.h"
 #include "menus/scene_url_controller.h"
 #include "menus/settings_switches.h"
@@ -10,36 +12,39 @@ using namespace layout;
 
 namespace {
 
-// The rows' measures: captions from the left, buttons at the right.
-constexpr float kCaptionX = -6.0f;
-constexpr float kSwitchX = 5.0f;
 constexpr Point2 kSwitchSize{2.4f, kFingerHigh};
-constexpr float kFirstRowY = 2.5f;
-constexpr float kRowStep = 1.3f;
+// Sideways the rows stand this wide in the screen's middle; upright they take its width.
+constexpr float kRowsWidth = 12.4f;
+constexpr float kRowGap = 0.17f;
+
+// A caption at the left, wrapping in what the buttons at the right leave it.
+Item CaptionRow(Object& caption, std::vector<Object*> buttons) {
+  std::vector<Item> items = {Words(caption).Grow()};
+  for (Object* button : buttons) items.push_back(Fitted(*button));
+  return Row(items, kItemGap);
+}
 
 }  // namespace
 
 // The settings: a caption and a switch a row, the progress files where the front end offers
-// them, and Back to the main menu.
+// them and how a transfer went under them, and Back to the main menu.
 void BuildSettings(Object& root) {
   Backdrop(root);
   SceneUrlController& navigation = Navigation(root);
-  Object& title = Text(root, "Title", {0.0f, 3.6f}, kTitle);
+  Object& title = Text(root, "Title", {}, kTitle);
   Object& back = BackButton(root, navigation);
   SettingsSwitches& settings = Holder(root, "Settings").Add<SettingsSwitches>();
   std::vector<Object*> captions;
   std::vector<Object*> switches;
-  float y = kFirstRowY;
+  std::vector<Item> rows = {Words(title)};
   for (const SettingRow& setting : kSettings) {
     const std::string row(setting.name);
-    captions.push_back(
-        &RoomUntil(Text(root, "Caption_" + row, {kCaptionX, y}, kBody, "", Align::kLeft),
-                   kSwitchX - kSwitchSize.x / 2));
-    Object& button =
-        ButtonBox(root, std::string(spoken::kSwitchPrefix) + row, {kSwitchX, y}, kSwitchSize);
+    Object& caption = Text(root, "Caption_" + row, {}, kBody, "", Align::kLeft);
+    Object& button = ButtonBox(root, std::string(spoken::kSwitchPrefix) + row, {}, kSwitchSize);
     OnClick(button, settings, "Switch", Arg::String(row));
+    captions.push_back(&caption);
     switches.push_back(&button);
-    y -= kRowStep;
+    rows.push_back(CaptionRow(caption, {&button}));
   }
   Bind(settings, "title_text", title);
   Bind(settings, "back_text", back);
@@ -50,19 +55,32 @@ void BuildSettings(Object& root) {
   ProgressFileButtons& files = Holder(root, "FileButtons").Add<ProgressFileButtons>();
   Object& row = Holder(root, "Files");
   Bind(files, "files_row", row);
-  constexpr float kSaveX = kSwitchX - kSwitchSize.x - 0.2f;
-  Bind(files, "caption_text",
-       RoomUntil(Text(row, "Caption", {kCaptionX, y}, kBody, "", Align::kLeft),
-                 kSaveX - kSwitchSize.x / 2));
-  Object& save = ButtonBox(row, "SaveFile", {kSaveX, y}, kSwitchSize);
+  Object& caption = Text(row, "Caption", {}, kBody, "", Align::kLeft);
+  Bind(files, "caption_text", caption);
+  Object& save = ButtonBox(row, "SaveFile", {}, kSwitchSize);
   OnClick(save, files, "SaveProgressFile");
   Bind(files, "save_button", save);
-  Object& open = ButtonBox(row, "OpenFile", {kSwitchX, y}, kSwitchSize);
+  Object& open = ButtonBox(row, "OpenFile", {}, kSwitchSize);
   OnClick(open, files, "OpenProgressFile");
   Bind(files, "open_button", open);
-  // How a transfer went runs left towards Back.
-  Bind(files, "transfer_text",
-       RoomUntil(Text(row, "Transfer", {kSwitchX + kSwitchSize.x / 2, y - 0.95f}, kSmall, "",
-                      Align::kRight, kMutedText),
-                 kBackButton.at.x + kBackButton.size.x / 2));
+  Object& transfer = Text(row, "Transfer", {}, kSmall, "", Align::kRight, kMutedText);
+  Bind(files, "transfer_text", transfer);
+  rows.push_back(CaptionRow(caption, {&save, &open}));
+
+  // The rows above Back, in the middle (upright, the screen's whole width, from its top); how a
+  // transfer went
+  // on Back's line, from the rows' right edge towards Back.
+  KeepLaidOut(root, [rows, &back, &transfer](const Screen& screen) {
+    const ScreenRect& inside = screen.inside;
+    const float half = screen.upright() ? inside.width() * 0.5f : kRowsWidth * 0.5f;
+    const float middle = inside.centre().x;
+    const Vec3 at = back.position();
+    const ScreenRect beside_back = BoxOnScreen(screen.view, {at.x, at.y}, back.size());
+    return std::vector<Area>{
+        {Column(rows, kRowGap).Fill(),
+         {middle - half, screen.AboveBottomCorners(), middle + half, inside.top},
+         screen.upright() ? Stand::kStart : Stand::kMiddle},
+        {Words(transfer),
+         {beside_back.right + kItemGap, beside_back.bottom, middle + half, beside_back.top}}};
+  });
 }

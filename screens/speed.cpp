@@ -82,6 +82,11 @@ void BuildSpeed(Object& root, const Regime& regime) {
     Bind(game, "start_pos", resting_place);
     WireSpeedTraining(game, screen, left_up, right_down, results);
   }
+  const Vec3 corner = left_up.position();
+  const Vec3 opposite = right_down.position();
+  KeepSpeedLaidOut(
+      root, screen,
+      ReachBetween({corner.x, corner.y}, {opposite.x, opposite.y}, look->diameter * 0.5f));
 }
 
 const RegimeScreenRegistration kRegistered{

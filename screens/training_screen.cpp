@@ -1,5 +1,6 @@
 #include "screens/training_screen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "ads/interstitial_pacing.h"
@@ -19,6 +20,7 @@ using namespace layout;
 namespace {
 
 constexpr float kCountdownNumber = 2.6f;
+constexpr Point2 kCountdownNumberSize{2.0f, kCountdownNumber * 1.25f};
 
 }  // namespace
 
@@ -80,14 +82,65 @@ void CountCompletedTraining(Object& root, Object& panel, TrainedSkill skill,
   });
 }
 
-void AddCountdownNumber(Object& root, Object& countdown_label) {
-  Object& number = Text(root, "CountdownNumber", {0.0f, 0.3f}, kCountdownNumber);
-  number.SetSize({2.0f, kCountdownNumber * 1.25f});
+Object& AddCountdownNumber(Object& root, Object& countdown_label) {
+  Object& number = Text(root, "CountdownNumber", {}, kCountdownNumber);
+  number.SetSize(kCountdownNumberSize);
   CountdownNumber& shows = Holder(root, "CountdownSeconds").Add<CountdownNumber>();
   Bind(shows, "countdown", countdown_label);
   Bind(shows, "number_text", number);
   // A player getting ready may press Space before the ball is there: it clicks no button then.
   root.engine().MuteKeyWhileShown(kKeySpace, number);
+  return number;
+}
+
+Reach ReachOfBalls(const std::vector<Object*>& balls) {
+  Reach reach{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+  for (const Object* ball : balls) {
+    const Vec3 at = ball->position();
+    const float radius = ball->size().x * 0.5f;
+    reach = Joined(reach, {{at.x - radius, at.y - radius}, {at.x + radius, at.y + radius}});
+  }
+  return reach;
+}
+
+Reach ReachBetween(Point2 corner, Point2 opposite, float radius) {
+  return {{std::min(corner.x, opposite.x) - radius, std::min(corner.y, opposite.y) - radius},
+          {std::max(corner.x, opposite.x) + radius, std::max(corner.y, opposite.y) + radius}};
+}
+
+Reach Joined(const Reach& a, const Reach& b) {
+  return {{std::min(a.low.x, b.low.x), std::min(a.low.y, b.low.y)},
+          {std::max(a.high.x, b.high.x), std::max(a.high.y, b.high.y)}};
+}
+
+TrainingRooms RoomsAround(const Screen& screen, const Object& menu, const Reach& reach) {
+  TrainingRooms rooms;
+  rooms.reach = screen.Seen(reach.low, reach.high);
+  const Vec3 at = menu.position();
+  const ScreenRect box = BoxOnScreen(screen.view, {at.x, at.y}, menu.size());
+  const ScreenRect& safe = screen.safe;
+  const float left = safe.left + kTextMargin;
+  const float right = safe.right - kTextMargin;
+  const float bottom = safe.bottom + kTextMargin;
+  const float beside = box.right + kItemGap;
+  rooms.beside_menu = {beside, box.bottom, right, box.top};
+  rooms.centred_by_menu = {beside, box.bottom, right - (beside - left), box.top};
+  rooms.down_beside_menu = {beside, rooms.reach.top + kTextMargin, right, box.top};
+  rooms.below = {left, bottom, right, rooms.reach.bottom - kTextMargin};
+  rooms.right = {rooms.reach.right + kTextMargin, bottom, safe.right, box.bottom - kTextMargin};
+  return rooms;
+}
+
+void AddCountdownAreas(std::vector<Area>* areas, const TrainingRooms& rooms, Object& number,
+                       Object& label) {
+  const Point2 middle = rooms.reach.centre();
+  const Point2 size = kCountdownNumberSize;
+  const ScreenRect at{middle.x - size.x * 0.5f, middle.y - size.y * 0.5f, middle.x + size.x * 0.5f,
+                      middle.y + size.y * 0.5f};
+  areas->push_back({Fixed(number), at});
+  const ScreenRect under{rooms.below.left, rooms.below.bottom, rooms.below.right,
+                         at.bottom - kItemGap};
+  areas->push_back({Words(label, under.width()), under, Stand::kStart});
 }
 
 Object& TouchCamera(Object& root) {

@@ -82,6 +82,30 @@ TEST_F(InputRouterTest, ALeftClickInsideAButtonClicksItOnce) {
   EXPECT_EQ(clicks_, 1);
 }
 
+// Held upright, 720 x 1280 (window points half as many), the field is turned: the world's x
+// runs down the window and its y to the right. The button at the world's origin, 2 units along
+// the world's x and 1 along its y, stands 1 unit wide and 2 high on the window; a click lands
+// where it is drawn, and a finger's place is the world's.
+TEST_F(InputRouterTest, UprightAClickAndAFingerLandWhereTheTurnedFieldDrawsThem) {
+  space_.viewport = Viewport(720, 1280);  // 72 pixels a unit, the origin at window (180, 320)
+  // 0.8 units down the window is 0.8 along the world's x: inside the button's 2 units there,
+  // though outside its 1 unit across.
+  Mouse(SDL_MOUSEBUTTONDOWN, 180, 320 + 29);
+  Mouse(SDL_MOUSEBUTTONUP, 180, 320 + 29);
+  Frame();
+  EXPECT_EQ(clicks_, 1);
+  // 0.8 units to the right is 0.8 along the world's y: outside its half unit there.
+  Mouse(SDL_MOUSEBUTTONDOWN, 180 + 29, 320);
+  Mouse(SDL_MOUSEBUTTONUP, 180 + 29, 320);
+  Frame();
+  EXPECT_EQ(clicks_, 1);
+  Finger(SDL_FINGERDOWN, 7, 0.75f, 0.25f);
+  const std::vector<Touch> touches = Frame();
+  ASSERT_EQ(touches.size(), 1u);
+  EXPECT_NEAR(touches[0].x, -kFieldHalfWidth * 0.5f, 1e-3f);
+  EXPECT_NEAR(touches[0].y, 2.5f, 1e-3f);
+}
+
 TEST_F(InputRouterTest, FingersFillTheTouchListWithTheirPhases) {
   Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f);    // the world's origin
   Finger(SDL_FINGERDOWN, 9, 0.75f, 0.25f);  // (4.444, 2.5)

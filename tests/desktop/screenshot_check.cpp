@@ -1,9 +1,11 @@
 // Checks a screenshot of the window build:
 //   screenshot-check FILE.png [not-blank] [size W H] [pixel X Y R G B [TOLERANCE]]
-//                    [differs OTHER.png] [like OTHER.png TOLERANCE]...
+//                    [count R G B AT_LEAST] [differs OTHER.png] [like OTHER.png TOLERANCE]...
 // not-blank: at least 1% of the pixels differ from the commonest colour;
 // size: the picture is W by H pixels;
 // pixel: the pixel at output point (X, Y) has that colour, within TOLERANCE on each channel;
+// count: at least AT_LEAST pixels have exactly that colour (the count is printed either way:
+// how much of the picture a ball covers);
 // differs: the two pictures are not the same;
 // like: the two pictures are the same size and every pixel is within TOLERANCE on each
 // channel (a failure says how many pixels are not, and by how much at most), as a picture
@@ -55,7 +57,7 @@ Difference Compare(const RgbImage& a, const RgbImage& b, int tolerance) {
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::cerr << "usage: screenshot-check FILE.png [not-blank] [size W H] [pixel X Y R G B [TOL]] "
-                 "[differs OTHER.png] [like OTHER.png TOL]\n";
+                 "[count R G B AT_LEAST] [differs OTHER.png] [like OTHER.png TOL]\n";
     return 2;
   }
   const std::string path = argv[1];
@@ -106,6 +108,20 @@ int main(int argc, char** argv) {
           break;
         }
       }
+    } else if (args[i] == "count" && i + 4 < args.size()) {
+      const int want[3] = {std::atoi(args[i + 1].c_str()), std::atoi(args[i + 2].c_str()),
+                           std::atoi(args[i + 3].c_str())};
+      const long at_least = std::atol(args[i + 4].c_str());
+      i += 4;
+      long count = 0;
+      for (std::size_t p = 0; p + 2 < image.rgb.size(); p += 3) {
+        count +=
+            image.rgb[p] == want[0] && image.rgb[p + 1] == want[1] && image.rgb[p + 2] == want[2];
+      }
+      const std::string counted = std::to_string(count) + " pixels of " + std::to_string(want[0]) +
+                                  " " + std::to_string(want[1]) + " " + std::to_string(want[2]);
+      std::cout << path << ": " << counted << '\n';
+      if (count < at_least) fail(counted + ", fewer than " + std::to_string(at_least));
     } else if (args[i] == "differs" && i + 1 < args.size()) {
       RgbImage other;
       if (!ReadPng(args[++i], &other, &error)) {

@@ -51,7 +51,7 @@ for shape in 1280x800 1680x720; do
     # The language button, in the top left corner: 108 x 81 pixels from (46, 17).
     "$check" "menu-$lang.png" not-blank pixel 52 58 $button pixel $edge $background \
       pixel $edge_other $background || failed=1
-    # The chooser's Back and Boosters, in the bottom corners: 187 x 81 pixels, 28 and 6 in.
+    # The chooser's Back and Boosters, in the bottom corners: 187 x 81 pixels, 28 and 18 in.
     "$check" "chooser-$lang.png" not-blank pixel 52 $((height - 58)) $button \
       pixel $((width - 52)) $((height - 58)) $button || failed=1
     # A result panel's shade reaches every edge and corner; the panel stands in the field's
@@ -62,10 +62,10 @@ for shape in 1280x800 1680x720; do
       pixel 3 3 $shaded pixel $((width - 3)) $((height - 3)) $shaded \
       pixel $middle_x $((middle_y + panel_low)) 44 56 88 2 || failed=1
   done
-  # Reaction_1's yellow ball where the field puts it, the Menu in the top left corner: 115 x 81
-  # pixels from (3, 10).
+  # Reaction_1's yellow ball where the field puts it, the Menu in the top left corner: 104 x 81
+  # pixels from (18, 19).
   "$check" reaction-attempt.png not-blank pixel $middle_x $((middle_y - 22)) 255 242 0 \
-    pixel 8 50 $button || failed=1
+    pixel 24 50 $button || failed=1
   # The new level's moment, a moment after the record's.
   "$check" level-ru.png not-blank differs result-ru.png || failed=1
   # The ad card's cover over everything, to every edge.

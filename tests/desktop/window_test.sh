@@ -12,24 +12,13 @@ check=$2
 scripts=$3
 out=$4
 
-if ! command -v xdotool >/dev/null; then
-  echo "SKIPPED: xdotool is not installed (./run.sh test installs it)"
-  exit 77
-fi
-[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run this through with_xvfb.sh"; exit 1; }
+source "$scripts/clicks_through_x.sh"
 
 rm -rf "$out"
 mkdir -p "$out" "$out/pictures"
 cd "$out"
 pids=()
 trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
-
-wait_for() {  # wait_for FILE: until the game has written it (30 s at most)
-  for _ in $(seq 300); do [ -s "$1" ] && return 0; sleep 0.1; done
-  echo "the game did not write $1"
-  return 1
-}
-window_id() { xdotool search --sync --onlyvisible --name '^sharik$' | head -1; }
 
 failed=0
 run_game() {  # run_game SCRIPT OUTPUT: starts the game in the background
@@ -50,10 +39,10 @@ finish_game() {  # finish_game OUTPUT
 }
 
 # First run. The field fills the 1280 x 720 window: 72 pixels a world unit, the origin at
-# (640, 360). Play is at (-3.4, 0.6).
+# (640, 360). Play is at (-3, -0.09), where the menu's layout puts it.
 run_game first_run.sim first.out
 wait_for menu-en.png
-xdotool mousemove --window "$(window_id)" 395 317 click 1
+xdotool mousemove --window "$(window_id)" 424 367 click 1
 # The result panel's Menu button, at (-2.5, -3.6).
 wait_for result.png
 xdotool mousemove --window "$(window_id)" 460 619 click 1
@@ -84,14 +73,15 @@ if [ "$records_first" != "$records_second" ]; then
   failed=1
 fi
 
-# The balls of the main menu, at (-4.6, 2.1), (-3.4, 2.1) and (-2.2, 2.1); the Play button's edge.
-balls=(pixel 309 209 255 0 0 pixel 395 209 255 242 0 pixel 482 209 0 206 255
-  pixel 254 317 60 100 170)
+# The balls of the main menu, at (-4.2, 0.98), (-3, 0.98) and (-1.8, 0.98); the Play button's
+# edge.
+balls=(pixel 338 289 255 0 0 pixel 424 289 255 242 0 pixel 510 289 0 206 255
+  pixel 254 367 60 100 170)
 "$check" menu-ru.png not-blank "${balls[@]}" || failed=1
 "$check" menu-en.png not-blank "${balls[@]}" differs menu-ru.png || failed=1
 "$check" menu-again.png not-blank "${balls[@]}" differs menu-ru.png || failed=1
-# A chooser card's face.
-"$check" chooser.png not-blank pixel 120 217 42 70 118 differs menu-en.png || failed=1
+# A chooser card's face, above its name.
+"$check" chooser.png not-blank pixel 120 169 42 70 118 differs menu-en.png || failed=1
 # Reaction_1's ball, 3 units wide at (0, 0.3): yellow during an attempt.
 "$check" reaction-attempt.png not-blank pixel 640 338 255 242 0 pixel 560 338 255 242 0 || failed=1
 # The result panel covers the ball's place (the panel's colour over the backdrop), and its Menu
@@ -99,11 +89,11 @@ balls=(pixel 309 209 255 0 0 pixel 395 209 255 242 0 pixel 482 209 0 206 255
 "$check" result.png not-blank pixel 640 338 44 56 88 2 pixel 338 619 60 100 170 \
   differs reaction-attempt.png || failed=1
 
-# The moments: the hint beside the language button, the level's box under the buttons and the
-# card (its inside at (-6, -3.95)), the result panel over the field, the boosters panel (at
+# The moments: the hint beside the language button, the level's box over the buttons and the
+# card (its inside at (-6.36, 3.19)), the result panel over the field, the boosters panel (at
 # (-5, -3)), the ad card's light card (at (0, 2.9)).
 "$check" moments-hint.png not-blank differs menu-ru.png || failed=1
-"$check" moments-level.png not-blank pixel 208 644 44 56 88 2 differs moments-hint.png || failed=1
+"$check" moments-level.png not-blank pixel 182 130 44 56 88 2 differs moments-hint.png || failed=1
 "$check" moments-panel.png not-blank pixel 640 338 44 56 88 2 || failed=1
 "$check" moments-boosters.png not-blank pixel 280 576 44 56 88 2 || failed=1
 "$check" moments-ad-skip.png not-blank pixel 640 151 238 241 247 differs moments-boosters.png ||

@@ -64,6 +64,34 @@ TEST_F(DisplayListBuilderTest, BallsKeepTheirExactColourAndPlace) {
   EXPECT_EQ(list.bars, FinalColour(kBarsColour));
 }
 
+// On an output taller than wide the field is turned: a ball is drawn where the turned field
+// puts it, a box turns with it (its sides swapped), and its label and its picture stand
+// upright at its middle.
+TEST_F(DisplayListBuilderTest, UprightBoxesTurnWithTheFieldTheirTextStaysUpright) {
+  viewport_ = Viewport(720, 1280);  // 72 pixels a unit, the origin at (360, 640)
+  Make("Ball", {2.0f, 1.0f}, {3.0f, 3.0f}).sprite() =
+      Sprite{SpriteShape::kCircle, {255.0f, 242.0f, 0.0f, 1.0f}};
+  Object& card = Make("Card", {-4.0f, 0.0f}, {2.6f, 1.13f});
+  card.sprite() = Sprite{SpriteShape::kRect, {60.0f, 100.0f, 170.0f, 1.0f}};
+  card.label() = Label{"Go", 0.5f};
+  const DisplayList& list = Build();
+  ASSERT_EQ(list.items.size(), 3u);
+  const FilledCircle& ball = Item<FilledCircle>(0);
+  EXPECT_FLOAT_EQ(ball.centre.x, 360.0f + 1.0f * 72.0f);
+  EXPECT_FLOAT_EQ(ball.centre.y, 640.0f + 2.0f * 72.0f);
+  EXPECT_FLOAT_EQ(ball.radius, 1.5f * 72.0f);
+  const FilledRect& box = Item<FilledRect>(1);
+  EXPECT_FLOAT_EQ(box.rect.w, 1.13f * 72.0f);
+  EXPECT_FLOAT_EQ(box.rect.h, 2.6f * 72.0f);
+  EXPECT_FLOAT_EQ(box.rect.y + box.rect.h * 0.5f, 640.0f - 4.0f * 72.0f);
+  const TextRun& text = Item<TextRun>(2);
+  EXPECT_FLOAT_EQ(text.anchor.x, 360.0f);
+  EXPECT_FLOAT_EQ(text.anchor.y, 640.0f - 4.0f * 72.0f);
+  EXPECT_FLOAT_EQ(text.pixel_height, 0.5f * 72.0f) << "a text is not turned";
+  EXPECT_FLOAT_EQ(list.field.w, 720.0f);
+  EXPECT_FLOAT_EQ(list.field.h, 1280.0f);
+}
+
 TEST_F(DisplayListBuilderTest, ButtonsDeriveTheirLooksFromTheirState) {
   const Colour fill{72.0f, 116.0f, 186.0f, 1.0f};
   const Colour text{240.0f, 244.0f, 250.0f, 1.0f};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 struct LetterboxCase {
@@ -16,7 +18,8 @@ TEST(Viewport, FitsTheFieldAndCentresIt) {
       {1920, 1200, {0, 60, 1920, 1080}},  // taller: bars above and below
       {1000, 500, {55, 0, 889, 500}},     // wider: bars left and right, whole pixels
       {2560, 1440, {0, 0, 2560, 1440}},   // a high-density output of the same window
-      {390, 844, {0, 312, 390, 219}},     // a phone held upright
+      {390, 844, {0, 75, 390, 693}},      // a phone held upright: the field turned
+      {768, 1024, {96, 0, 576, 1024}},    // a tablet held upright: bars left and right
   };
   for (const LetterboxCase& c : cases) {
     const Viewport viewport(c.width, c.height);
@@ -25,7 +28,8 @@ TEST(Viewport, FitsTheFieldAndCentresIt) {
     EXPECT_FLOAT_EQ(viewport.field().y, c.field.y);
     EXPECT_FLOAT_EQ(viewport.field().w, c.field.w);
     EXPECT_FLOAT_EQ(viewport.field().h, c.field.h);
-    EXPECT_FLOAT_EQ(viewport.pixels_per_unit(), c.field.h / 10.0f);
+    // The field's short side holds its 10 units.
+    EXPECT_FLOAT_EQ(viewport.pixels_per_unit(), std::min(c.field.w, c.field.h) / 10.0f);
   }
 }
 
@@ -88,6 +92,40 @@ TEST(Viewport, GivesTheEngineTheWholeOutputAndItsSafeAreaInWorldUnits) {
     EXPECT_NEAR(viewport.ToPixels({view.half_size.x, -view.half_size.y}).y,
                 static_cast<float>(c.height), 0.51f);
   }
+}
+
+// Taller than wide, the field is turned a quarter turn clockwise: the world's x runs down the
+// output and its y to the right; a press lands where the point is drawn; a box's sides swap;
+// the engine's view measures the output along its own sides.
+TEST(Viewport, TurnsTheFieldOnAnOutputTallerThanWide) {
+  const Viewport viewport(390, 844);  // the field 390 x 693 from y = 75, 39 pixels a unit
+  EXPECT_TRUE(viewport.turned());
+  EXPECT_FALSE(Viewport(844, 390).turned());
+  EXPECT_FALSE(Viewport(500, 500).turned());
+  const PixelPoint far_end = viewport.ToPixels({kFieldHalfWidth, 0.0f});
+  EXPECT_NEAR(far_end.x, 195.0f, 1e-3f);
+  EXPECT_NEAR(far_end.y, 75.0f + 693.0f, 0.5f);  // the field in whole pixels
+  const PixelPoint top = viewport.ToPixels({0.0f, kFieldHalfHeight});
+  EXPECT_NEAR(top.x, 390.0f, 1e-3f);
+  EXPECT_NEAR(top.y, 421.5f, 1e-3f);
+  for (const Point2 world : {Point2{-3.25f, 1.5f}, Point2{7.0f, -4.0f}}) {
+    const Point2 back = viewport.ToWorld(viewport.ToPixels(world));
+    EXPECT_NEAR(back.x, world.x, 1e-4f);
+    EXPECT_NEAR(back.y, world.y, 1e-4f);
+  }
+  const PixelRect box = viewport.ToPixels({0.0f, 0.0f}, {2.6f, 1.13f});
+  EXPECT_NEAR(box.w, 1.13f * 39.0f, 1e-3f);
+  EXPECT_NEAR(box.h, 2.6f * 39.0f, 1e-3f);
+  const View view = viewport.ToView({0.0f, 47.0f, 0.0f, 34.0f});
+  EXPECT_TRUE(view.turned);
+  EXPECT_NEAR(view.half_size.x, 5.0f, 1e-4f);
+  EXPECT_NEAR(view.half_size.y, 422.0f / 39.0f, 1e-4f);
+  EXPECT_NEAR(view.safe.top, 47.0f / 39.0f, 1e-4f);
+  EXPECT_NEAR(view.safe.bottom, 34.0f / 39.0f, 1e-4f);
+  // An output of the turned field's own shape gives the turned field's own view.
+  const View own = Viewport(720, 1280).ToView();
+  EXPECT_EQ(own.half_size.x, kFieldHalfHeight);
+  EXPECT_EQ(own.half_size.y, kFieldHalfWidth);
 }
 
 TEST(Viewport, SurvivesAnEmptyOutput) {

@@ -69,6 +69,25 @@ TEST_F(FocusTest, ButtonsInReadingOrderRowsFromTheTopEachFromTheLeft) {
   EXPECT_THAT(listed, ElementsAre("/TopLeft", "/TopRight", "/Disabled", "/Middle", "/Low"));
 }
 
+// On a screen held upright the field is turned: the reading order is the screen's, rows from
+// its top, each from its left, whatever the buttons' places in the world.
+TEST_F(FocusTest, UprightTheReadingOrderIsTheScreens) {
+  screens.Add("S", [this](Engine& e, Object& root) {
+    // The world's x runs down the turned screen, its y to the right.
+    AddButton(e, root, "Right", 0.0f, 2.0f);
+    AddButton(e, root, "Left", 0.0f, -2.0f);
+    AddButton(e, root, "Below", 3.0f, 0.0f);
+    AddButton(e, root, "Above", -3.0f, 0.0f);
+  });
+  engine->LoadNow("S");
+  EXPECT_THAT(Order(), ElementsAre("/Right", "/Above", "/Below", "/Left"));
+  View upright;
+  upright.half_size = {5.0f, 10.82f};
+  upright.turned = true;
+  engine->SetView(upright);
+  EXPECT_THAT(Order(), ElementsAre("/Above", "/Left", "/Right", "/Below"));
+}
+
 TEST_F(FocusTest, KeysMoveTheFocusRoundAndEnterOrSpaceClickByPressAndRelease) {
   screens.Add("S", [this](Engine& e, Object& root) {
     AddButton(e, root, "A", 0.0f, 1.0f);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/object.h"
 #include "engine/text_width.h"
@@ -87,6 +89,42 @@ TEST(DrawnHeight, SeveralLinesFitByTheirWidest) {
   EXPECT_EQ(DrawnHeight(stacked), 0.4f);
   stacked.room *= 0.5f;
   EXPECT_NEAR(DrawnHeight(stacked), kShare * 0.2f, 1e-5f);
+}
+
+// A label that may wrap breaks a line too wide for its room at blanks, each line taking no
+// more than seven eighths of the room at its own height, before it is ever drawn smaller;
+// only a word too wide on its own shrinks it. What it says stays as it was.
+TEST(DrawnHeight, AWrappingLabelBreaksItsLinesBeforeItShrinks) {
+  const std::string text = "Click on the ball when it changes color";
+  const float height = 0.42f;
+  Label label = Sized(text, height, TextWidth("Click on the ball when") * height / kShare);
+  label.wrap = true;
+  const std::vector<std::string_view> lines = LabelLines(label);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "Click on the ball when");
+  EXPECT_EQ(lines[1], "it changes color");
+  EXPECT_EQ(DrawnHeight(label), height);
+  EXPECT_EQ(label.text, text);
+  // Its own line breaks stay, each line wrapped on its own; runs of blanks break once.
+  label.text = "Level 3\nClick on the ball when   it changes color";
+  const std::vector<std::string_view> broken = LabelLines(label);
+  ASSERT_EQ(broken.size(), 3u);
+  EXPECT_EQ(broken[0], "Level 3");
+  EXPECT_EQ(broken[1], "Click on the ball when");
+  EXPECT_EQ(broken[2], "it changes color");
+  // A word wider than the room stands on a line of its own, drawn smaller.
+  label.text = "Supercalifragilistic ball";
+  label.room = TextWidth("ball") * height * 2.0f;
+  const std::vector<std::string_view> words = LabelLines(label);
+  ASSERT_EQ(words.size(), 2u);
+  EXPECT_EQ(words[0], "Supercalifragilistic");
+  EXPECT_NEAR(DrawnHeight(label), kShare * label.room / TextWidth("Supercalifragilistic"), 1e-5f);
+  // Without a room, or unwrapped, one line.
+  label.wrap = false;
+  EXPECT_EQ(LabelLines(label).size(), 1u);
+  label.wrap = true;
+  label.room = 0.0f;
+  EXPECT_EQ(LabelLines(label).size(), 1u);
 }
 
 TEST(DrawnHeight, AnUnboundedLabelNeverShrinks) {

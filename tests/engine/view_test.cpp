@@ -171,6 +171,70 @@ TEST(View, BeyondTheFieldOnlyWhatTheViewPlacesIsPressed) {
   EXPECT_FALSE(scene.ball->beyond_field());
 }
 
+// A phone held upright, 390 x 844 CSS pixels with a notch above and a bar below: the field
+// turned, the screen 10 units wide.
+View Upright() {
+  View view;
+  view.half_size = {5.0f, 422.0f / 39.0f};
+  view.safe = {0.0f, 47.0f / 39.0f, 0.0f, 34.0f / 39.0f};
+  view.turned = true;
+  return view;
+}
+
+TEST(View, TheTurnMapsTheWorldOntoTheScreenAndBack) {
+  const View view = Upright();
+  // The world's x runs down the screen, its y to the right.
+  EXPECT_EQ(ToScreen(view, {1.0f, 0.0f}), (Point2{0.0f, -1.0f}));
+  EXPECT_EQ(ToScreen(view, {0.0f, 1.0f}), (Point2{1.0f, 0.0f}));
+  EXPECT_EQ(ToWorld(view, ToScreen(view, {-3.0f, 2.5f})), (Point2{-3.0f, 2.5f}));
+  EXPECT_EQ(OnScreen(view, {2.6f, 1.13f}), (Point2{1.13f, 2.6f}));
+  EXPECT_EQ(ToScreen(View{}, {-3.0f, 2.5f}), (Point2{-3.0f, 2.5f}));
+  const ScreenRect field = FieldOnScreen(view);
+  EXPECT_NEAR(field.width(), 10.0f, kNear);
+  EXPECT_NEAR(field.height(), 2.0f * kFieldHalfWidth, kNear);
+  const ScreenRect safe = SafeArea(view);
+  EXPECT_NEAR(safe.top, view.half_size.y - 47.0f / 39.0f, kNear);
+  EXPECT_EQ(AnchorPoint(Anchor::kTopLeft, view), (Point2{safe.left, safe.top}));
+}
+
+// Turned, the corner buttons stand in the safe area's corners upright, as far from them as on
+// the field's own screen, and what they hold with them; the covers take the whole screen; what
+// the game places keeps its place in the world, and is pressed there; turned back, everything
+// is where it was written.
+TEST(View, UprightTheCornersStayUprightInTheSafeAreasCorners) {
+  Scene scene;
+  Engine& engine = scene.engine();
+  engine.SetView(Upright());
+  const View view = Upright();
+  const auto seen = [&view](const Object& object) {
+    const Vec3 at = object.position();
+    return BoxOnScreen(view, {at.x, at.y}, object.size());
+  };
+  const ScreenRect safe = SafeArea(view);
+  const ScreenRect back = seen(*scene.back);
+  EXPECT_NEAR(back.left - safe.left, -7.2f - 1.3f + kFieldHalfWidth, kNear);
+  EXPECT_NEAR(back.bottom - safe.bottom, -4.3f - 0.565f + kFieldHalfHeight, kNear);
+  EXPECT_NEAR(back.width(), 2.6f, kNear) << "upright: as wide as it was written";
+  EXPECT_NEAR(back.height(), 1.13f, kNear);
+  const ScreenRect gear = seen(*scene.gear);
+  EXPECT_NEAR(safe.right - gear.right, kFieldHalfWidth - 7.6f - 0.565f, kNear);
+  EXPECT_NEAR(safe.top - gear.top, kFieldHalfHeight - 4.2f - 0.565f, kNear);
+  EXPECT_EQ(seen(*scene.label).centre(), back.centre()) << "what it holds goes with it";
+  const Point2 cover = OnScreen(view, scene.cover->size());
+  EXPECT_GE(cover.x, 10.0f);
+  EXPECT_GE(cover.y, 2.0f * view.half_size.y);
+  EXPECT_EQ(Place(*scene.ball), (Point2{6.0f, 4.5f}));
+  EXPECT_EQ(scene.ball->size(), (Point2{2.0f, 2.0f}));
+  // Pressed where it is drawn: the world point under the button's middle on the screen.
+  const Point2 middle = ToWorld(view, back.centre());
+  EXPECT_EQ(engine.HitTest(middle.x, middle.y), scene.label);
+  engine.SetView(View{});
+  EXPECT_NEAR(scene.back->position().x, -7.2f, kNear);
+  EXPECT_NEAR(scene.back->position().y, -4.3f, kNear);
+  EXPECT_NEAR(scene.back->size().x, 2.6f, kNear);
+  EXPECT_NEAR(scene.back->size().y, 1.13f, kNear);
+}
+
 TEST(View, OnFieldHoldsTheFieldsEdgesAndNothingBeyond) {
   EXPECT_TRUE(OnField(kFieldHalfWidth, -kFieldHalfHeight));
   EXPECT_TRUE(OnField(0.0f, 0.0f));

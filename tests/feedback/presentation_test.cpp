@@ -72,10 +72,12 @@ std::string ShapesOf(const std::vector<EffectView>& views) {
   return shapes;
 }
 
-// Where a shape stands and how large it is; its colour (a fading alpha) aside.
+// Where a shape stands (a word by its lift from its centre too) and how large it is; its
+// colour (a fading alpha) aside.
 bool SamePlace(const EffectView& a, const EffectView& b) {
   return a.shape == b.shape && a.centre.x == b.centre.x && a.centre.y == b.centre.y &&
-         a.radius == b.radius && a.width == b.width && a.size.x == b.size.x && a.size.y == b.size.y;
+         a.lift == b.lift && a.radius == b.radius && a.width == b.width && a.size.x == b.size.x &&
+         a.size.y == b.size.y;
 }
 
 // Whether every shape of `later` stands where a shape of `earlier` stood: nothing rose,
@@ -223,6 +225,45 @@ TEST(Presentation, ColourCuesMarkEverySignalBallByShape) {
     }
     EXPECT_EQ(views.size(), next) << "no other ball is marked";
   }
+}
+
+// The effect of a cue about what the view places (a laid-out label, a corner button) goes with
+// it when the screen turns and it moves; a ball's stays where the cue found it.
+TEST(Presentation, AnEffectFollowsWhatTheViewPlaces) {
+  Stage stage;
+  // The engine's cues go to the stage's presentation, stamped as the stage's.
+  struct Relay : CueSink {
+    Presentation* to = nullptr;
+    void Heard(const Cue& cue) override {
+      Cue stamped = cue;
+      stamped.time = kStart;
+      stamped.screen = kScreen;
+      to->Heard(stamped);
+    }
+  } relay;
+  relay.to = &stage.presentation;
+  TestWorld world;
+  world.screens.Add("S", [](Engine& engine, Object& root) {
+    Object& time = engine.CreateObject("Time", root);
+    time.SetPosition({6.0f, 2.0f, 0.0f});
+    time.SetAnchor(Anchor::kLaidOut);
+    Object& ball = engine.CreateObject("Ball", root);
+    ball.SetPosition({1.0f, 1.0f, 0.0f});
+  });
+  Services services = world.engine->services();
+  services.cues = &relay;
+  Engine engine(world.screens, services);
+  ASSERT_TRUE(engine.LoadNow("S"));
+  Object& time = *engine.FindPath("/Time");
+  Object& ball = *engine.FindPath("/Ball");
+  Tell(engine, Cue::Kind::kAnticipation, &time);
+  Tell(engine, Cue::Kind::kEarly, &ball, "early");
+  time.SetPosition({-2.0f, 3.0f, 0.0f});
+  ball.SetPosition({0.0f, -7.0f, 0.0f});
+  const std::vector<EffectView>& views = stage.At(kStart + 0.1);
+  ASSERT_EQ(views.size(), 2u);
+  EXPECT_EQ(views[0].centre, (Point2{-2.0f, 3.0f})) << "the mark went with its label";
+  EXPECT_EQ(views[1].centre, (Point2{1.0f, 1.0f})) << "the word stayed where the press was";
 }
 
 TEST(Presentation, SoundAndVibrationOffAreSilentAndStill) {

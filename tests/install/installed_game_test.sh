@@ -52,10 +52,10 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 # The window carries the entry's id as its class, by which the desktop ties it to the entry;
-# Play, at (-3, 0.6) of the field, clicked in it.
+# Play, at (-3, -0.09) of the field, clicked in it.
 window=$(xdotool search --onlyvisible --class "^$id\$" | head -1 || true)
 if [ -n "$window" ]; then
-  xdotool mousemove --window "$window" 424 317 click 1
+  xdotool mousemove --window "$window" 424 367 click 1
 else
   fail "no window of class $id is there"
   kill "$game" 2>/dev/null || true
@@ -68,10 +68,10 @@ if [ "$status" -ne 0 ]; then
   cat game.out
 fi
 
-# The main menu with its three balls, at (-4.6, 2.1), (-3.4, 2.1) and (-2.2, 2.1), and the Play
-# button's edge, in Russian at first.
-"$check" first-frame.png not-blank size 1280 720 pixel 309 209 255 0 0 pixel 395 209 255 242 0 \
-  pixel 482 209 0 206 255 pixel 254 317 60 100 170 || failed=1
+# The main menu with its three balls and the Play button's edge, in Russian at first (where the
+# menu's layout puts them).
+"$check" first-frame.png not-blank size 1280 720 pixel 338 289 255 0 0 pixel 424 289 255 242 0 \
+  pixel 510 289 0 206 255 pixel 254 367 60 100 170 || failed=1
 store=$out/home/.local/share/sharik/prefs.sqlite3
 [ -s "$store" ] || fail "the player's data is not in the XDG data folder: no $store"
 

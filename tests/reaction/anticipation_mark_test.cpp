@@ -52,7 +52,8 @@ TEST(AnticipationMark, StandsAfterItsTimeInsideTheField) {
       if (view.shape != EffectView::Shape::kText || view.text != "\u2248") continue;
       ++marks;
       ASSERT_EQ(view.align, Align::kLeft);
-      const float left = view.centre.x;
+      // On a field that is not turned, the word's lift to the right is the world's x.
+      const float left = view.centre.x + view.lift.x;
       const float right = left + TextWidth(view.text) * view.text_height;
       EXPECT_GE(left, TextRight(*time)) << "over the time " << time->label()->text;
       if (number && number->shown()) {

@@ -66,7 +66,8 @@ Played Play(const Case& c, bool press) {
        session.game().presentation().Views(engine.real_time(), engine.screen_loads(), {})) {
     if (view.shape != EffectView::Shape::kText) continue;
     played.word = view.text;
-    played.at = view.centre;
+    // Where it stands on the field's own screen: lifted from its ball's centre.
+    played.at = {view.centre.x + view.lift.x, view.centre.y + view.lift.y};
     played.height = view.text_height;
   }
   out.str("");

@@ -1,4 +1,4 @@
-// The chooser's columns of cards: up to six a column stand where they always have, a finger
+// The chooser's columns of cards: up to six a column stand where they always do, a finger
 // high; a column of more cards still stands between its heading and Back and Boosters, its
 // cards apart.
 
@@ -10,12 +10,12 @@
 
 namespace {
 
-TEST(ChooserColumns, UpToSixCardsStandAFingerHighWhereTheyAlwaysHave) {
+TEST(ChooserColumns, UpToSixCardsStandAFingerHighWhereTheyAlwaysDo) {
   for (std::size_t cards = 1; cards <= 6; ++cards) {
     SCOPED_TRACE(cards);
     const CardColumn column = CardColumnOf(cards);
-    EXPECT_EQ(column.first_y, 3.176f);
-    EXPECT_EQ(column.step, 1.19f);
+    EXPECT_EQ(column.first_y, 3.32f);
+    EXPECT_EQ(column.step, 1.16f);
     EXPECT_EQ(column.card_size.x, 5.6f);
     EXPECT_EQ(column.card_size.y, layout::kFingerHigh);
   }

@@ -1,8 +1,9 @@
 // Every screen, and the ad card above them, on every landscape shape from 4:3 to 21:9, a
 // phone's notch included: the backgrounds, the panels' shades and the card's cover reach the
 // screen's edges; the way back, the language, the settings and the quit buttons, the chooser's
-// boosters and the statistics' progress keep to the screen's corners inside the safe area; and
-// everything else, every ball's range among it, stays exactly where the field puts it.
+// boosters and the statistics' progress keep to the screen's corners inside the safe area, and
+// so do the buttons that a layout places; and everything else, every ball's range among it,
+// stays exactly where the field puts it.
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,12 @@ TEST(ScreensEdgeToEdge, CoversReachTheEdgesCornersKeepToTheCornersTheRestStays) 
             continue;
           case Anchor::kField:
             break;
+          case Anchor::kLaidOut:
+            // Laid out for the view (screens/layout.h): a button inside the safe area.
+            if (object->shown() && object->button()) {
+              EXPECT_TRUE(InsideSafeArea(*object, shape.view)) << object->Path();
+            }
+            continue;
           default:
             if (object->shown()) {
               EXPECT_TRUE(InsideSafeArea(*object, shape.view)) << object->Path();

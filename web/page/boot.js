@@ -1,8 +1,9 @@
 // Starts the game on the page: checks that the browser runs WebAssembly, hands the address's
 // parameters to the game, loads it and starts it once this tab holds the save, registers the
 // service worker that keeps the page for offline play and takes in a new build once the game
-// shows (its downloads would slow the game's own on a slow network), asks for full screen and
-// landscape on the first tap, and shows the closed state when the game quits.
+// shows (its downloads would slow the game's own on a slow network), asks for full screen on
+// the first tap (the game is played held either way: it turns its field with the phone), and
+// shows the closed state when the game quits.
 'use strict';
 function startPage() {
   const notice = document.getElementById('notice');
@@ -172,15 +173,12 @@ function startPage() {
     if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
   });
 
-  // Full screen and landscape, where the browser allows them, once the player's finger
-  // touches the page (not for the mouse of a desktop browser).
+  // Full screen, where the browser allows it, once the player's finger touches the page (not
+  // for the mouse of a desktop browser).
   function goFullScreen() {
     const page = document.documentElement;
     if (document.fullscreenElement || !page.requestFullscreen) return;
-    const orientation = screen.orientation;
-    page.requestFullscreen({navigationUI: 'hide'})
-        .then(() => orientation && orientation.lock && orientation.lock('landscape'))
-        .catch(() => {});
+    page.requestFullscreen({navigationUI: 'hide'}).catch(() => {});
   }
   canvas.addEventListener('touchend', goFullScreen, {once: true});
 

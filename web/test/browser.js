@@ -96,6 +96,14 @@ function queryWindow(page, size = kPhone) {
   return {query, one, until, tap};
 }
 
+// Collects the page's uncaught errors and the errors it logs into `errors`.
+function collectErrors(page, errors) {
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
+}
+
 // Plays the attention training that the page shows to its result panel, by a tap on each
 // ball, each taken in (one ball fewer) before the next: a tap sent again to a ball not yet taken
 // would land on the result panel that its press brings up.
@@ -143,6 +151,7 @@ function emptyStorage(page) {
 }
 
 module.exports = {
+  collectErrors,
   emptyStorage,
   fillStorage,
   kPhone,

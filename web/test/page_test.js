@@ -239,19 +239,27 @@ async function main() {
     await tap('/Play');
     await until('screen', 'ChooseGame');
 
-    step('the chooser fills a landscape phone; held upright, the phone asks to be turned');
+    step('the chooser fills a landscape phone; held upright, the game goes on upright');
     await until('colour /EntryOverlay', '28 36 58 0');  // the screen's fade-in is over
-    assert.strictEqual(await page.isHidden('#turn'), true, 'the turn notice on a landscape phone');
+    assert.strictEqual(await page.$('#turn'), null, 'the page asks nobody to turn the phone');
     assert.strictEqual(
-        await page.$eval('#turn [lang="en"]', (line) => line.textContent),
-        'Turn your phone sideways', 'the turn notice\'s English line is marked as English');
+        await page.evaluate(async () => (await (await fetch('manifest.webmanifest')).json()).orientation),
+        'any', 'the manifest lets the phone be held either way');
     await page.screenshot({path: path.join(shotsDir, 'phone-landscape.png')});
+    const sidewaysBack = await one('position /Back');
     await page.setViewportSize({width: kPhone.height, height: kPhone.width});
-    await page.waitForSelector('#turn', {state: 'visible', timeout: 5000});
-    assert.match(await page.textContent('#turn'), /Turn your phone sideways/);
+    // The corner buttons keep to the turned screen's corners; the screen stays as it was.
+    await page.waitForFunction(
+        (before) => window.sharik.query('position /Back')[0] !== before, sidewaysBack,
+        {polling: 'raf', timeout: 5000});
+    assert.strictEqual(await one('screen'), 'ChooseGame');
     await page.screenshot({path: path.join(shotsDir, 'phone-portrait.png')});
     await page.setViewportSize({width: kPhone.width, height: kPhone.height});
-    await page.waitForSelector('#turn', {state: 'hidden', timeout: 5000});
+    // Back where it was, to a float's last bits.
+    await page.waitForFunction(
+        (before) => window.sharik.query('position /Back')[0].split(' ').every(
+            (value, i) => Math.abs(Number(value) - Number(before.split(' ')[i])) < 1e-4),
+        sidewaysBack, {polling: 'raf', timeout: 5000});
     await until('screen', 'ChooseGame');
     // Each regime's screen file registers its card's pictogram, with its screen, and the page
     // links it in as the native builds do.

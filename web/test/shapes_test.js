@@ -12,7 +12,7 @@ const assert = require('assert');
 const fs = require('fs');
 const path = require('path');
 const {serve} = require('../server/serve.js');
-const {kPhone, launchFreshPhones, queryWindow, toPage, unitOn} = require('./browser.js');
+const {collectErrors, kPhone, launchFreshPhones, queryWindow, toPage, unitOn} = require('./browser.js');
 
 function fail(message) {
   console.error(`shapes test: ${message}`);
@@ -32,11 +32,11 @@ const kShaded = [15, 20, 34];  // a panel's shade over the background
 const kLanguage = {path: '/Language', size: [1.5, 1.13]};
 const kLanguageIn = {left: kFieldHalfWidth - 8.25, top: 5 - 4.2 - 1.13 / 2};
 const kBoosters = {path: '/Boosters', size: [2.6, 1.13]};
-const kBoostersIn = {right: kFieldHalfWidth - 8.5, bottom: 5 - 4.35 - 1.13 / 2};
+const kBoostersIn = {right: kFieldHalfWidth - 8.5, bottom: 5 - 4.18 - 1.13 / 2};
 const kBack = {path: '/Back', size: [2.6, 1.13]};
 const kBackIn = {left: kBoostersIn.right, bottom: kBoostersIn.bottom};
-const kMenu = {path: '/Menu', size: [1.6, 1.13]};
-const kMenuIn = {left: kFieldHalfWidth - 8.85, top: 5 - 4.3 - 1.13 / 2};
+const kMenu = {path: '/Menu', size: [1.44, 1.13]};
+const kMenuIn = {left: kFieldHalfWidth - 8.65, top: 5 - 4.18 - 1.13 / 2};
 
 async function main() {
   const server = await serve(pageDir, 0);
@@ -52,10 +52,7 @@ async function main() {
     const open = async (size, notch) => {
       const context = await newPhone({viewport: size});
       const page = await context.newPage();
-      page.on('pageerror', (error) => errors.push(error.message));
-      page.on('console', (message) => {
-        if (message.type() === 'error') errors.push(message.text());
-      });
+      collectErrors(page, errors);
       if (notch) {
         // Through the element's own style: the page's policy lets no style element in.
         await page.addInitScript((sides) => {

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The window held upright, 720 x 1280 (run through with_xvfb.sh): the field turned a quarter
+# turn, its 10 units across the window's width (72 pixels a unit), the main menu and the
+# settings laid out for it, clicked through X where they are drawn, and Reaction_1's ball far
+# larger than on the field letterboxed into a 405-pixel band (11,341 pixels then).
+# Usage: window_upright_test.sh SHARIK SCREENSHOT_CHECK SCRIPTS_DIR OUTPUT_DIR
+set -euo pipefail
+sharik=$1
+check=$2
+scripts=$3
+out=$4
+
+source "$scripts/clicks_through_x.sh"
+rm -rf "$out"
+mkdir -p "$out"
+cd "$out"
+game=
+trap '[ -n "$game" ] && kill "$game" 2>/dev/null || true' EXIT
+
+"$sharik" --window 720x1280 --data-dir "$out/data" --ads-fill no --script "$scripts/upright.sim" \
+  >game.out 2>&1 &
+game=$!
+# The turned screen: x across its 10 units, y down its long side. The gear keeps to the top
+# right corner as it does sideways: its middle 2.64 units in from the right, 0.8 down.
+wait_for menu-ru.png
+xdotool mousemove --window "$(window_id)" 530 58 click 1
+# Back keeps to the bottom left corner: its middle 1.69 units in from the left, 0.82 up.
+wait_for settings-ru.png
+xdotool mousemove --window "$(window_id)" 122 1221 click 1
+failed=0
+status=0
+wait "$game" || status=$?
+game=
+if [ "$status" -ne 0 ]; then
+  echo "the game exited with $status:"
+  cat game.out
+  exit 1
+fi
+
+button="60 100 170"
+background="28 36 58"
+# The menu: its buttons a column the window's width (their edges 18 pixels in), the day's
+# card under them; the language button in the top left corner.
+for lang in ru en; do
+  "$check" "menu-$lang.png" not-blank size 720 1280 pixel 24 391 $button pixel 696 391 $button \
+    pixel 8 391 $background pixel 52 58 $button || failed=1
+  "$check" "settings-$lang.png" not-blank size 720 1280 differs "menu-$lang.png" || failed=1
+done
+# Reaction_1's ball, 3 units wide at (0, 0.3): on the turned field 0.3 units right of the
+# window's middle, 216 pixels across; at least 2.2 times the pixels of the letterboxed one.
+"$check" reaction-attempt.png not-blank pixel 382 640 255 242 0 pixel 382 540 255 242 0 \
+  pixel 290 640 255 242 0 count 255 242 0 24951 || failed=1
+"$check" reaction-result.png not-blank differs reaction-attempt.png || failed=1
+"$check" speed.png not-blank || failed=1
+"$check" attention.png not-blank || failed=1
+
+[ "$failed" -eq 0 ] && echo "window upright test passed; screenshots in $out"
+exit "$failed"

@@ -1,0 +1,178 @@
+// The page on a phone held upright: node upright_test.js PAGE_DIR SCREENSHOT_DIR
+// On a phone of 390 x 844 CSS pixels (three device pixels each) held upright, the field is
+// turned a quarter turn: its long side runs down the page. The test works out for itself where
+// a world point is seen on the page, turned (the world's x down the page, its y to the right)
+// or not, and taps there: the main menu and the settings (laid out for the page's shape, their
+// buttons a page's width), then a first training of each skill (Reaction_1, Speed_1,
+// Attention_1) played by taps on its balls, the phone turned sideways and back during the
+// reaction training, which goes on where it was. The game's state is read only through the
+// page's read-only query window. Screenshots go to SCREENSHOT_DIR, upright and sideways.
+'use strict';
+const assert = require('assert');
+const fs = require('fs');
+const path = require('path');
+const {serve} = require('../server/serve.js');
+const {collectErrors, launchFreshPhones, queryWindow} = require('./browser.js');
+
+function fail(message) {
+  console.error(`upright test: ${message}`);
+  process.exit(1);
+}
+
+const [pageDir, shotsDir] = process.argv.slice(2);
+if (!pageDir || !shotsDir) fail('usage: node upright_test.js PAGE_DIR SCREENSHOT_DIR');
+
+const kUpright = {width: 390, height: 844};
+const kSideways = {width: 844, height: 390};
+const kFieldLong = 10 * 16 / 9;
+
+// Where a world point is seen on a page of `size`, in CSS pixels. The 16:9 field is fitted
+// whole and centred, its 10 units on the page's short side; on a page taller than wide it is
+// turned clockwise, the world's x running down the page and its y to the right.
+function seenAt(x, y, size) {
+  if (size.height > size.width) {
+    const scale = Math.min(size.width / 10, size.height / kFieldLong);
+    return {x: size.width / 2 + y * scale, y: size.height / 2 + x * scale};
+  }
+  const scale = Math.min(size.height / 10, size.width / kFieldLong);
+  return {x: size.width / 2 + x * scale, y: size.height / 2 - y * scale};
+}
+
+async function main() {
+  const server = await serve(pageDir, 0);
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const {browser, newPhone} = await launchFreshPhones();
+  const errors = [];
+  fs.mkdirSync(shotsDir, {recursive: true});
+  const started = Date.now();
+  const step = (text) =>
+      console.log(`upright test: ${((Date.now() - started) / 1000).toFixed(1)} s: ${text}`);
+  try {
+    const context = await newPhone({viewport: kUpright});
+    const page = await context.newPage();
+    collectErrors(page, errors);
+    const {one, until} = queryWindow(page, kUpright);
+    let size = kUpright;
+    const placeOf = async (target) => {
+      const [x, y] = (await one(`position ${target}`)).split(' ').map(Number);
+      return seenAt(x, y, size);
+    };
+    const tap = async (target) => {
+      const at = await placeOf(target);
+      await page.touchscreen.tap(at.x, at.y);
+    };
+    const faded = () => until('shown /EntryOverlay', 'false');
+    const open = async (button, screen) => {
+      await tap(button);
+      await until('screen', screen);
+      await faded();
+    };
+    const shot = (name) => page.screenshot({path: path.join(shotsDir, `upright-${name}.png`)});
+    const hold = async (shape) => {
+      size = shape;
+      await page.setViewportSize(shape);
+      // The corner's Menu or Back follows the page's shape within a frame.
+      await page.waitForFunction(() => new Promise(requestAnimationFrame).then(() => true));
+    };
+
+    // No interstitial between the trainings: this test is about the page's shape.
+    await page.goto(`${url}?ads-fill=no`);
+    await page.waitForFunction(
+        () => window.sharik && window.sharik.frames > 0, null, {timeout: 15000});
+    await until('screen', 'MainMenu');
+    await faded();
+
+    step('the main menu upright: its buttons a column the page\'s width, the day\'s card under them');
+    for (const button of ['/Play', '/Achievements', '/Statistics', '/Today/Speed']) {
+      const at = await placeOf(button);
+      assert.ok(Math.abs(at.x - kUpright.width / 2) < 2, `${button} in the page's middle: ${at.x}`);
+    }
+    const play = await placeOf('/Play');
+    const card = await placeOf('/Today/Attention');
+    assert.ok(card.y > play.y, 'the day\'s card under the buttons');
+    await shot('menu-ru');
+    await open('/Settings', 'Settings');
+    await shot('settings-ru');
+    await tap('/Switch_sound');
+    await until('setting sound', 'off');
+    await tap('/Switch_sound');
+    await until('setting sound', 'on');
+    await open('/Back', 'MainMenu');
+
+    step('Reaction_1 upright, turned sideways and back during it');
+    await open('/Play', 'ChooseGame');
+    await shot('chooser-ru');
+    await open('/Reaction/Reaction_1', 'Reaction_1');
+    await until('value StartTextController.start_game', 'true', 8000);
+    for (let attempt = 1; attempt <= 10; ++attempt) {
+      await until('colour /Ball', 'yellow', 8000);
+      if (attempt === 2) await shot('reaction-ru');
+      if (attempt === 4) await hold(kSideways);
+      if (attempt === 4) await page.screenshot({path: path.join(shotsDir, 'sideways-reaction-ru.png')});
+      if (attempt === 7) await hold(kUpright);
+      await tap('/Ball');
+      await until('value ReactionGame_1.counter', String(attempt), 2000);
+    }
+    await until('shown /ResultPanel', 'true', 3000);
+    assert.match(await one('store R1BestAve'), /^float 0\.\d+$/, 'a record below a second is stored');
+    await shot('reaction-result-ru');
+    await open('/ResultPanel/Menu', 'ChooseGame');
+
+    step('Speed_1 upright, every ball tapped while it shows');
+    await open('/Speed/Speed_1', 'Speed_1');
+    await until('value StartTextControllerSpeed.start_game', 'true', 8000);
+    let shotTaken = false;
+    while ((await one('shown /ResultPanel')) !== 'true') {
+      for (const ball of ['/Field/Ball1', '/Field/Ball2', '/Field/Ball3']) {
+        if ((await one(`shown ${ball}`)) !== 'true') continue;
+        const at = await placeOf(ball);
+        if (at.y < 0 || at.y > size.height) continue;  // resting below the view
+        if (!shotTaken) {
+          await shot('speed-ru');
+          shotTaken = true;
+        }
+        await page.touchscreen.tap(at.x, at.y);
+      }
+    }
+    const points = Number(await one('value SpeedPointsController.points'));
+    assert.ok(points > 5, `the taps scored: ${points} points`);
+    await open('/ResultPanel/Menu', 'ChooseGame');
+
+    step('Attention_1 upright, its balls tapped one after another');
+    await open('/Attention/Attention_1', 'Attention_1');
+    await until('value StartTextController.start_game', 'true', 8000);
+    await shot('attention-ru');
+    const ballsLeft = async () => Number(await one('count OnBallAttention'));
+    for (let left = await ballsLeft(); left > 0; left = await ballsLeft()) {
+      await tap('OnBallAttention#0');
+      await page.waitForFunction(
+          (before) => Number(window.sharik.query('count OnBallAttention')[0]) < before, left,
+          {polling: 'raf'});
+    }
+    await until('shown /ResultPanel', 'true');
+    assert.strictEqual(await one('value AttentionBallsCreate.counter'), '30');
+    await open('/ResultPanel/Menu', 'ChooseGame');
+
+    step('in English, upright and sideways');
+    await open('/Back', 'MainMenu');
+    await tap('/Language');
+    await until('store Lang', 'string "en"');
+    await faded();
+    await shot('menu-en');
+    await open('/Settings', 'Settings');
+    await shot('settings-en');
+    await hold(kSideways);
+    await page.screenshot({path: path.join(shotsDir, 'sideways-settings-en.png')});
+    await open('/Back', 'MainMenu');
+    await page.screenshot({path: path.join(shotsDir, 'sideways-menu-en.png')});
+
+    assert.deepStrictEqual(errors, [], 'errors on the page');
+    console.log(`upright test: passed (screenshots in ${shotsDir})`);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+const guard = setTimeout(() => fail('gave up after four minutes'), 240000);
+main().then(() => clearTimeout(guard), (error) => fail(error.stack || error.message));
