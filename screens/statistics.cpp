@@ -20,8 +20,10 @@ constexpr float kSkillWidth = 5.4f;
 constexpr float kPanelWidth = 13.6f;
 constexpr float kPanelPadding = 0.3f;
 constexpr float kRowGap = 0.2f;
-// Between the title, the skills and the panel.
+// Between the title, the skills and the panel; upright, where there is room to spare, between
+// every row too.
 constexpr float kSectionGap = 0.15f;
+constexpr float kUprightGap = 0.32f;
 
 // What the statistics screen shows, as the layout arranges it.
 struct StatisticsParts {
@@ -43,26 +45,29 @@ struct StatisticsParts {
 };
 
 // Sideways a skill is a column: its name over its level over its experience, centred.
-// Upright it is a row: its name over its experience at the left, its level at the right.
+// Upright it is a row: its name over its experience at the left, its level at the right; the
+// name and the experience stand at the left of their boxes there, the level at the right, as
+// the counters' captions and numbers do.
 Item SkillItem(const StatisticsParts::Skill& skill, bool upright) {
+  skill.name->label()->align = upright ? Align::kLeft : Align::kCentre;
+  skill.experience->label()->align = upright ? Align::kLeft : Align::kCentre;
+  skill.level->label()->align = upright ? Align::kRight : Align::kCentre;
   if (!upright) {
     return Column({Words(*skill.name), Words(*skill.level), Words(*skill.experience)}, 0.0f)
         .AtLeast(kSkillWidth);
   }
-  const Item left = Column({Words(*skill.name).Standing(Stand::kStart),
-                            Words(*skill.experience).Standing(Stand::kStart)},
-                           0.0f);
-  return Row({left, Space().Grow(), Words(*skill.level)});
+  const Item left = Column({Words(*skill.name), Words(*skill.experience)}, 0.0f);
+  return Row({Item(left).Grow(), Words(*skill.level)});
 }
 
 // The counters' panel: a caption and its number a row, the caption wrapping in what its number
 // leaves it.
-Item CountersItem(const StatisticsParts& parts) {
+Item CountersItem(const StatisticsParts& parts, float gap) {
   std::vector<Item> rows;
   for (const StatisticsParts::Counter& counter : parts.counters) {
     rows.push_back(Row({Words(*counter.caption).Grow(), Words(*counter.value)}));
   }
-  return Framed(*parts.panel, Column(rows, kRowGap), kPanelPadding);
+  return Framed(*parts.panel, Column(rows, gap), kPanelPadding);
 }
 
 // The title, the skills and the counters, one under another above the bottom corners' buttons:
@@ -81,19 +86,22 @@ std::vector<Area> ArrangeStatistics(const StatisticsParts& parts, const Screen& 
   const ScreenRect progress =
       BoxOnScreen(screen.view, {at_progress.x, at_progress.y}, parts.progress->size());
   const ScreenRect& inside = screen.inside;
-  const ScreenRect above{inside.left, std::max(back.top, progress.top) + kSectionGap,
-                         inside.right, inside.top};
+  const ScreenRect above{inside.left, std::max(back.top, progress.top) + kSectionGap, inside.right,
+                         inside.top};
   if (upright) {
+    // The skills' rows in line with the panel's rows, a little apart.
+    const Item skill_rows =
+        Row({Space(kPanelPadding), Column(skills, kUprightGap).Grow(), Space(kPanelPadding)}, 0.0f);
     const float half = std::min(above.width(), kPanelWidth) * 0.5f;
     const float middle = above.centre().x;
-    Item column =
-        Column({Words(*parts.title), Column(skills, kItemGap).Fill(), CountersItem(parts).Fill()},
-               kItemGap);
-    return {{column.Fill(), {middle - half, above.bottom, middle + half, above.top}, Stand::kStart}};
+    Item column = Column({Words(*parts.title), skill_rows, CountersItem(parts, kUprightGap).Fill()},
+                         kUprightGap);
+    return {
+        {column.Fill(), {middle - half, above.bottom, middle + half, above.top}, Stand::kStart}};
   }
   const Item title = Words(*parts.title);
   const Item skills_row = Row(skills, 0.0f);
-  const Item panel = CountersItem(parts).AtLeast(kPanelWidth);
+  const Item panel = CountersItem(parts, kRowGap).AtLeast(kPanelWidth);
   Item column = Column({title, skills_row, panel}, kSectionGap);
   if (Fits(column, above)) return {{column.Fill(), above}};
   const ScreenRect down{inside.left, inside.bottom, inside.right, inside.top};
@@ -170,6 +178,5 @@ void BuildStatistics(Object& root) {
     Bind(values, kCounters[row], value);
     parts.counters.push_back({&caption, &value});
   }
-  KeepLaidOut(root,
-              [parts](const Screen& screen) { return ArrangeStatistics(parts, screen); });
+  KeepLaidOut(root, [parts](const Screen& screen) { return ArrangeStatistics(parts, screen); });
 }
