@@ -77,20 +77,22 @@ float CellWidth(const AchievementParts& parts, float least) {
 }
 
 // The medals in cells of one width: sideways in one row (the names wrapping where the width
-// runs short), upright in rows of as many as stand
-// side by side with their names on one line each (two at least), sharing the width out, the
+// runs short); upright in rows of as many as stand side by side with their names on one line
+// each, as far apart as the medals stand sideways (two at least), sharing the width out, the
 // last row's medals in the middle.
 Item MedalsItem(const AchievementParts& parts, const Screen& screen, float width) {
   if (!screen.upright()) {
-    const float share = (width - kMedalGap * static_cast<float>(parts.medals.size() - 1)) /
-                        static_cast<float>(parts.medals.size());
+    // The outer names keep a text's margin from the edges.
+    const float share =
+        (width - 2.0f * kTextMargin - kMedalGap * static_cast<float>(parts.medals.size() - 1)) /
+        static_cast<float>(parts.medals.size());
     const float cell = std::min(CellWidth(parts, kMedalPitch - kMedalGap), share);
     std::vector<Item> row;
     for (const AchievementParts::Medal& medal : parts.medals) row.push_back(MedalItem(medal, cell));
     return Row(row, kMedalGap);
   }
-  const auto fit =
-      static_cast<std::size_t>((width + kMedalGap) / (CellWidth(parts, 0.0f) + kMedalGap));
+  const float apart = kMedalPitch - kMedalSide;
+  const auto fit = static_cast<std::size_t>((width + apart) / (CellWidth(parts, 0.0f) + apart));
   const std::size_t count = std::clamp<std::size_t>(fit, 2, parts.medals.size());
   const float cell =
       (width - kMedalGap * static_cast<float>(count - 1)) / static_cast<float>(count);
