@@ -1,0 +1,136 @@
+// The statistics and the achievements held upright, on a phone and on a tablet, in both
+// languages: the keyboard's focus walks what is seen in reading order (the medals row by row,
+// then Back; Progress first on the statistics, its main action); each medal, reached by key or
+// pressed where it is seen, opens its own hint, whose Close stands on the screen and closes it.
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "draw/viewport.h"
+#include "engine/engine.h"
+#include "engine/focus.h"
+#include "engine/view.h"
+#include "script/script.h"
+#include "sim/session.h"
+
+namespace {
+
+const char* const kMedals[] = {"/ReactionAchievement", "/SpeedAchievement", "/AttentionAchievement",
+                               "/BoostersAchievement", "/TrainingsAchievement"};
+
+struct Held {
+  const char* name;
+  int width;
+  int height;
+};
+const Held kUpright[] = {{"a phone, 390 x 844", 390, 844}, {"a tablet, 768 x 1024", 768, 1024}};
+
+class Upright : public testing::TestWithParam<const char*> {
+ protected:
+  // A fresh game in the language, on `screen`, held as `held`.
+  void Open(const Held& held, const std::string& screen) {
+    session_.emplace(Session::Options{}, messages_);
+    engine().SetView(Viewport(held.width, held.height).ToView());
+    script_.emplace(session_->World(), out_, errors_);
+    for (const std::string& line : {std::string("load MainMenu"), std::string("frame"),
+                                    "store set Lang string " + std::string(GetParam()),
+                                    "load " + screen, std::string("frame 30")}) {
+      ASSERT_TRUE(script_->RunLine(line)) << line << ": " << errors_.str();
+    }
+  }
+  void Run(const std::string& line) {
+    ASSERT_TRUE(script_->RunLine(line)) << line << ": " << errors_.str();
+  }
+  Engine& engine() { return session_->game().engine(); }
+  std::string Focused() {
+    const Object* focused = engine().focused();
+    return focused ? focused->Path() : "";
+  }
+  // Where an object's middle is seen, and whether a press there reaches it.
+  Point2 Seen(const std::string& path) {
+    const Vec3 at = engine().FindPath(path)->position();
+    return ToScreen(engine().view(), {at.x, at.y});
+  }
+  bool Shown(const std::string& path) { return engine().FindPath(path)->shown(); }
+
+  std::ostringstream messages_, out_, errors_;
+  std::optional<Session> session_;
+  std::optional<Script> script_;
+};
+
+TEST_P(Upright, TheKeyboardWalksTheMedalsRowByRowAsTheyAreSeen) {
+  for (const Held& held : kUpright) {
+    SCOPED_TRACE(held.name);
+    Open(held, "Achievements");
+    // Two to a row at least, read from the top left.
+    EXPECT_NEAR(Seen(kMedals[0]).y, Seen(kMedals[1]).y, 1e-3f);
+    EXPECT_LT(Seen(kMedals[0]).x, Seen(kMedals[1]).x);
+    EXPECT_LT(Seen(kMedals[4]).y, Seen(kMedals[0]).y);
+    std::vector<std::string> walked;
+    for (std::size_t i = 0; i < std::size(kMedals) + 1; ++i) {
+      Run("key Tab");
+      Run("frame");
+      walked.push_back(Focused());
+    }
+    EXPECT_EQ(walked, (std::vector<std::string>{kMedals[0], kMedals[1], kMedals[2], kMedals[3],
+                                                kMedals[4], "/Back"}));
+  }
+}
+
+TEST_P(Upright, EveryMedalOpensItsHintByKeyAndByAPressWhereItIsSeen) {
+  for (const Held& held : kUpright) {
+    SCOPED_TRACE(held.name);
+    Open(held, "Achievements");
+    for (std::size_t i = 0; i < std::size(kMedals); ++i) {
+      SCOPED_TRACE(kMedals[i]);
+      Object& medal = *engine().FindPath(kMedals[i]);
+      // A press where the medal is seen reaches it, and nothing else.
+      EXPECT_TRUE(ReachableButton(engine(), medal));
+      ASSERT_TRUE(engine().Focus(medal));
+      Run("key Enter");
+      Run("frame");
+      ASSERT_TRUE(Shown("/HintPanel"));
+      const std::string title = engine().FindPath("/HintPanel/Title")->label()->text;
+      EXPECT_EQ(title, engine().FindPath(std::string(kMedals[i]) + "Name")->label()->text);
+      // Close on the screen, reachable, and back to the medal that opened the hint.
+      const Point2 close = Seen("/HintPanel/Close");
+      const ScreenRect whole = WholeScreen(engine().view());
+      EXPECT_TRUE(close.x > whole.left && close.x < whole.right && close.y > whole.bottom &&
+                  close.y < whole.top);
+      EXPECT_TRUE(ReachableButton(engine(), *engine().FindPath("/HintPanel/Close")));
+      Run("key Tab");
+      Run("frame");
+      EXPECT_EQ(Focused(), "/HintPanel/Close");
+      Run("key Enter");
+      Run("frame 2");
+      EXPECT_FALSE(Shown("/HintPanel"));
+      EXPECT_EQ(Focused(), kMedals[i]);
+    }
+  }
+}
+
+TEST_P(Upright, TheStatisticsFirstTabLandsOnProgressThenBack) {
+  for (const Held& held : kUpright) {
+    SCOPED_TRACE(held.name);
+    Open(held, "Statistics");
+    // A row per skill, one under another, the counters under them.
+    EXPECT_GT(Seen("/Reaction/Level").y, Seen("/Speed/Level").y);
+    EXPECT_GT(Seen("/Speed/Level").y, Seen("/Attention/Level").y);
+    EXPECT_GT(Seen("/Attention/Level").y, Seen("/Counters").y);
+    Run("key Tab");
+    Run("frame");
+    EXPECT_EQ(Focused(), "/Progress");
+    Run("key Tab");
+    Run("frame");
+    EXPECT_EQ(Focused(), "/Back");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Upright, testing::Values("ru", "en"));
+
+}  // namespace
