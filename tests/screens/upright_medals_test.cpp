@@ -1,7 +1,8 @@
 // The statistics and the achievements held upright, on a phone and on a tablet, in both
 // languages: the keyboard's focus walks what is seen in reading order (the medals row by row,
 // then Back; Progress first on the statistics, its main action); each medal, reached by key or
-// pressed where it is seen, opens its own hint, whose Close stands on the screen and closes it.
+// pressed where it is seen, opens its own hint, read from the top as seen, whose Close stands on
+// the screen and closes it.
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,11 @@ TEST_P(Upright, EveryMedalOpensItsHintByKeyAndByAPressWhereItIsSeen) {
       ASSERT_TRUE(Shown("/HintPanel"));
       const std::string title = engine().FindPath("/HintPanel/Title")->label()->text;
       EXPECT_EQ(title, engine().FindPath(std::string(kMedals[i]) + "Name")->label()->text);
+      // Read from the top as seen: the title over the tasks over the pictures over Close.
+      EXPECT_GT(Seen("/HintPanel/Title").y, Seen("/HintPanel/Tasks").y);
+      EXPECT_GT(Seen("/HintPanel/Tasks").y, Seen("/HintPanel/Step1").y);
+      EXPECT_GT(Seen("/HintPanel/Step1").y, Seen("/HintPanel/Close").y);
+      EXPECT_NEAR(Seen("/HintPanel/Title").x, Seen("/HintPanel").x, 1e-3f);
       // Close on the screen, reachable, and back to the medal that opened the hint.
       const Point2 close = Seen("/HintPanel/Close");
       const ScreenRect whole = WholeScreen(engine().view());
