@@ -61,9 +61,12 @@ struct AchievementParts {
   Object* close = nullptr;
 };
 
-// A medal over its name, in a cell `width` wide at least.
+// A medal over its name, in a cell `width` wide at least; the medals of a row in line at its top
+// whatever their names' lines.
 Item MedalItem(const AchievementParts::Medal& medal, float width) {
-  return Column({Fixed(*medal.button), Words(*medal.name)}, kNameGap).AtLeast(width);
+  return Column({Fixed(*medal.button), Words(*medal.name)}, kNameGap)
+      .AtLeast(width)
+      .Standing(Stand::kStart);
 }
 
 // How wide a medal's cell is at least: as wide as the widest name on one line, and as the medal.

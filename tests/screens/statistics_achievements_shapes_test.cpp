@@ -1,8 +1,8 @@
 // The statistics and the achievements held upright, on a phone and on a tablet, in both
-// languages: the keyboard's focus walks what is seen in reading order (the medals row by row,
-// then Back; Progress first on the statistics, its main action); each medal, reached by key or
-// pressed where it is seen, opens its own hint, read from the top as seen, whose Close stands on
-// the screen and closes it.
+// languages and the pseudo-language: the keyboard's focus walks what is seen in reading order (the
+// medals row by row, then Back; Progress first on the statistics, its main action); each medal,
+// reached by key or pressed where it is seen, opens its own hint, read from the top as seen, whose
+// Close stands on the screen and closes it.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "engine/view.h"
 #include "script/script.h"
 #include "sim/session.h"
+#include "tests/support/pseudo_language.h"
 
 namespace {
 
@@ -31,18 +32,19 @@ struct Held {
 };
 const Held kUpright[] = {{"a phone, 390 x 844", 390, 844}, {"a tablet, 768 x 1024", 768, 1024}};
 
-class Upright : public testing::TestWithParam<const char*> {
+class HeldScreens : public testing::TestWithParam<const char*> {
  protected:
   // A fresh game in the language, on `screen`, held as `held`.
   void Open(const Held& held, const std::string& screen) {
     session_.emplace(Session::Options{}, messages_);
     engine().SetView(Viewport(held.width, held.height).ToView());
     script_.emplace(session_->World(), out_, errors_);
-    for (const std::string& line : {std::string("load MainMenu"), std::string("frame"),
-                                    "store set Lang string " + std::string(GetParam()),
-                                    "load " + screen, std::string("frame 30")}) {
-      ASSERT_TRUE(script_->RunLine(line)) << line << ": " << errors_.str();
-    }
+    Run("load MainMenu");
+    Run("frame");
+    language_.reset();
+    language_.emplace(engine().store(), GetParam());
+    Run("load " + screen);
+    Run("frame 30");
   }
   void Run(const std::string& line) {
     ASSERT_TRUE(script_->RunLine(line)) << line << ": " << errors_.str();
@@ -62,9 +64,10 @@ class Upright : public testing::TestWithParam<const char*> {
   std::ostringstream messages_, out_, errors_;
   std::optional<Session> session_;
   std::optional<Script> script_;
+  std::optional<TestLanguage> language_;
 };
 
-TEST_P(Upright, TheKeyboardWalksTheMedalsRowByRowAsTheyAreSeen) {
+TEST_P(HeldScreens, UprightTheKeyboardWalksTheMedalsRowByRowAsTheyAreSeen) {
   for (const Held& held : kUpright) {
     SCOPED_TRACE(held.name);
     Open(held, "Achievements");
@@ -83,7 +86,7 @@ TEST_P(Upright, TheKeyboardWalksTheMedalsRowByRowAsTheyAreSeen) {
   }
 }
 
-TEST_P(Upright, EveryMedalOpensItsHintByKeyAndByAPressWhereItIsSeen) {
+TEST_P(HeldScreens, UprightEveryMedalOpensItsHintByKeyAndByAPressWhereItIsSeen) {
   for (const Held& held : kUpright) {
     SCOPED_TRACE(held.name);
     Open(held, "Achievements");
@@ -120,7 +123,7 @@ TEST_P(Upright, EveryMedalOpensItsHintByKeyAndByAPressWhereItIsSeen) {
   }
 }
 
-TEST_P(Upright, TheStatisticsFirstTabLandsOnProgressThenBack) {
+TEST_P(HeldScreens, UprightTheStatisticsFirstTabLandsOnProgressThenBack) {
   for (const Held& held : kUpright) {
     SCOPED_TRACE(held.name);
     Open(held, "Statistics");
@@ -137,6 +140,42 @@ TEST_P(Upright, TheStatisticsFirstTabLandsOnProgressThenBack) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, Upright, testing::Values("ru", "en"));
+// Sideways on a screen as low as a phone's, with a bar below that raises the corner buttons, the
+// counters' panel reaches down between Back and Progress, and never over them, its captions
+// longer too.
+TEST_P(HeldScreens, SidewaysTheCountersKeepClearOfTheCornersOnALowScreen) {
+  const struct {
+    const char* name;
+    int width;
+    int height;
+    PixelInsets safe;
+  } kLow[] = {{"19.5:9 with a notch and a bar below", 844, 390, {47, 0, 0, 21}},
+              {"21:9 with a bar below", 910, 390, {0, 0, 0, 21}}};
+  for (const auto& shape : kLow) {
+    SCOPED_TRACE(shape.name);
+    Open({shape.name, shape.width, shape.height}, "Statistics");
+    engine().SetView(Viewport(shape.width, shape.height).ToView(shape.safe));
+    // A caption as long as a wordier language's would be.
+    Label& caption = *engine().FindPath("/Counters/Caption3")->label();
+    caption.text += " " + caption.text;
+    Run("frame");
+    const View& view = engine().view();
+    const auto box = [&](const std::string& path) {
+      const Object& object = *engine().FindPath(path);
+      const Vec3 at = object.position();
+      return BoxOnScreen(view, {at.x, at.y}, object.size());
+    };
+    const ScreenRect panel = box("/Counters");
+    for (const char* corner : {"/Back", "/Progress"}) {
+      const ScreenRect button = box(corner);
+      const bool apart = panel.right <= button.left || button.right <= panel.left ||
+                         panel.top <= button.bottom || button.top <= panel.bottom;
+      EXPECT_TRUE(apart) << corner;
+    }
+    EXPECT_GE(panel.bottom, SafeArea(view).bottom);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HeldScreens, testing::ValuesIn(kTestLanguages));
 
 }  // namespace
