@@ -113,9 +113,9 @@ Item MedalsItem(const AchievementParts& parts, const Screen& screen, float width
 // The hint panel: its title, the tasks, the reward and the count of steps reached, a picture
 // per step, and Close. Sideways as it always stood: the reward and the count on one line, the
 // pictures in the middle of the lowest line and Close at its right, the tasks' room kept. Upright
-// one column of them, the reward over the count, Close at the right under the pictures.
-// The tasks take the panel's width whatever they say, so that the panel keeps its size from one
-// medal to the next.
+// one column of them, the reward a little apart from the tasks and over the count, Close at the
+// right under the pictures. The tasks take the panel's width whatever they say, so that the
+// panel keeps its size from one medal to the next.
 Item PanelItem(const AchievementParts& parts, bool upright, float width) {
   const Item tasks = Words(*parts.tasks, width - 2.0f * kPanelPadding);
   parts.steps->label()->align = upright ? Align::kLeft : Align::kRight;
@@ -124,8 +124,8 @@ Item PanelItem(const AchievementParts& parts, bool upright, float width) {
   const Item pictures = Row(images, kStepGap);
   if (upright) {
     const Item column =
-        Column({Words(*parts.title), tasks, Words(*parts.reward), Words(*parts.steps), pictures,
-                Row({Space().Grow(), Fitted(*parts.close)})});
+        Column({Words(*parts.title), tasks, Space(kItemGap), Words(*parts.reward),
+                Words(*parts.steps), pictures, Row({Space().Grow(), Fitted(*parts.close)})});
     return Framed(*parts.panel, column, kPanelPadding);
   }
   const Item reward = Row({Words(*parts.reward).Grow(), Words(*parts.steps)}, kTextGap);
