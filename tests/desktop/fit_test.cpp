@@ -90,8 +90,6 @@ struct NotYet {
 const NotYet kNotYetLaidOut[] = {
     {"ChooseGame", nullptr, "the chooser's columns of cards are placed for the field's shape"},
     {"Progress", nullptr, "the progress screen's tabs, chips and chart are placed for the field"},
-    {"Statistics", nullptr, "the statistics' columns are placed for the field's shape"},
-    {"Achievements", nullptr, "the medals and their hint panel are placed for the field's shape"},
     {nullptr, "'s result", "the result panels are placed for the field's shape"},
     {nullptr, "a result shared", "the result panel is placed for the field's shape"},
     {nullptr, "boosters panel", "the boosters panel is placed for the field's shape"},

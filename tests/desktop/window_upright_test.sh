@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The window held upright, 720 x 1280 (run through with_xvfb.sh): the field turned a quarter
-# turn, its 10 units across the window's width (72 pixels a unit), the main menu and the
-# settings laid out for it, clicked through X where they are drawn, and Reaction_1's ball far
-# larger than on the field letterboxed into a 405-pixel band (11,341 pixels then).
+# turn, its 10 units across the window's width (72 pixels a unit), the main menu, the settings,
+# the statistics and the achievements laid out for it, clicked through X where they are drawn,
+# and Reaction_1's ball far larger than on the field letterboxed into a 405-pixel band (11,341
+# pixels then).
 # Usage: window_upright_test.sh SHARIK SCREENSHOT_CHECK SCRIPTS_DIR OUTPUT_DIR
 set -euo pipefail
 sharik=$1
@@ -27,6 +28,11 @@ xdotool mousemove --window "$(window_id)" 530 58 click 1
 # Back keeps to the bottom left corner: its middle 1.69 units in from the left, 0.82 up.
 wait_for settings-ru.png
 xdotool mousemove --window "$(window_id)" 122 1221 click 1
+# Progress keeps to the bottom right corner as Back to the bottom left.
+wait_for statistics-ru.png
+xdotool mousemove --window "$(window_id)" 598 1221 click 1
+wait_for achievements-ru.png
+xdotool mousemove --window "$(window_id)" 122 1221 click 1
 failed=0
 status=0
 wait "$game" || status=$?
@@ -45,6 +51,20 @@ for lang in ru en; do
   "$check" "menu-$lang.png" not-blank size 720 1280 pixel 24 391 $button pixel 696 391 $button \
     pixel 8 391 $background pixel 52 58 $button || failed=1
   "$check" "settings-$lang.png" not-blank size 720 1280 differs "menu-$lang.png" || failed=1
+done
+panel="44 56 88"
+shaded_panel="15 20 34 2"  # the hint panel's shade over the background
+for lang in ru en; do
+  # The statistics: the counters' panel the window's width (its edges 18 pixels in), under the
+  # skills' rows.
+  "$check" "statistics-$lang.png" not-blank size 720 1280 pixel 24 600 $panel pixel 696 600 $panel \
+    pixel 8 600 $background pixel 560 704 $panel || failed=1
+  # The achievements: two medals to a row, the fifth alone in the middle of the third.
+  "$check" "achievements-$lang.png" not-blank size 720 1280 pixel 110 290 $button \
+    pixel 457 290 $button pixel 284 827 $button || failed=1
+  # A medal's hint: its panel the window's width, the rest shaded behind it.
+  "$check" "achievement-hint-$lang.png" not-blank size 720 1280 pixel 24 640 $panel \
+    pixel 696 640 $panel pixel 8 640 $shaded_panel differs "achievements-$lang.png" || failed=1
 done
 # Reaction_1's ball, 3 units wide at (0, 0.3): on the turned field 0.3 units right of the
 # window's middle, 216 pixels across; at least 2.2 times the pixels of the letterboxed one.
