@@ -29,9 +29,9 @@ packages=(g++ cmake ninja-build pkg-config libsqlite3-dev libgtest-dev libgmock-
 # plain X11 message box (the game's when no desktop dialog tool is there) needs the server's
 # proportional fonts.
 window_test_packages=(xvfb xdotool xfonts-75dpi)
-# The browser build needs emscripten (which needs Node); its test and benchmark drive Chromium
-# with npm's playwright-core.
-web_packages=(emscripten)
+# The browser build needs emscripten (which needs Node) and terser, which makes the page's own
+# scripts smaller; its test and benchmark drive Chromium with npm's playwright-core.
+web_packages=(emscripten node-terser)
 web_test_packages=(chromium)
 # The fuzz run builds with clang and its libFuzzer.
 fuzz_packages=(clang libclang-rt-14-dev)

@@ -92,25 +92,44 @@ function definers(buildDir) {
   const folders = new Map();
   const strong = new Set();
   const libraries = [];
+  // An object library (screens/) leaves its objects in CMakeFiles/sharik_NAME.dir, not in an
+  // archive: those count for the folder that holds CMakeFiles.
+  const objects = (dir) => fs.readdirSync(dir, {withFileTypes: true}).flatMap((entry) => {
+    const file = path.join(dir, entry.name);
+    if (entry.isDirectory()) return objects(file);
+    return entry.name.endsWith('.o') ? [file] : [];
+  });
   const walk = (dir) => {
     for (const entry of fs.readdirSync(dir, {withFileTypes: true})) {
       const file = path.join(dir, entry.name);
       if (entry.isDirectory() && entry.name !== 'CMakeFiles') walk(file);
-      if (entry.isFile() && /^libsharik_.*\.a$/.test(entry.name)) libraries.push(file);
+      if (entry.isFile() && /^libsharik_.*\.a$/.test(entry.name)) {
+        libraries.push({folder: dir, files: [file]});
+      }
+      if (entry.isDirectory() && entry.name === 'CMakeFiles') {
+        for (const target of fs.readdirSync(file)) {
+          const archive = path.join(dir, `lib${target.replace(/\.dir$/, '')}.a`);
+          if (/^sharik_.*\.dir$/.test(target) && !fs.existsSync(archive)) {
+            const files = objects(path.join(file, target));
+            if (files.length > 0) libraries.push({folder: dir, files});
+          }
+        }
+      }
     }
   };
   walk(buildDir);
   for (const library of libraries) {
-    const folder = path.relative(buildDir, path.dirname(library));
+    const folder = path.relative(buildDir, library.folder);
     const listing = childProcess.execFileSync(
-        'emnm', ['--defined-only', '--demangle', '--print-file-name', library],
+        'emnm', ['--defined-only', '--demangle', '--print-file-name', ...library.files],
         {encoding: 'utf8', maxBuffer: 256 * 1024 * 1024, stdio: ['ignore', 'pipe', 'ignore']});
     for (const line of listing.split('\n')) {
-      // "library.a:object.o: -------- T name"
-      const match = /^[^:]*:([^:]*): +\S+ ([A-Za-z]) (.*)$/.exec(line);
+      // "library.a:object.o: -------- T name", or "object.o: -------- T name" alone
+      const match = /^(?:[^:]*\.a:)?([^:]*\.o): +\S+ ([A-Za-z]) (.*)$/.exec(line);
       if (!match || !/[TtWw]/.test(match[2])) continue;
       const [, object, kind, name] = match;
-      const part = folder === 'feedback' && object.startsWith('sounds.') ? 'sounds' : folder;
+      const sounds = folder === 'feedback' && path.basename(object).startsWith('sounds.');
+      const part = sounds ? 'sounds' : folder;
       if (kind === 'T' && !strong.has(name)) {
         strong.add(name);
         folders.set(name, part);

@@ -8,7 +8,8 @@
 // - frame: the work of one frame in the page (input, the engine's step, the display list and
 //   the canvas calls) on a screen of 90 balls, median and 95th percentile of 600 frames
 //   (goal: 4 ms at most): the benchmark page's own screen of 90 balls (bench/web), and
-//   Attention_3 of the game's page once its training shows its balls;
+//   Attention_3 of the game (on the benchmark page, which reads the balls through the query
+//   window that the player's page leaves out) once its training shows its balls;
 // - input timing: on that Attention_3, taps of a finger and clicks of a mouse at random
 //   moments on a place where no ball can be, from each touchstart's or mousedown's own
 //   `timeStamp` to the start of the animation frame that handles it (the frame's callbacks, the
@@ -190,7 +191,8 @@ async function main() {
     const balls = `http://127.0.0.1:${benchServer.address().port}/?bench&screen=Balls_90`;
     report('90 balls', await frameTimes(newPhone, balls, 1500));
     // Past the countdown, when the training has scattered its balls.
-    const training = `http://127.0.0.1:${pageServer.address().port}/?bench&screen=Attention_3`;
+    // On the benchmark page, which has the query window that counts the balls.
+    const training = `http://127.0.0.1:${benchServer.address().port}/?bench&screen=Attention_3`;
     const attention = await frameTimes(newPhone, training, 4500, 'count OnBallAttention');
     if (attention.counted > 0) {
       report(`Attention_3 with ${attention.counted} balls`, attention);

@@ -59,6 +59,8 @@ for kind in "${kinds[@]}"; do
   wall_of[$kind]=$(median ${walls[$kind]}) peak_of[$kind]=$(median ${peaks[$kind]})
 done
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+# The memory's goal is near its floor: three places, so that 1.064 does not print as met.
+ratio3() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.3f", a / b}'; }
 line() {  # line LABEL KIND
   printf '%-44s %6s ms   peak memory %s KB\n' "$1" "${wall_of[$2]}" "${peak_of[$2]}"
 }
@@ -68,7 +70,7 @@ line "empty window:" empty
 line "empty window with a quad (the floor):" quad
 for kind in default dummy; do
   echo "sharik ($kind driver) to the one-quad floor: start $(ratio "${wall_of[$kind]}" "${wall_of[quad]}")" \
-    "(goal: at most 1.10)   peak memory $(ratio "${peak_of[$kind]}" "${peak_of[quad]}") (goal: at most 1.06)"
+    "(goal: at most 1.10)   peak memory $(ratio3 "${peak_of[$kind]}" "${peak_of[quad]}") (goal: at most 1.06)"
 done
 echo "the quad to the empty window: start $(ratio "${wall_of[quad]}" "${wall_of[empty]}")   peak memory" \
   "$(ratio "${peak_of[quad]}" "${peak_of[empty]}")"

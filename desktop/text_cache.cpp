@@ -86,11 +86,16 @@ std::string TextCache::Key(const std::string& text, int points) const {
 bool TextCache::Render(const std::string& text, int points, Entry* entry) {
   TTF_Font* font = FontForPoints(points);
   if (!font) return true;  // nothing to draw, and nothing the atlas can help with
-  SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255});
-  if (!rendered) return true;
-  SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(rendered);
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255});
   if (!surface) return true;
+  // SDL_ttf renders blended lines in the atlas's format already: a copy is made only where it
+  // does not (a large line's copy would be a second picture of it in memory).
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    if (!converted) return true;
+    surface = converted;
+  }
   bool placed = true;
   SDL_Rect place;
   if (surface->w > Atlas::largest_size() / 2 || surface->h > Atlas::largest_size() / 4) {

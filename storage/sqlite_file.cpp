@@ -36,6 +36,16 @@ std::string UriPath(const std::string& path) {
   return escaped;
 }
 
+// Before SQLite's first connection: each connection's page cache takes a page as it first
+// reads it, where SQLite's default lays out twenty at once at the first read (some 80 KB a
+// connection, every page of it touched); the game's files are a few pages, and the window
+// opens several connections before its first frame. Later calls change nothing.
+void TakePagesAsRead() {
+  static const bool configured =
+      sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0) == SQLITE_OK;
+  static_cast<void>(configured);
+}
+
 std::string Quoted(const std::string& name) {
   std::string quoted = "\"";
   for (const char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
@@ -59,6 +69,7 @@ sqlite3* OpenToRead(const std::string& path, std::string* problem) {
   std::error_code error;
   const std::string file = "file:" + UriPath(path);
   const auto open = [problem](const std::string& uri, const char* setup) -> sqlite3* {
+    TakePagesAsRead();
     sqlite3* db = nullptr;
     const int opened =
         sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
@@ -83,6 +94,7 @@ sqlite3* OpenToRead(const std::string& path, std::string* problem) {
 }
 
 sqlite3* Connect(const std::string& path, int* code, std::string* problem) {
+  TakePagesAsRead();
   sqlite3* db = nullptr;
   *code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (*code != SQLITE_OK) {

@@ -21,7 +21,6 @@
 #include "web/page_sound.h"
 #include "web/page_speech.h"
 #include "web/progress_files.h"
-#include "web/query_window.h"
 
 namespace {
 
@@ -73,7 +72,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* sharik_save_notice(const char* which
   return lines.c_str();
 }
 
-int RunPage(const ScreenCatalog& screens, int argc, char** argv) {
+int RunPage(const ScreenCatalog& screens, int argc, char** argv, PageExtra extra) {
   // What the address asks for that is not the game's (a parameter of a shared link) or is
   // wrong is said on the browser's console and left out: the game plays on the rest.
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -110,7 +109,7 @@ int RunPage(const ScreenCatalog& screens, int argc, char** argv) {
   static PageSpeech speech(game);
   ListenToPageButtons(speech);
   static PageLoop loop(game, input, speech);
-  OpenQueryWindow(game);
+  if (extra) extra(game);
   if (!game.engine().LoadNow(first_screen)) game.engine().LoadNow("MainMenu");
   input.Listen("#canvas");
   loop.Start();

@@ -3,6 +3,9 @@
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "feedback/cue_kinds.h"
@@ -65,21 +68,24 @@ EM_JS(int, ReducedMotionAsked, (), {
              : 0;
 });
 
-// The samples of every sound the game makes.
-void MakeSamples(void*) {
-  for (const CueKindRow& row : CueKinds()) {
-    if (row.sound.empty()) continue;
-    const std::vector<float> samples = SynthesiseSound(row.kind, kRate);
-    KeepSamples(static_cast<int>(row.kind), samples.data(), static_cast<int>(samples.size()));
-  }
+// The samples of the sounds the game makes, from the row at `from` of the cue kinds on: one
+// sound a task, so that no task of the page's start is long on a slow phone.
+void MakeSamples(void* from) {
+  const std::span<const CueKindRow> rows = CueKinds();
+  std::size_t at = reinterpret_cast<std::uintptr_t>(from);
+  while (at < rows.size() && rows[at].sound.empty()) ++at;
+  if (at == rows.size()) return;
+  const std::vector<float> samples = SynthesiseSound(rows[at].kind, kRate);
+  KeepSamples(static_cast<int>(rows[at].kind), samples.data(), static_cast<int>(samples.size()));
+  emscripten_set_timeout(MakeSamples, 0.0, reinterpret_cast<void*>(at + 1));
 }
 
 }  // namespace
 
 PageSound::PageSound() {
   OpenAudioAtFirstTap(kRate);
-  // Making the samples takes a while on a slow phone: in a task of its own, off the page's start
-  // (the audio opens at the first tap, long after).
+  // Making the samples takes a while on a slow phone: in tasks of their own, off the page's
+  // start (the audio opens at the first tap, long after).
   emscripten_set_timeout(MakeSamples, 0.0, nullptr);
 }
 

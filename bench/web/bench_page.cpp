@@ -9,6 +9,7 @@
 #include "screens/catalog.h"
 #include "screens/layout.h"
 #include "web/page.h"
+#include "web/query_window.h"
 
 namespace {
 
@@ -53,5 +54,5 @@ class BenchScreens : public ScreenCatalog {
 
 int main(int argc, char** argv) {
   static const BenchScreens screens;
-  return RunPage(screens, argc, argv);
+  return RunPage(screens, argc, argv, OpenQueryWindow);
 }

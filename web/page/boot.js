@@ -156,13 +156,18 @@ function startPage() {
     onRuntimeInitialized: () => whenLoaded.splice(0).forEach((act) => act()),
   };
   const loaded = (act) => Module.calledRun ? act() : whenLoaded.push(act);
+  // The page is painted before the game starts, so that the start (a long task on a slow phone)
+  // never holds up its first paint; a tab in the background paints nothing and starts at once.
+  const afterPaint = (act) => document.visibilityState === 'hidden' ?
+      act() :
+      requestAnimationFrame(() => setTimeout(act, 0));
   let started = false;
-  holdTheSave(() => loaded(() => {
+  holdTheSave(() => loaded(() => afterPaint(() => {
     if (started) return;
     started = true;
     hideNotice();
     Module.callMain(args);
-  }), (which, act) => loaded(() => {
+  })), (which, act) => loaded(() => {
     const lines = (which) => Module.ccall('sharik_save_notice', 'string', ['string'], [which]);
     showNotice(lines(which).split('\n'), button(...lines('play-here').split('\n'), act));
   }));
