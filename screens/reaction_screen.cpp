@@ -77,9 +77,8 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
     lines[row].caption =
         &Text(panel, std::string("Caption") + std::to_string(row + 1), {}, kBody, "", Align::kLeft);
     Bind(captions, kCaptions[row], *lines[row].caption);
-    lines[row].value =
-        &Live(Text(panel, std::string("Value") + std::to_string(row + 1), {}, kBody, "",
-                   Align::kRight));
+    lines[row].value = &Live(
+        Text(panel, std::string("Value") + std::to_string(row + 1), {}, kBody, "", Align::kRight));
     built.panel_values.push_back(lines[row].value);
   }
   const std::vector<Object*> times{built.panel_values[0], built.panel_values[1],
@@ -158,17 +157,23 @@ void KeepReactionLaidOut(Object& root, const ReactionScreen& screen, const Reach
       // Beside the Menu, and on down towards the reach when it takes more lines.
       areas.push_back(
           {Words(*screen.hint).AtLeast(0.0f, kFingerHigh), rooms.down_beside_menu, Stand::kStart});
-      // The average beside the attempts, or under them where its words need the width and
-      // there is room below.
+      // The average beside the attempts; under them where its words need the width and there
+      // is room below; or else beside them, closer.
       const ScreenRect below = rooms.below;
-      const Item grid = screen.jumping_ball ? Grid(5, cells, {0.0f, 0.1f})
-                                            : Grid(2, cells, {0.45f, 0.15f});
-      // From the left edge, should a long average's words take more than the width.
-      const Item beside =
-          Row({grid, Words(*screen.average).Grow()}, screen.jumping_ball ? 0.25f : 0.4f)
-              .Standing(Stand::kStart);
-      const Item under = Column({grid, Words(*screen.average)});
-      areas.push_back({Fits(beside, below) || !Fits(under, below) ? beside : under, below});
+      const auto grid = [&cells, &screen](float closer) {
+        return screen.jumping_ball ? Grid(5, cells, {0.0f, 0.1f})
+                                   : Grid(2, cells, {0.45f * closer, 0.15f});
+      };
+      const auto beside = [&grid, &screen](float closer) {
+        const float gap = (screen.jumping_ball ? 0.25f : 0.4f) * closer;
+        return Row({grid(closer), Words(*screen.average).Grow()}, gap).Standing(Stand::kStart);
+      };
+      const Item roomy = beside(1.0f);
+      const Item under = Column({grid(1.0f), Words(*screen.average)});
+      areas.push_back({Fits(roomy, below)   ? roomy
+                       : Fits(under, below) ? under
+                                            : beside(0.5f),
+                       below});
       return areas;
     }
     areas.push_back({Words(*screen.hint), rooms.centred_by_menu});

@@ -15,8 +15,8 @@ struct ResultGuide {
   NewRecordMark* marks = nullptr;  // of the regime's record (reaction: of its best average)
   Object* this_training = nullptr;
   Object* records = nullptr;
-  Object* mark = nullptr;   // on the row of the regime's record
-  Object* mark2 = nullptr;  // reaction's best single time; none elsewhere
+  Object* mark = nullptr;      // on the row of the regime's record
+  Object* mark2 = nullptr;     // reaction's best single time; none elsewhere
   std::vector<Object*> units;  // one beside each of the times, in their order
   ExperienceBar* level = nullptr;
   Object* level_text = nullptr;

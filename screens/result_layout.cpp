@@ -47,9 +47,9 @@ Item Section(Object* heading, const std::vector<ResultLine>& lines, const Result
 // The level, its bar filled by the share of the level's experience held, and the numbers.
 Item LevelOf(const ResultGuide& guide, float gap) {
   const float share = guide.level->share();
-  const Item filled = Row({Fixed(*guide.fill, {0.0f, ResultGuide::kBarHigh}).Grow(share),
-                           Space().Grow(1.0f - share)},
-                          0.0f);
+  const Item filled = Row(
+      {Fixed(*guide.fill, {0.0f, ResultGuide::kBarHigh}).Grow(share), Space().Grow(1.0f - share)},
+      0.0f);
   std::vector<Item> items = {
       Row({Words(*guide.level_text), Framed(*guide.bar, filled, 0.0f).Grow().AtLeast(2.0f),
            Words(*guide.numbers)})};
@@ -60,12 +60,12 @@ Item LevelOf(const ResultGuide& guide, float gap) {
 
 // Menu, Restart and Share in a row, or Share under the other two where the row does not fit.
 Item ButtonsOf(const ResultButtons& buttons, float width) {
-  const Item row = Row({Fitted(*buttons.menu), Fitted(*buttons.restart), Fixed(*buttons.share)},
-                       kButtonGap);
+  const Item row =
+      Row({Fitted(*buttons.menu), Fitted(*buttons.restart), Fixed(*buttons.share)}, kButtonGap);
   if (Fits(row, {0.0f, 0.0f, width, kFingerHigh})) return row;
-  return Column({Row({Fitted(*buttons.menu), Fitted(*buttons.restart)}, kButtonGap),
-                 Fixed(*buttons.share)},
-                kItemGap);
+  return Column(
+      {Row({Fitted(*buttons.menu), Fitted(*buttons.restart)}, kButtonGap), Fixed(*buttons.share)},
+      kItemGap);
 }
 
 Item PanelOf(const ResultPanelParts& parts, const Screen& screen, const Gaps& gaps) {
@@ -77,12 +77,13 @@ Item PanelOf(const ResultPanelParts& parts, const Screen& screen, const Gaps& ga
   if (parts.note) header.push_back(Words(*parts.note));
   const float inner = screen.inside.width() - 2.0f * gaps.padding;
   const Item column = Column(
-      {Column(header, gaps.line),
-       Section(parts.guide.this_training, parts.this_training, nullptr, unit_room, gaps.line),
-       Section(parts.guide.records, parts.records, &parts.experience, unit_room, gaps.line),
-       LevelOf(parts.guide, gaps.line),
-       Column({ButtonsOf(parts.buttons, inner), Words(*parts.buttons.share_line)},
-              gaps.line * 2.0f)},
+      {Column(header, gaps.line).Fill(),
+       Section(parts.guide.this_training, parts.this_training, nullptr, unit_room, gaps.line)
+           .Fill(),
+       Section(parts.guide.records, parts.records, &parts.experience, unit_room, gaps.line).Fill(),
+       LevelOf(parts.guide, gaps.line).Fill(),
+       Column({ButtonsOf(parts.buttons, inner), Words(*parts.buttons.share_line)}, gaps.line * 2.0f)
+           .Fill()},
       gaps.section);
   Item panel = Framed(*parts.panel, column, gaps.padding);
   if (screen.upright()) return panel.Fill();

@@ -48,8 +48,7 @@ ResultButtons AddResultButtons(Object& panel, SceneUrlController& navigation,
   ResultSharer& sharer = Holder(panel, "Sharer").Add<ResultSharer>();
   Bind(sharer, "share_button", share);
   buttons.share = &share;
-  buttons.share_line =
-      &Live(Text(panel, "ShareLine", {}, kSmall, "", Align::kCentre, kMutedText));
+  buttons.share_line = &Live(Text(panel, "ShareLine", {}, kSmall, "", Align::kCentre, kMutedText));
   Bind(sharer, "share_text", *buttons.share_line);
   OnClick(share, sharer, "Share");
   buttons.sharer = &sharer;
