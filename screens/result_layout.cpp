@@ -15,18 +15,21 @@ struct Gaps {
   float section;
   float padding;
 };
-constexpr Gaps kRoomy{0.08f, 0.3f, kFramePadding};
-constexpr Gaps kTight{0.04f, 0.14f, 0.2f};
+constexpr Gaps kRoomy{0.1f, 0.2f, kFramePadding};
+constexpr Gaps kTight{0.05f, 0.12f, kFramePadding};
+// The records' lines a little farther apart, so that their frames do (feedback/effect_views.h).
+constexpr float kRecordsApart = 0.05f;
+constexpr float kSideInset = 0.2f;
 // A time's unit just after its value.
 constexpr float kUnitGap = 0.1f;
 constexpr float kButtonGap = 0.35f;
 
 // The value and its unit, or the unit's room on a line without one, so that every value ends
-// at the same edge.
+// at the same edge. As high as its line, which a record's frame goes round (feedback/).
 Item ValueOf(const ResultLine& line, float unit_room) {
-  if (line.unit) return Row({Words(*line.value), Words(*line.unit)}, kUnitGap);
+  if (line.unit) return Row({Words(*line.value), Words(*line.unit)}, kUnitGap).Fill();
   if (unit_room <= 0.0f) return Words(*line.value);
-  return Row({Words(*line.value), Space(unit_room)}, kUnitGap);
+  return Row({Words(*line.value), Space(unit_room)}, kUnitGap).Fill();
 }
 
 Item LineOf(const ResultLine& line, float unit_room) {
@@ -62,7 +65,9 @@ Item LevelOf(const ResultGuide& guide, float gap) {
 Item ButtonsOf(const ResultButtons& buttons, float width) {
   const Item row =
       Row({Fitted(*buttons.menu), Fitted(*buttons.restart), Fixed(*buttons.share)}, kButtonGap);
-  if (Fits(row, {0.0f, 0.0f, width, kFingerHigh})) return row;
+  // By its width alone: before the layout gives the buttons the sizes they were made with, an
+  // item holds its object's size in the world, which the turn swaps.
+  if (Fits(row, {0.0f, 0.0f, width, 1e3f})) return row;
   return Column(
       {Row({Fitted(*buttons.menu), Fitted(*buttons.restart)}, kButtonGap), Fixed(*buttons.share)},
       kItemGap);
@@ -75,17 +80,21 @@ Item PanelOf(const ResultPanelParts& parts, const Screen& screen, const Gaps& ga
   }
   std::vector<Item> header = {Words(*parts.title)};
   if (parts.note) header.push_back(Words(*parts.note));
-  const float inner = screen.inside.width() - 2.0f * gaps.padding;
+  const float inner = screen.inside.width() - 2.0f * (gaps.padding + kSideInset);
   const Item column = Column(
       {Column(header, gaps.line).Fill(),
        Section(parts.guide.this_training, parts.this_training, nullptr, unit_room, gaps.line)
            .Fill(),
-       Section(parts.guide.records, parts.records, &parts.experience, unit_room, gaps.line).Fill(),
+       Section(parts.guide.records, parts.records, &parts.experience, unit_room,
+               gaps.line + kRecordsApart)
+           .Fill(),
        LevelOf(parts.guide, gaps.line).Fill(),
        Column({ButtonsOf(parts.buttons, inner), Words(*parts.buttons.share_line)}, gaps.line * 2.0f)
            .Fill()},
       gaps.section);
-  Item panel = Framed(*parts.panel, column, gaps.padding);
+  // Farther in at the sides, where a record's frame runs past its line's ends.
+  const Item inset = Row({Space(kSideInset), Item(column).Grow(), Space(kSideInset)}, 0.0f);
+  Item panel = Framed(*parts.panel, inset, gaps.padding);
   if (screen.upright()) return panel.Fill();
   return panel.AtLeast(parts.width);
 }
