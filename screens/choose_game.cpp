@@ -171,7 +171,8 @@ void AddBoostersPanel(Object& root, ChooseLang& texts) {
                                          boosters, texts, looks);
   // The video button is wired by WathVideo itself once a video has loaded.
   Object& video = ButtonBox(panel, "Video", {}, {4.6f, kFingerHigh});
-  Object& close = ButtonBox(panel, "Close", {}, {3.2f, kFingerHigh});
+  // As wide as its word upright, in the corner; wider sideways, under the rest.
+  Object& close = ButtonBox(panel, "Close", {}, {kFingerHigh, kFingerHigh});
   Object& title = Text(panel, "Title", {}, kHeading);
   Bind(looks, "title", title);
   Object& video_line = Text(panel, "VideoLine", {}, kSmall, "", Align::kCentre, kMutedText);
@@ -186,8 +187,8 @@ void AddBoostersPanel(Object& root, ChooseLang& texts) {
     Item earn = Column({Fitted(video), Words(video_line)}, 0.1f);
     if (!upright) {
       Item rows = Column({BoosterItem(exp, false), BoosterItem(all, false)}, 0.35f);
-      const Item column =
-          Column({Words(title), rows.Fill(), Space(0.2f), earn.Fill(), Fitted(close)});
+      const Item column = Column(
+          {Words(title), rows.Fill(), Space(0.2f), earn.Fill(), Fitted(close).AtLeast(3.2f)});
       return std::vector<Area>{{Framed(panel, column, 0.45f).AtLeast(13.4f), screen.inside}};
     }
     const Item column =
