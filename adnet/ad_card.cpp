@@ -14,9 +14,7 @@ constexpr Colour kInk{38.0f, 48.0f, 72.0f, 1.0f};
 constexpr Colour kAccent{236.0f, 112.0f, 52.0f, 1.0f};
 constexpr Colour kLight{255.0f, 255.0f, 255.0f, 1.0f};
 
-// Close and Skip are a finger high on a landscape phone: at least 44 CSS pixels where the
-// field is 390 pixels high, 39 a world unit.
-constexpr float kButtonHigh = 1.2f;
+constexpr float kButtonHigh = AdCard::kButtonHigh;
 constexpr float kCaptionHigh = 0.45f;
 
 using Kind = PictureShape::Kind;

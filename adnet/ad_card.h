@@ -19,6 +19,9 @@
 class AdCard : public Behaviour<AdCard>, public HouseAds::Presenter {
  public:
   static constexpr const char* kClassName = "AdCard";
+  // Close and Skip are a finger high on a landscape phone: at least 44 CSS pixels where the
+  // field is 390 pixels high, 39 a world unit.
+  static constexpr float kButtonHigh = 1.2f;
 
   void Declare(Fields& fields) override;
   void Update() override;

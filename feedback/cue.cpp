@@ -51,6 +51,7 @@ void PlaceCue(const Object& at, Cue* cue) {
   if (at.sprite()) cue->colour = at.sprite()->colour;
   cue->overlay = at.persistent();
   cue->text_end = TextEnd(at);
+  cue->turned = at.engine().view().turned;
   for (const Object* holder = at.parent(); holder; holder = holder->parent()) {
     if (!holder->sprite()) continue;
     cue->room_centre = {holder->position().x, holder->position().y};

@@ -50,6 +50,9 @@ struct Cue {
   // and is drawn (a panel, a card), else the field.
   Point2 room_centre;
   Point2 room_size{2.0f * kFieldHalfWidth, 2.0f * kFieldHalfHeight};
+  // Whether the field was turned on the screen (engine/view.h) when it was placed: a row's
+  // frame runs across the screen, whatever the turn.
+  bool turned = false;
   // What a floater says ("+2 s"), in the player's language; empty for none.
   std::string text;
   // The object, when the view places it (a corner button, what a layout places and what they

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/view.h"
 #include "feedback/colour_marks.h"
 
 Presentation::Presentation(const Settings& settings)
@@ -70,7 +71,26 @@ void Presentation::AppendViews(const Effect& effect, double now, bool still) {
   const float done =
       std::isinf(effect.ends) ? 0.0f : age / static_cast<float>(effect.ends - cue.time);
   const std::size_t first = views_.size();
-  RowOf(cue.kind).views({cue, age, done, still}, &views_);
+  if (!cue.turned) {
+    RowOf(cue.kind).views({cue, age, done, still}, &views_);
+  } else {
+    // Worked out as the screen shows it, so that a row's frame runs across the screen and
+    // sparkles drift along it, then turned back into the world with the field.
+    View turn;
+    turn.turned = true;
+    Cue seen = cue;
+    const Point2 at = ToScreen(turn, {cue.at.x, cue.at.y});
+    seen.at = {at.x, at.y, cue.at.z};
+    seen.size = OnScreen(turn, cue.size);
+    seen.text_end = at.x + (cue.text_end - cue.at.x);
+    seen.room_centre = ToScreen(turn, cue.room_centre);
+    seen.room_size = OnScreen(turn, cue.room_size);
+    RowOf(cue.kind).views({seen, age, done, still}, &views_);
+    for (std::size_t i = first; i < views_.size(); ++i) {
+      views_[i].centre = ToWorld(turn, views_[i].centre);
+      views_[i].size = OnScreen(turn, views_[i].size);
+    }
+  }
   for (std::size_t i = first; i < views_.size(); ++i) {
     views_[i].z = cue.at.z;
     views_[i].overlay = cue.overlay;

@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "adnet/ad_card.h"
+#include "game/ad_card_layout.h"
 #include "game/recorder.h"
 #include "screens/main_action.h"
 #include "screens/way_back.h"
@@ -39,9 +40,9 @@ Game::Game(std::unique_ptr<Store> store, const Options& options, std::unique_ptr
   services.main_action = &FindMainAction;
   engine_ = std::make_unique<Engine>(options.screens ? *options.screens : screens_, services);
   ads_.Attach(*engine_);
-  InstallAdCard(
+  KeepAdCardLaidOut(InstallAdCard(
       *engine_, ads_, [this] { return AdCardWord(*store_); },
-      [this] { return AdSkipWord(*store_); });
+      [this] { return AdSkipWord(*store_); }));
 }
 
 void Game::Attach(Recorder& recorder) {

@@ -106,59 +106,97 @@ struct BoosterRow {
   const char* count;      // WathVideo's label of the count
   const char* running;    // WathVideo's marker while it runs
   const char* use;        // WathVideo's operation that uses one
-  float y;
+};
+
+// What a booster's row shows, as the panel's layout arranges it.
+struct BoosterParts {
+  Object* caption = nullptr;
+  Object* about = nullptr;
+  Object* count = nullptr;
+  Object* running = nullptr;
+  Object* use = nullptr;
 };
 
 // One booster's row on the panel: its name and under it what it does, its count, its running
 // mark and its use button, which says "Use" in words (BoostersLooks).
-void AddBoosterRow(Object& panel, const BoosterRow& row, WathVideo& boosters, ChooseLang& texts,
-                   BoostersLooks& looks) {
+BoosterParts AddBoosterRow(Object& panel, const BoosterRow& row, WathVideo& boosters,
+                           ChooseLang& texts, BoostersLooks& looks) {
   const std::string name = row.name;
-  Object& caption = Text(panel, name + "Name", {-6.2f, row.y + 0.2f}, kSmall, "", Align::kLeft);
-  Object& about =
-      Text(panel, name + "About", {-6.2f, row.y - 0.22f}, kSmall, "", Align::kLeft, kMutedText);
-  Object& count = Text(panel, name + "Count", {1.75f, row.y}, kBody);
-  count.SetSize({1.2f, kBody * 1.25f});
-  RoomUntil(caption, count.position().x - count.size().x * 0.5f);
-  RoomUntil(about, count.position().x - count.size().x * 0.5f);
-  Bind(looks, row.about, about);
-  Object& running = Holder(panel, name + "Running", {2.75f, row.y});
-  running.SetSize({0.7f, 0.7f});
-  running.image() = Image{RunningMark()};
-  Object& use = ButtonBox(panel, name + "Use", {4.85f, row.y}, {3.3f, kFingerHigh});
-  Bind(texts, row.name_text, caption);
-  Bind(boosters, row.count, count);
-  Bind(boosters, row.running, running);
-  OnClick(use, boosters, row.use);
+  BoosterParts parts;
+  parts.caption = &Text(panel, name + "Name", {}, kSmall, "", Align::kLeft);
+  parts.about = &Text(panel, name + "About", {}, kSmall, "", Align::kLeft, kMutedText);
+  parts.count = &Text(panel, name + "Count", {}, kBody);
+  parts.count->SetSize({1.2f, kBody * 1.25f});
+  Bind(looks, row.about, *parts.about);
+  parts.running = &Holder(panel, name + "Running");
+  parts.running->SetSize({0.7f, 0.7f});
+  parts.running->image() = Image{RunningMark()};
+  parts.use = &ButtonBox(panel, name + "Use", {}, {3.3f, kFingerHigh});
+  Bind(texts, row.name_text, *parts.caption);
+  Bind(boosters, row.count, *parts.count);
+  Bind(boosters, row.running, *parts.running);
+  OnClick(*parts.use, boosters, row.use);
+  return parts;
+}
+
+// Sideways a booster's name and what it does on the left, its count, its mark and Use on the
+// right; upright, a card of the panel's width: the words above, the count, the mark and Use
+// under them.
+Item BoosterItem(const BoosterParts& parts, bool upright) {
+  Item words = Column({Words(*parts.caption), Words(*parts.about)}, 0.04f);
+  const Item count = Words(*parts.count, 1.2f);
+  const Item running = Fixed(*parts.running);
+  if (!upright) return Row({words.Grow(), count, running, Fitted(*parts.use)});
+  return Column({words.Fill(), Row({count, running, Space().Grow(), Fitted(*parts.use)})},
+                kItemGap);
 }
 
 // The panel where boosters are counted, used and earned; it opens from the chooser's
-// Boosters button and starts each load of the chooser closed.
+// Boosters button and starts each load of the chooser closed. Sideways: the title, the two
+// boosters' rows, the video's button and its line, and Close under them; upright, Close in the
+// panel's top right corner beside the title, the boosters stacked as cards.
 void AddBoostersPanel(Object& root, ChooseLang& texts) {
   Object& panel = ModalPanel(root, "BoostersPanel", {0.0f, 0.0f}, {13.4f, 7.4f});
   // The panel's component starts before the opener closes the panel, so the video loads as
   // the chooser opens.
   WathVideo& boosters = panel.Add<WathVideo>();
   BoostersLooks& looks = panel.Add<BoostersLooks>();
-  AddBoosterRow(panel,
-                {"Exp", "boost_exp_name_text", "exp_about", "exp_boost_num", "exp_boost_active",
-                 "ExpBoostButton", 1.9f},
-                boosters, texts, looks);
-  AddBoosterRow(panel,
-                {"All", "boost_all_name_text", "all_about", "all_boost_num", "all_boost_active",
-                 "AllBoostButton", 0.5f},
-                boosters, texts, looks);
+  const BoosterParts exp = AddBoosterRow(panel,
+                                         {"Exp", "boost_exp_name_text", "exp_about",
+                                          "exp_boost_num", "exp_boost_active", "ExpBoostButton"},
+                                         boosters, texts, looks);
+  const BoosterParts all = AddBoosterRow(panel,
+                                         {"All", "boost_all_name_text", "all_about",
+                                          "all_boost_num", "all_boost_active", "AllBoostButton"},
+                                         boosters, texts, looks);
   // The video button is wired by WathVideo itself once a video has loaded.
-  Object& video = ButtonBox(panel, "Video", {0.0f, -1.3f}, {4.6f, kFingerHigh});
-  Object& close = ButtonBox(panel, "Close", {0.0f, -2.95f}, {3.2f, kFingerHigh});
-  Bind(looks, "title", Text(panel, "Title", {0.0f, 2.95f}, kHeading));
-  Bind(looks, "video_line",
-       Text(panel, "VideoLine", {0.0f, -2.1f}, kSmall, "", Align::kCentre, kMutedText));
-  Bind(looks, "exp_use", *panel.Child("ExpUse"));
-  Bind(looks, "all_use", *panel.Child("AllUse"));
+  Object& video = ButtonBox(panel, "Video", {}, {4.6f, kFingerHigh});
+  // As wide as its word upright, in the corner; wider sideways, under the rest.
+  Object& close = ButtonBox(panel, "Close", {}, {kFingerHigh, kFingerHigh});
+  Object& title = Text(panel, "Title", {}, kHeading);
+  Bind(looks, "title", title);
+  Object& video_line = Text(panel, "VideoLine", {}, kSmall, "", Align::kCentre, kMutedText);
+  Bind(looks, "video_line", video_line);
+  Bind(looks, "exp_use", *exp.use);
+  Bind(looks, "all_use", *all.use);
   Bind(boosters, "_showAdButton", video);
   Bind(texts, "watch_text", video);
   Bind(texts, "close_boosters_panel_text", close);
+  KeepLaidOut(panel, [&panel, &title, &close, &video, &video_line, exp, all](const Screen& screen) {
+    const bool upright = screen.upright();
+    Item earn = Column({Fitted(video), Words(video_line)}, 0.1f);
+    if (!upright) {
+      Item rows = Column({BoosterItem(exp, false), BoosterItem(all, false)}, 0.35f);
+      const Item column = Column(
+          {Words(title), rows.Fill(), Space(0.2f), earn.Fill(), Fitted(close).AtLeast(3.2f)});
+      return std::vector<Area>{{Framed(panel, column, 0.45f).AtLeast(13.4f), screen.inside}};
+    }
+    const Item column =
+        Column({Row({Words(title).Grow(), Fitted(close)}), BoosterItem(exp, true).Fill(),
+                BoosterItem(all, true).Fill(), Space(0.2f), earn.Fill()},
+               0.45f);
+    return std::vector<Area>{{Framed(panel, column).Fill(), screen.inside}};
+  });
 
   BoostersPanelOpener& opener = Holder(root, "BoostersPanelOpener").Add<BoostersPanelOpener>();
   Bind(opener, "boosters_panel", panel);
@@ -168,20 +206,41 @@ void AddBoostersPanel(Object& root, ChooseLang& texts) {
   Bind(texts, "busters_text", open);
 }
 
-// What the last video earned, for a few seconds, in the free room between Back and Boosters
-// below the cards, so that it covers none of them; it takes no press.
+// What the last video earned, for a few seconds; it takes no press. Sideways in the free room
+// between Back and Boosters below the cards, so that it covers none of them; upright across
+// the screen above them.
 void AddRewardNotice(Object& root) {
-  const float y = kChooserBack.at.y;
-  Object& notice = Holder(root, "RewardNotice", {0.0f, y});
-  notice.SetPosition({0.0f, y, -2.0f});
+  Object& notice = Holder(root, "RewardNotice");
+  notice.SetPosition({0.0f, 0.0f, -2.0f});
   notice.SetSize({10.0f, kFingerHigh});
   notice.sprite() = Sprite{SpriteShape::kRoundedRect, kPanel};
   RewardNotice& shows = Holder(root, "RewardNoticeShows").Add<RewardNotice>();
   Bind(shows, "notice", notice);
-  Bind(shows, "notice_text",
-       Text(notice, "Text", {0.0f, y + 0.2f}, kBody, "", Align::kCentre, kRecordText));
-  Bind(shows, "about_text",
-       Text(notice, "About", {0.0f, y - 0.24f}, kSmall, "", Align::kCentre, kMutedText));
+  Object& text = Text(notice, "Text", {}, kBody, "", Align::kCentre, kRecordText);
+  Bind(shows, "notice_text", text);
+  Object& about = Text(notice, "About", {}, kSmall, "", Align::kCentre, kMutedText);
+  Bind(shows, "about_text", about);
+  const Object& back = *root.Child("Back");
+  const Object& boosters = *root.Child("Boosters");
+  KeepLaidOut(notice, [&notice, &text, &about, &back, &boosters](const Screen& screen) {
+    const Item item =
+        Framed(notice, Column({Words(text), Words(about)}, 0.0f), 0.08f).AtLeast(0.0f, kFingerHigh);
+    const Vec3 left_at = back.position();
+    const Vec3 right_at = boosters.position();
+    const ScreenRect left = BoxOnScreen(screen.view, {left_at.x, left_at.y}, back.size());
+    const ScreenRect right = BoxOnScreen(screen.view, {right_at.x, right_at.y}, boosters.size());
+    if (screen.upright()) {
+      const float bottom = std::max(left.top, right.top) + kItemGap;
+      return std::vector<Area>{
+          {Item(item).Fill(),
+           {screen.inside.left, bottom, screen.inside.right, bottom + 3.0f * kFingerHigh},
+           Stand::kEnd}};
+    }
+    return std::vector<Area>{{Item(item).Fill(),
+                              {left.right + kItemGap, left.bottom, right.left - kItemGap,
+                               left.bottom + 3.0f * kFingerHigh},
+                              Stand::kEnd}};
+  });
 }
 
 }  // namespace

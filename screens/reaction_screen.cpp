@@ -10,12 +10,16 @@
 #include "menus/result_sharer.h"
 #include "screens/layout.h"
 #include "screens/result_guide.h"
+#include "screens/result_layout.h"
 #include "screens/training_screen.h"
 #include "texts/screen_texts.h"
 
 using namespace layout;
 
 namespace {
+
+// Sideways, the result panel is at least this wide.
+constexpr float kPanelWidth = 11.0f;
 
 template <class Texts>
 Object& HintTexts(Object& root, Object& menu) {
@@ -52,45 +56,52 @@ ReactionScreen BuildReactionScreen(Object& root, std::string_view screen, Reacti
   built.average = &Text(attempts, "Average", {}, kBody);
 
   // The result panel starts hidden: it is first shown when a training is complete.
-  Object& panel = ModalPanel(root, "ResultPanel", {0.0f, 0.0f}, {11.0f, 9.8f});
+  Object& panel = ModalPanel(root, "ResultPanel", {0.0f, 0.0f}, {kPanelWidth, 9.8f});
   built.panel = &panel;
   ReactionResultPanelLang& captions = Holder(root, "PanelTexts").Add<ReactionResultPanelLang>();
-  Bind(captions, "res_text", Live(Text(panel, "Title", {0.0f, 4.25f}, kHeading)));
+  ResultPanelParts parts;
+  parts.panel = &panel;
+  parts.title = &Live(Text(panel, "Title", {}, kHeading));
+  Bind(captions, "res_text", *parts.title);
   // Under the title, once an attempt was marked "≈": what the mark means.
-  built.anticipation_note = &Live(
-      Text(panel, "AnticipationNote", {0.0f, 3.6f}, kSmall, "", Align::kCentre, kAnticipationText));
+  built.anticipation_note =
+      &Live(Text(panel, "AnticipationNote", {}, kSmall, "", Align::kCentre, kAnticipationText));
+  parts.note = built.anticipation_note;
+  // This training's lines (the average, the best), the experience, then the records' lines
+  // (the best average, the best ever).
   constexpr std::array<const char*, 5> kCaptions{"mid_time_text", "best_time_text",
                                                  "exp_received_text", "best_mid_time_text",
                                                  "best_best_time_text"};
-  // This training's lines, then the records' lines, then the experience, the level and what
-  // the training reached.
-  constexpr std::array<float, 5> kRowY{2.5f, 1.9f, -0.6f, 0.7f, 0.1f};
+  std::array<ResultLine, 5> lines;
   for (std::size_t row = 0; row < kCaptions.size(); ++row) {
-    const float y = kRowY[row];
-    Bind(captions, kCaptions[row],
-         RoomUntil(Text(panel, std::string("Caption") + std::to_string(row + 1), {-4.9f, y}, kBody,
-                        "", Align::kLeft),
-                   CaptionEnd(panel)));
-    built.panel_values.push_back(&Live(Text(panel, std::string("Value") + std::to_string(row + 1),
-                                            {4.3f, y}, kBody, "", Align::kRight)));
+    lines[row].caption =
+        &Text(panel, std::string("Caption") + std::to_string(row + 1), {}, kBody, "", Align::kLeft);
+    Bind(captions, kCaptions[row], *lines[row].caption);
+    lines[row].value = &Live(
+        Text(panel, std::string("Value") + std::to_string(row + 1), {}, kBody, "", Align::kRight));
+    built.panel_values.push_back(lines[row].value);
   }
   const std::vector<Object*> times{built.panel_values[0], built.panel_values[1],
                                    built.panel_values[3], built.panel_values[4]};
-  NewRecordMark& record_marks = AddResultGuide(root, panel, TrainedSkill::kReaction,
-                                               {.this_training_y = 3.05f,
-                                                .records_y = 1.25f,
-                                                .mark_y = 0.7f,
-                                                .mark2_y = 0.1f,
-                                                .level_y = -1.15f,
-                                                .left = -4.9f,
-                                                .right = 4.9f},
-                                               times, true);
+  parts.guide = AddResultGuide(root, panel, TrainedSkill::kReaction, times, true);
+  for (const std::size_t row : {0, 1, 3, 4}) {
+    lines[row].unit = parts.guide.units[row < 3 ? row : row - 1];
+  }
+  lines[3].mark = parts.guide.mark;
+  lines[4].mark = parts.guide.mark2;
+  parts.this_training = {lines[0], lines[1]};
+  parts.records = {lines[3], lines[4]};
+  parts.experience = lines[2];
   const ResultButtons buttons = AddResultButtons(panel, *built.navigation, screen);
+  NewRecordMark& record_marks = *parts.guide.marks;
   buttons.sharer->new_record = [&record_marks] { return record_marks.Improved(); };
   built.panel_menu = buttons.menu;
   built.panel_restart = buttons.restart;
   Bind(captions, "menu_text", *built.panel_menu);
   Bind(captions, "again_text", *built.panel_restart);
+  parts.buttons = buttons;
+  parts.width = kPanelWidth;
+  KeepResultPanelLaidOut(parts);
   CountCompletedTraining(root, panel, TrainedSkill::kReaction, *buttons.pacing);
   panel.Hide();
   return built;
@@ -146,14 +157,23 @@ void KeepReactionLaidOut(Object& root, const ReactionScreen& screen, const Reach
       // Beside the Menu, and on down towards the reach when it takes more lines.
       areas.push_back(
           {Words(*screen.hint).AtLeast(0.0f, kFingerHigh), rooms.down_beside_menu, Stand::kStart});
+      // The average beside the attempts; under them where its words need the width and there
+      // is room below; or else beside them, closer.
       const ScreenRect below = rooms.below;
-      if (screen.jumping_ball) {
-        areas.push_back(
-            {Row({Grid(5, cells, {0.0f, 0.1f}), Words(*screen.average).Grow()}, 0.25f), below});
-      } else {
-        areas.push_back(
-            {Row({Grid(2, cells, {0.45f, 0.15f}), Words(*screen.average).Grow()}, 0.4f), below});
-      }
+      const auto grid = [&cells, &screen](float closer) {
+        return screen.jumping_ball ? Grid(5, cells, {0.0f, 0.1f})
+                                   : Grid(2, cells, {0.45f * closer, 0.15f});
+      };
+      const auto beside = [&grid, &screen](float closer) {
+        const float gap = (screen.jumping_ball ? 0.25f : 0.4f) * closer;
+        return Row({grid(closer), Words(*screen.average).Grow()}, gap).Standing(Stand::kStart);
+      };
+      const Item roomy = beside(1.0f);
+      const Item under = Column({grid(1.0f), Words(*screen.average)});
+      areas.push_back({Fits(roomy, below)   ? roomy
+                       : Fits(under, below) ? under
+                                            : beside(0.5f),
+                       below});
       return areas;
     }
     areas.push_back({Words(*screen.hint), rooms.centred_by_menu});

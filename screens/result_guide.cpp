@@ -32,87 +32,71 @@ SkillKeys KeysOf(TrainedSkill skill) {
   return {keys::kAttentionLevel, keys::kAttentionExp};
 }
 
-// A new record's mark, right of the panel's middle, as wide as its row leaves it beside the
-// widest value there (a time to four places).
-constexpr float kMarkX = 1.25f;
-constexpr float kMarkRoom = 2.46f;
-
-Object& Mark(Object& panel, std::string name, float y) {
-  return WithRoom(Text(panel, std::move(name), {panel.position().x + kMarkX, y}, kSmall, "",
-                       Align::kCentre, kRecordText),
-                  kMarkRoom);
+// A new record's mark, in its row between the caption and the value.
+Object& Mark(Object& panel, std::string name) {
+  return Text(panel, std::move(name), {}, kSmall, "", Align::kCentre, kRecordText);
 }
 
 }  // namespace
 
-float CaptionEnd(const Object& panel) { return panel.position().x + kMarkX - kMarkRoom * 0.5f; }
-
-NewRecordMark& AddResultGuide(Object& root, Object& panel, TrainedSkill skill,
-                              const ResultGuidePlaces& at, const std::vector<Object*>& times,
-                              bool two_records) {
+ResultGuide AddResultGuide(Object& root, Object& panel, TrainedSkill skill,
+                           const std::vector<Object*>& times, bool two_records) {
+  ResultGuide guide;
   ResultGuideLang& texts = Holder(root, "ResultGuideTexts").Add<ResultGuideLang>();
-  Bind(texts, "this_training_text",
-       Text(panel, "ThisTraining", {at.left, at.this_training_y}, kSmall, "", Align::kLeft,
-            kMutedText));
-  Bind(texts, "records_text",
-       Text(panel, "Records", {at.left, at.records_y}, kSmall, "", Align::kLeft, kMutedText));
+  guide.this_training = &Text(panel, "ThisTraining", {}, kSmall, "", Align::kLeft, kMutedText);
+  Bind(texts, "this_training_text", *guide.this_training);
+  guide.records = &Text(panel, "Records", {}, kSmall, "", Align::kLeft, kMutedText);
+  Bind(texts, "records_text", *guide.records);
 
   NewRecordMark& marks = Holder(root, "NewRecord").Add<NewRecordMark>();
+  guide.marks = &marks;
   Bind(marks, "result_panel", panel);
-  Object& mark = Mark(panel, "NewRecordMark", at.mark_y);
-  Bind(marks, "mark", mark);
-  Bind(texts, "new_record_text", mark);
+  guide.mark = &Mark(panel, "NewRecordMark");
+  Bind(marks, "mark", *guide.mark);
+  Bind(texts, "new_record_text", *guide.mark);
   if (two_records) {
-    Object& mark2 = Mark(panel, "NewRecordMark2", at.mark2_y);
-    Bind(marks, "mark2", mark2);
-    Bind(texts, "new_record2_text", mark2);
+    guide.mark2 = &Mark(panel, "NewRecordMark2");
+    Bind(marks, "mark2", *guide.mark2);
+    Bind(texts, "new_record2_text", *guide.mark2);
   }
 
   SecondsUnits& units = Holder(root, "Units").Add<SecondsUnits>();
   // On the panel beside their values, so that a screen reader reads a time's row with its
   // unit, as it is shown: "Лучшее среднее время: 0.1833 с".
-  std::vector<Object*> unit_labels;
   for (Object* time : times) {
-    const Vec3 value = time->position();
-    unit_labels.push_back(
-        &Text(panel, time->name() + "Unit", {value.x + 0.12f, value.y}, kBody, "", Align::kLeft));
+    guide.units.push_back(&Text(panel, time->name() + "Unit", {}, kBody, "", Align::kLeft));
   }
-  Bind(units, "units", unit_labels);
+  Bind(units, "units", guide.units);
 
   ExperienceBar& level = Holder(root, "Level").Add<ExperienceBar>();
+  guide.level = &level;
   const SkillKeys keys = KeysOf(skill);
   level.level_key = std::string(keys.level);
   level.experience_key = std::string(keys.experience);
   Bind(level, "result_panel", panel);
-  // Room on the left for the widest level line: "Level 19 → 20" in Russian.
-  const float bar_left = at.left + 2.95f;
-  const float bar_right = at.right - 1.75f;
-  Bind(level, "level_text",
-       RoomUntil(Text(panel, "LevelText", {at.left, at.level_y}, kSmall, "", Align::kLeft),
-                 bar_left));
-  Bind(level, "numbers_text",
-       RoomUntil(Text(panel, "LevelNumbers", {at.right, at.level_y}, kSmall, "", Align::kRight),
-                 bar_right));
-  Object& bar = Holder(panel, "LevelBar", {(bar_left + bar_right) * 0.5f, at.level_y});
-  bar.SetSize({bar_right - bar_left, 0.26f});
+  guide.level_text = &Text(panel, "LevelText", {}, kSmall, "", Align::kLeft);
+  Bind(level, "level_text", *guide.level_text);
+  guide.numbers = &Text(panel, "LevelNumbers", {}, kSmall, "", Align::kRight);
+  Bind(level, "numbers_text", *guide.numbers);
+  Object& bar = Holder(panel, "LevelBar");
+  bar.SetSize({1.0f, ResultGuide::kBarHigh});
   bar.sprite() = Sprite{SpriteShape::kRoundedRect, kBarBack};
-  Object& fill = Holder(bar, "Fill", {bar_left, at.level_y});
-  fill.SetSize({0.0f, 0.26f});
+  Object& fill = Holder(bar, "Fill");
+  fill.SetSize({0.0f, ResultGuide::kBarHigh});
   fill.sprite() = Sprite{SpriteShape::kRoundedRect, kBarFill};
+  guide.bar = &bar;
+  guide.fill = &fill;
   Bind(level, "bar", bar);
   Bind(level, "fill", fill);
-  Bind(level, "level_waits_text",
-       Text(panel, "LevelWaits", {panel.position().x, at.level_y - 0.55f}, kSmall, "",
-            Align::kCentre, kRecordText));
+  guide.level_waits = &Text(panel, "LevelWaits", {}, kSmall, "", Align::kCentre, kRecordText);
+  Bind(level, "level_waits_text", *guide.level_waits);
 
   // Under the news of a level, what else the training reached: a line a moment.
   ResultMoments& moments = Holder(root, "Moments").Add<ResultMoments>();
   Bind(moments, "result_panel", panel);
   Object& lines = Holder(panel, "Moments");
-  Bind(moments, "lines",
-       std::vector<Object*>{&Live(Text(lines, "Line1", {panel.position().x, at.level_y - 1.05f},
-                                       kSmall, "", Align::kCentre, kRecordText)),
-                            &Live(Text(lines, "Line2", {panel.position().x, at.level_y - 1.55f},
-                                       kSmall, "", Align::kCentre, kRecordText))});
-  return marks;
+  guide.moments = {&Live(Text(lines, "Line1", {}, kSmall, "", Align::kCentre, kRecordText)),
+                   &Live(Text(lines, "Line2", {}, kSmall, "", Align::kCentre, kRecordText))};
+  Bind(moments, "lines", guide.moments);
+  return guide;
 }

@@ -8,22 +8,24 @@
 
 // What a result panel adds to its rows so that it reads at a glance: the headings of this
 // training's lines and of the records' lines, the unit beside every time, the "New record!"
-// marks, and the skill's level with its experience bar.
-struct ResultGuidePlaces {
-  float this_training_y;
-  float records_y;
-  float mark_y;   // the row of the regime's record
-  float mark2_y;  // reaction's best single time; unused elsewhere
-  float level_y;  // the level line; the news of a waiting level below it
-  float left;     // where captions start and values end
-  float right;
+// marks, and the skill's level with its experience bar. Made without places: the panel's
+// layout (screens/result_layout.h) places them.
+struct ResultGuide {
+  static constexpr float kBarHigh = 0.26f;
+  NewRecordMark* marks = nullptr;  // of the regime's record (reaction: of its best average)
+  Object* this_training = nullptr;
+  Object* records = nullptr;
+  Object* mark = nullptr;      // on the row of the regime's record
+  Object* mark2 = nullptr;     // reaction's best single time; none elsewhere
+  std::vector<Object*> units;  // one beside each of the times, in their order
+  ExperienceBar* level = nullptr;
+  Object* level_text = nullptr;
+  Object* bar = nullptr;
+  Object* fill = nullptr;
+  Object* numbers = nullptr;
+  Object* level_waits = nullptr;  // the news of a waiting level, under the level line
+  std::vector<Object*> moments;   // what else the training reached, a line a moment
 };
 
-// Where a row's caption may run to on a result panel: short of a new record's mark, which
-// stands between the captions and the values.
-float CaptionEnd(const Object& panel);
-
-// Returns what marks a new record of the regime (reaction: of its best average).
-NewRecordMark& AddResultGuide(Object& root, Object& panel, TrainedSkill skill,
-                              const ResultGuidePlaces& at, const std::vector<Object*>& times,
-                              bool two_records);
+ResultGuide AddResultGuide(Object& root, Object& panel, TrainedSkill skill,
+                           const std::vector<Object*>& times, bool two_records);

@@ -21,6 +21,7 @@ namespace {
 
 constexpr float kCountdownNumber = 2.6f;
 constexpr Point2 kCountdownNumberSize{2.0f, kCountdownNumber * 1.25f};
+constexpr float kResultButtonWidth = 3.4f;
 
 }  // namespace
 
@@ -36,21 +37,19 @@ TrainingScreen BeginTrainingScreen(Object& root) {
 ResultButtons AddResultButtons(Object& panel, SceneUrlController& navigation,
                                std::string_view screen) {
   ResultButtons buttons;
-  const float x = panel.position().x;
-  const float edge = panel.position().y - panel.size().y * 0.5f;
-  const float bottom = edge + 1.3f;
-  buttons.menu = &ButtonBox(panel, "Menu", {x - 3.0f, bottom}, {3.4f, kFingerHigh});
-  buttons.restart = &ButtonBox(panel, "Restart", {x + 1.0f, bottom}, {3.4f, kFingerHigh});
+  buttons.menu = &ButtonBox(panel, "Menu", {}, {kResultButtonWidth, kFingerHigh});
+  buttons.restart = &ButtonBox(panel, "Restart", {}, {kResultButtonWidth, kFingerHigh});
   OnClick(*buttons.menu, navigation, "OpenScene", Arg::String("ChooseGame"));
   OnClick(*buttons.restart, navigation, "OpenScene", Arg::String(std::string(screen)));
 
   // The share button, last in the row, and under the row the line that says where the
   // picture went.
-  Object& share = IconButton(panel, "Share", {x + 3.9f, bottom}, kFingerHigh, ShareIcon());
+  Object& share = IconButton(panel, "Share", {}, kFingerHigh, ShareIcon());
   ResultSharer& sharer = Holder(panel, "Sharer").Add<ResultSharer>();
   Bind(sharer, "share_button", share);
-  Bind(sharer, "share_text",
-       Live(Text(panel, "ShareLine", {x, edge + 0.4f}, kSmall, "", Align::kCentre, kMutedText)));
+  buttons.share = &share;
+  buttons.share_line = &Live(Text(panel, "ShareLine", {}, kSmall, "", Align::kCentre, kMutedText));
+  Bind(sharer, "share_text", *buttons.share_line);
   OnClick(share, sharer, "Share");
   buttons.sharer = &sharer;
 

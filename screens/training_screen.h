@@ -24,12 +24,14 @@ struct ResultButtons {
   Object* restart = nullptr;
   InterstitialPacing* pacing = nullptr;  // when the buttons may show an interstitial
   ResultSharer* sharer = nullptr;
+  Object* share = nullptr;       // the share button, last in the row
+  Object* share_line = nullptr;  // where the picture went, under the row
 };
 
 // The result panel's Menu (to the chooser) and Restart (the same screen again) buttons, each
 // also showing an interstitial when the screen's start drew one, it has loaded and the pacing
-// lets one come; the share button beside them and its line under them. They take the panel's
-// lowest 1.9 units.
+// lets one come; the share button beside them and its line under them. The panel's layout
+// places them (screens/result_layout.h).
 ResultButtons AddResultButtons(Object& panel, SceneUrlController& navigation,
                                std::string_view screen);
 

@@ -75,16 +75,10 @@ void ExperienceBar::Update() {
   if (rises && bar) {
     After(kLevelUpDelay, [this] { Tell(engine(), Cue::Kind::kLevelUp, bar); });
   }
-  if (bar && fill) {
-    const float share =
-        needed > 0 ? std::clamp(static_cast<float>(held) / static_cast<float>(needed), 0.0f, 1.0f)
-                   : 1.0f;
-    const Vec3 at = bar->position();
-    const Point2 size = bar->size();
-    fill->SetSize({size.x * share, size.y});
-    fill->SetPosition({at.x - size.x * 0.5f + size.x * share * 0.5f, at.y, fill->position().z});
-    fill->SetShown(share > 0.0f);
-  }
+  share_ = needed > 0
+               ? std::clamp(static_cast<float>(held) / static_cast<float>(needed), 0.0f, 1.0f)
+               : 1.0f;
+  if (fill) fill->SetShown(share_ > 0.0f);
 }
 
 void SecondsUnits::Declare(Fields& fields) { fields.Add("units", units); }

@@ -52,7 +52,7 @@ class ExperienceBar : public Behaviour<ExperienceBar> {
   Object* level_text = nullptr;
   Object* numbers_text = nullptr;
   Object* bar = nullptr;   // the bar's full length
-  Object* fill = nullptr;  // its filled part, from the bar's left end
+  Object* fill = nullptr;  // its filled part, from the bar's left end: share() of its length
   Object* level_waits_text = nullptr;
   std::string level_key;  // set by the screen
   std::string experience_key;
@@ -60,8 +60,13 @@ class ExperienceBar : public Behaviour<ExperienceBar> {
   // How long after the panel shows the new level's cue comes: after a record's fanfare.
   static constexpr float kLevelUpDelay = 0.9f;
 
+  // How much of the level's experience is held, 0 to 1, once the panel has shown; the screen's
+  // layout makes the fill that long.
+  float share() const { return share_; }
+
  private:
   bool shown_ = false;
+  float share_ = 0.0f;
 };
 
 // Writes the unit of seconds beside each time of a result panel.

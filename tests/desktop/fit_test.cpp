@@ -90,11 +90,6 @@ struct NotYet {
 const NotYet kNotYetLaidOut[] = {
     {"ChooseGame", nullptr, "the chooser's columns of cards are placed for the field's shape"},
     {"Progress", nullptr, "the progress screen's tabs, chips and chart are placed for the field"},
-    {nullptr, "'s result", "the result panels are placed for the field's shape"},
-    {nullptr, "a result shared", "the result panel is placed for the field's shape"},
-    {nullptr, "boosters panel", "the boosters panel is placed for the field's shape"},
-    {nullptr, "card", "the ad card is placed for the field's shape"},
-    {nullptr, "reward's notice", "the reward's notice is placed for the field's shape"},
 };
 
 const NotYet* NotLaidOutYet(const std::string& screen, const std::string& moment) {

@@ -55,9 +55,9 @@ for shape in 1280x800 1680x720; do
     "$check" "chooser-$lang.png" not-blank pixel 52 $((height - 58)) $button \
       pixel $((width - 52)) $((height - 58)) $button || failed=1
     # A result panel's shade reaches every edge and corner; the panel stands in the field's
-    # middle (below its row of buttons, 0.2 units above its lower edge: Reaction_1's panel is
-    # 9.4 units high, Speed_1's 8.4).
-    [ "$lang" = ru ] && panel_low=324 || panel_low=288
+    # middle (below its row of buttons, a little above its lower edge: Reaction_1's panel is
+    # 9.4 units high, Speed_1's 7.9).
+    [ "$lang" = ru ] && panel_low=324 || panel_low=272
     "$check" "result-$lang.png" not-blank pixel $edge $shaded pixel $edge_other $shaded \
       pixel 3 3 $shaded pixel $((width - 3)) $((height - 3)) $shaded \
       pixel $middle_x $((middle_y + panel_low)) 44 56 88 2 || failed=1

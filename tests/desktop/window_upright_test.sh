@@ -3,7 +3,7 @@
 # turn, its 10 units across the window's width (72 pixels a unit), the main menu, the settings,
 # the statistics and the achievements laid out for it, clicked through X where they are drawn,
 # and Reaction_1's ball far larger than on the field letterboxed into a 405-pixel band (11,341
-# pixels then).
+# pixels then). The result, boosters and ad panels across the window's width.
 # Usage: window_upright_test.sh SHARIK SCREENSHOT_CHECK SCRIPTS_DIR OUTPUT_DIR
 set -euo pipefail
 sharik=$1
@@ -33,6 +33,9 @@ wait_for statistics-ru.png
 xdotool mousemove --window "$(window_id)" 598 1221 click 1
 wait_for achievements-ru.png
 xdotool mousemove --window "$(window_id)" 122 1221 click 1
+# Boosters keeps to the bottom right corner as Back to the left.
+wait_for chooser-ru.png
+xdotool mousemove --window "$(window_id)" 598 1221 click 1
 failed=0
 status=0
 wait "$game" || status=$?
@@ -73,6 +76,22 @@ done
 "$check" reaction-result.png not-blank differs reaction-attempt.png || failed=1
 "$check" speed.png not-blank || failed=1
 "$check" attention.png not-blank || failed=1
+# The result panels across the window, 18 pixels in; the boosters panel over the chooser.
+panel="44 56 88"
+"$check" result-en.png not-blank pixel 24 640 $panel pixel 696 640 $panel || failed=1
+for lang in ru en; do
+  "$check" "boosters-$lang.png" not-blank differs chooser-ru.png pixel 24 640 $panel \
+    pixel 696 640 $panel || failed=1
+done
+# The ad cards: the cover to every corner, the card across the window, 18 pixels in, in the
+# middle of its height.
+card="238 241 247"
+cover="9 11 18 2"
+for shot in ad-card-ru ad-card-en; do
+  "$check" "$shot.png" not-blank pixel 3 3 $cover pixel 717 1277 $cover pixel 24 640 $card \
+    pixel 696 640 $card pixel 8 640 $cover || failed=1
+done
+"$check" reward-ru.png not-blank differs chooser-ru.png || failed=1
 
 [ "$failed" -eq 0 ] && echo "window upright test passed; screenshots in $out"
 exit "$failed"

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/view.h"
 #include "feedback/ball_colours.h"
 #include "storage/memory_store.h"
 #include "tests/support/test_world.h"
@@ -298,35 +299,47 @@ TEST(Presentation, ARecordsAndANewLevelsRowsStayInsideThePanel) {
       {Cue::Kind::kStreak, {0.0f, -2.85f, -1.0f}, {8.0f, 0.45f}, 0.6f},
   };
   constexpr Point2 kPanel{11.0f, 8.6f};
-  for (const Row& row : rows) {
-    SCOPED_TRACE(CueWord(row.kind));
-    for (const bool still : {false, true}) {
-      Stage stage(still);
-      Cue cue;
-      cue.kind = row.kind;
-      cue.at = row.at;
-      cue.size = row.size;
-      cue.room_size = kPanel;
-      cue.time = kStart;
-      cue.screen = kScreen;
-      stage.presentation.Heard(cue);
-      for (double share = 0.0; share < 0.99; share += 0.05) {
-        const std::vector<EffectView>& views = stage.At(kStart + 1.6 * share);
-        ASSERT_FALSE(views.empty());
-        const EffectView& frame = views.front();
-        ASSERT_EQ(frame.shape, EffectView::Shape::kFrame);
-        EXPECT_NEAR(frame.size.x, kPanel.x - 0.5f, 1e-4f) << "across the panel";
-        EXPECT_LE(frame.size.y, row.highest);
-        EXPECT_EQ(frame.centre.y, row.at.y) << "on its line";
-        for (const EffectView& view : views) {
-          const Point2 half = view.shape == EffectView::Shape::kFrame
-                                  ? Point2{view.size.x * 0.5f, view.size.y * 0.5f}
-                                  : Point2{view.radius, view.radius};
-          EXPECT_LE(std::abs(view.centre.x) + half.x, kPanel.x * 0.5f) << share;
-          EXPECT_LE(std::abs(view.centre.y) + half.y, kPanel.y * 0.5f) << share;
-          if (view.shape == EffectView::Shape::kDisc) {
-            EXPECT_LE(std::abs(view.centre.y - frame.centre.y), frame.size.y * 0.5f + 1e-4f)
-                << "a sparkle off its row at " << share;
+  // The rows as the screen shows them; on a field turned under the screen (a phone held
+  // upright), the cue is told in the world and its views are seen turned back.
+  for (const bool turned : {false, true}) {
+    View turn;
+    turn.turned = turned;
+    for (const Row& row : rows) {
+      SCOPED_TRACE(std::string(CueWord(row.kind)) + (turned ? " turned" : ""));
+      for (const bool still : {false, true}) {
+        Stage stage(still);
+        Cue cue;
+        cue.kind = row.kind;
+        const Point2 at = ToWorld(turn, {row.at.x, row.at.y});
+        cue.at = {at.x, at.y, row.at.z};
+        cue.size = OnScreen(turn, row.size);
+        cue.room_size = OnScreen(turn, kPanel);
+        cue.turned = turned;
+        cue.time = kStart;
+        cue.screen = kScreen;
+        stage.presentation.Heard(cue);
+        for (double share = 0.0; share < 0.99; share += 0.05) {
+          std::vector<EffectView> views = stage.At(kStart + 1.6 * share);
+          for (EffectView& view : views) {
+            view.centre = ToScreen(turn, view.centre);
+            view.size = OnScreen(turn, view.size);
+          }
+          ASSERT_FALSE(views.empty());
+          const EffectView& frame = views.front();
+          ASSERT_EQ(frame.shape, EffectView::Shape::kFrame);
+          EXPECT_NEAR(frame.size.x, kPanel.x - 0.5f, 1e-4f) << "across the panel";
+          EXPECT_LE(frame.size.y, row.highest);
+          EXPECT_EQ(frame.centre.y, row.at.y) << "on its line";
+          for (const EffectView& view : views) {
+            const Point2 half = view.shape == EffectView::Shape::kFrame
+                                    ? Point2{view.size.x * 0.5f, view.size.y * 0.5f}
+                                    : Point2{view.radius, view.radius};
+            EXPECT_LE(std::abs(view.centre.x) + half.x, kPanel.x * 0.5f) << share;
+            EXPECT_LE(std::abs(view.centre.y) + half.y, kPanel.y * 0.5f) << share;
+            if (view.shape == EffectView::Shape::kDisc) {
+              EXPECT_LE(std::abs(view.centre.y - frame.centre.y), frame.size.y * 0.5f + 1e-4f)
+                  << "a sparkle off its row at " << share;
+            }
           }
         }
       }

@@ -202,7 +202,19 @@ async function main() {
     }
     await until('shown /ResultPanel', 'true');
     assert.strictEqual(await one('value AttentionBallsCreate.counter'), '30');
+    await shot('attention-result-ru');
     await open('/ResultPanel/Menu', 'ChooseGame');
+
+    step('the boosters panel upright: its Close in its top right corner');
+    await tap('/Boosters');
+    await until('shown /BoostersPanel', 'true');
+    const close = await placeOf('/BoostersPanel/Close');
+    const use = await placeOf('/BoostersPanel/ExpUse');
+    assert.ok(close.x > kUpright.width / 2 && close.y < use.y,
+        `Close at the panel's top right: ${close.x}, ${close.y}`);
+    await shot('boosters-ru');
+    await tap('/BoostersPanel/Close');
+    await until('shown /BoostersPanel', 'false');
 
     step('in English, upright and sideways');
     await open('/Back', 'MainMenu');
