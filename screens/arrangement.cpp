@@ -14,7 +14,17 @@
 namespace layout {
 
 struct Item::Node {
-  enum class Kind { kFixed, kFittedButton, kWords, kSpace, kRow, kColumn, kGrid, kFramed };
+  enum class Kind {
+    kFixed,
+    kFittedButton,
+    kWords,
+    kSpace,
+    kRow,
+    kColumn,
+    kGrid,
+    kStack,
+    kFramed
+  };
   Kind kind = Kind::kFixed;
   Object* object = nullptr;  // what it places: a fixed thing, a button, a label, a frame's box
   Point2 size;               // fixed: its size; space: its length (x); a label's given width (x)
@@ -130,6 +140,8 @@ Item Grid(std::size_t columns, std::vector<Item> items, Point2 gaps) {
   return grid;
 }
 
+Item Stack(std::vector<Item> items) { return Group(Kind::kStack, std::move(items), 0.0f); }
+
 Item Framed(Object& box, Item inside, float padding) {
   Item frame = Make(Kind::kFramed, &box);
   auto& node = const_cast<Node&>(frame.node());
@@ -230,6 +242,7 @@ float WidthOf(const Node& node, bool least) {
       width += Gaps(node.items.size(), node.gap);
       break;
     case Kind::kColumn:
+    case Kind::kStack:
       for (const Item& item : node.items) width = std::max(width, WidthOf(item.node(), least));
       break;
     case Kind::kGrid: {
@@ -392,6 +405,13 @@ float OwnHeightAt(const Node& node, float width) {
       const std::vector<float> rows = GridRows(node, ColumnWidths(node, width));
       return Sum(rows) + Gaps(rows.size(), node.gaps.y);
     }
+    case Kind::kStack: {
+      float height = 0.0f;
+      for (const Item& item : node.items) {
+        height = std::max(height, HeightAt(item.node(), Across(item.node(), width)));
+      }
+      return height;
+    }
     case Kind::kFramed:
       return HeightAt(node.items.front().node(), width - 2.0f * node.padding) + 2.0f * node.padding;
   }
@@ -458,10 +478,12 @@ class Arranger {
         return "a space";
       case Kind::kRow:
       case Kind::kColumn:
-      case Kind::kGrid: {
+      case Kind::kGrid:
+      case Kind::kStack: {
         const char* what = node.kind == Kind::kRow      ? "the row of "
                            : node.kind == Kind::kColumn ? "the column of "
-                                                        : "the grid of ";
+                           : node.kind == Kind::kGrid   ? "the grid of "
+                                                        : "the stack of ";
         if (node.items.empty()) return std::string(what) + "nothing";
         const std::string first = Name(node.items.front().node());
         const std::string last = Name(node.items.back().node());
@@ -572,6 +594,17 @@ class Arranger {
     }
   }
 
+  // Each in the whole box's height, across it as it stands.
+  void PlaceStack(const Node& node, const ScreenRect& box) {
+    for (const Item& item : node.items) {
+      const Node& each = item.node();
+      Fits(each, MinWidth(each), box.width(), "wide");
+      const float width = Across(each, box.width());
+      const float left = box.left + Offset(each.stand, box.width() - width);
+      Place(each, {left, box.bottom, left + width, box.top});
+    }
+  }
+
   void Place(const Node& node, const ScreenRect& box) {
     switch (node.kind) {
       case Kind::kFixed:
@@ -591,6 +624,9 @@ class Arranger {
       case Kind::kGrid:
         Fits(node, MinWidth(node), box.width(), "wide");
         PlaceGrid(node, box);
+        return;
+      case Kind::kStack:
+        PlaceStack(node, box);
         return;
       case Kind::kFramed: {
         Set(*node.object, box, box.centre());

@@ -202,6 +202,10 @@ Item Space(float length = 0.0f);
 Item Row(std::vector<Item> items, float gap = kItemGap);
 Item Column(std::vector<Item> items, float gap = kItemGap);
 Item Grid(std::size_t columns, std::vector<Item> items, Point2 gaps = {kItemGap, kItemGap});
+// Items in one box, over one another, as wide as the widest and as high as the highest: what
+// takes turns in one place (a card's rule and its record; a card and the locked card that
+// stands in for it), one of them shown at a time. Each stands across the box as it says.
+Item Stack(std::vector<Item> items);
 // A box drawn around its contents (a panel, a card, a button that holds a row of its own),
 // `padding` inside its edges.
 Item Framed(Object& box, Item inside, float padding = kFramePadding);

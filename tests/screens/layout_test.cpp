@@ -258,3 +258,34 @@ TEST(LayoutHelper, AMeasuredTextThatChangesIsLaidOutAgainAtTheEndOfTheFrame) {
   EXPECT_NEAR(screen.Seen("/A").width(), wide, 1e-4f);
   EXPECT_NEAR(screen.Seen("/B").left - screen.Seen("/A").right, 0.25f, 1e-4f);
 }
+
+// What takes turns in one place: a stack is as wide as its widest item and as high as its
+// highest, and gives each item the same box (across it as the item stands), so that a row under
+// it stands as far down whichever of them shows.
+TEST(LayoutHelper, AStackGivesItsItemsOneBox) {
+  LaidOutScreen screen([](Object& root) {
+    Object& rule = Text(root, "Rule", {}, kSmall, "Tap when the ball turns yellow", Align::kLeft);
+    Object& best = Text(root, "Best", {}, kBody, "Best: 0.28 s", Align::kLeft);
+    Object& card = ButtonBox(root, "Card", {}, {3.0f, kFingerHigh});
+    Object& locked = ButtonBox(root, "Locked", {}, {2.0f, kFingerHigh});
+    Object& under = ButtonBox(root, "Under", {}, {2.0f, kFingerHigh}, "OK");
+    KeepLaidOut(root, [&](const Screen&) {
+      const Item words = Stack({Words(rule), Words(best)});
+      const Item cards = Stack({Fixed(card), Fixed(locked).Fill()});
+      return std::vector<Area>{
+          {Column({words, cards, Fitted(under)}, 0.0f).Standing(Stand::kStart), kRoom,
+           Stand::kStart}};
+    });
+  });
+  const ScreenRect rule = screen.Seen("/Rule");
+  const ScreenRect best = screen.Seen("/Best");
+  EXPECT_NEAR(rule.height(), kBody, 1e-4f) << "as high as the highest";
+  EXPECT_EQ(rule, best);
+  EXPECT_NEAR(rule.width(), TextRoom("Tap when the ball turns yellow", kSmall), 1e-4f);
+  const ScreenRect card = screen.Seen("/Card");
+  const ScreenRect locked = screen.Seen("/Locked");
+  EXPECT_NEAR(card.top, rule.bottom, 1e-4f);
+  EXPECT_EQ(card, locked) << "the narrower stretched across";
+  EXPECT_NEAR(card.width(), 3.0f, 1e-4f) << "the widest of the stack";
+  EXPECT_NEAR(screen.Seen("/Under").top, card.bottom, 1e-4f);
+}
