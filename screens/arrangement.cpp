@@ -14,17 +14,7 @@
 namespace layout {
 
 struct Item::Node {
-  enum class Kind {
-    kFixed,
-    kFittedButton,
-    kWords,
-    kSpace,
-    kRow,
-    kColumn,
-    kGrid,
-    kStack,
-    kFramed
-  };
+  enum class Kind { kFixed, kFittedButton, kWords, kSpace, kRow, kColumn, kGrid, kStack, kFramed };
   Kind kind = Kind::kFixed;
   Object* object = nullptr;  // what it places: a fixed thing, a button, a label, a frame's box
   Point2 size;               // fixed: its size; space: its length (x); a label's given width (x)

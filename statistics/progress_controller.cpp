@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/engine.h"
+#include "feedback/chosen_colour.h"
 #include "progress/form.h"
 #include "progress/progress_chart.h"
 #include "progress/regimes.h"
@@ -12,10 +13,6 @@
 #include "texts/progress_texts.h"
 
 namespace {
-
-// The chosen tab's and regime's look, dark enough for their white text (4.7 : 1); the others
-// keep the screen's own.
-constexpr Colour kChosen{166.0f, 88.0f, 16.0f, 1.0f};
 
 // The skill of the regime played on this screen, as its tab is named; empty for a screen that
 // is no regime.

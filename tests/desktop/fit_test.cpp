@@ -88,7 +88,6 @@ struct NotYet {
   const char* why;
 };
 const NotYet kNotYetLaidOut[] = {
-    {"ChooseGame", nullptr, "the chooser's columns of cards are placed for the field's shape"},
     {"Progress", nullptr, "the progress screen's tabs, chips and chart are placed for the field"},
     {"Statistics", nullptr, "the statistics' columns are placed for the field's shape"},
     {"Achievements", nullptr, "the medals and their hint panel are placed for the field's shape"},

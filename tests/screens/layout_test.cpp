@@ -272,9 +272,8 @@ TEST(LayoutHelper, AStackGivesItsItemsOneBox) {
     KeepLaidOut(root, [&](const Screen&) {
       const Item words = Stack({Words(rule), Words(best)});
       const Item cards = Stack({Fixed(card), Fixed(locked).Fill()});
-      return std::vector<Area>{
-          {Column({words, cards, Fitted(under)}, 0.0f).Standing(Stand::kStart), kRoom,
-           Stand::kStart}};
+      return std::vector<Area>{{Column({words, cards, Fitted(under)}, 0.0f).Standing(Stand::kStart),
+                                kRoom, Stand::kStart}};
     });
   });
   const ScreenRect rule = screen.Seen("/Rule");
