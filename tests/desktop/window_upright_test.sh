@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The window held upright, 720 x 1280 (run through with_xvfb.sh): the field turned a quarter
-# turn, its 10 units across the window's width (72 pixels a unit), the main menu and the
-# settings laid out for it, clicked through X where they are drawn, and Reaction_1's ball far
-# larger than on the field letterboxed into a 405-pixel band (11,341 pixels then).
+# turn, its 10 units across the window's width (72 pixels a unit), the main menu, the settings,
+# the chooser and the progress screen laid out for it, clicked through X where they are drawn,
+# and Reaction_1's ball far larger than on the field letterboxed into a 405-pixel band (11,341
+# pixels then).
 # Usage: window_upright_test.sh SHARIK SCREENSHOT_CHECK SCRIPTS_DIR OUTPUT_DIR
 set -euo pipefail
 sharik=$1
@@ -27,6 +28,13 @@ xdotool mousemove --window "$(window_id)" 530 58 click 1
 # Back keeps to the bottom left corner: its middle 1.69 units in from the left, 0.82 up.
 wait_for settings-ru.png
 xdotool mousemove --window "$(window_id)" 122 1221 click 1
+# Play, the menu's first button, its middle at the window's middle across, 3.45 units up from
+# the middle of the screen's long side; on the chooser the Speed tab, the middle of the tabs'
+# row, 7.18 units up.
+wait_for menu-again-ru.png
+xdotool mousemove --window "$(window_id)" 360 392 click 1
+wait_for chooser-ru.png
+xdotool mousemove --window "$(window_id)" 360 123 click 1
 failed=0
 status=0
 wait "$game" || status=$?
@@ -45,7 +53,13 @@ for lang in ru en; do
   "$check" "menu-$lang.png" not-blank size 720 1280 pixel 24 391 $button pixel 696 391 $button \
     pixel 8 391 $background pixel 52 58 $button || failed=1
   "$check" "settings-$lang.png" not-blank size 720 1280 differs "menu-$lang.png" || failed=1
+  "$check" "progress-$lang.png" not-blank size 720 1280 differs "menu-$lang.png" || failed=1
 done
+# The chooser: the chosen tab in its own colour, the other skill's cards after a tap on a tab.
+"$check" chooser-ru.png not-blank size 720 1280 pixel 46 100 166 88 16 pixel 262 100 $button || failed=1
+"$check" chooser-speed-ru.png not-blank pixel 262 100 166 88 16 pixel 46 100 $button \
+  differs chooser-ru.png || failed=1
+"$check" chooser-en.png not-blank pixel 262 100 166 88 16 || failed=1
 # Reaction_1's ball, 3 units wide at (0, 0.3): on the turned field 0.3 units right of the
 # window's middle, 216 pixels across; at least 2.2 times the pixels of the letterboxed one.
 "$check" reaction-attempt.png not-blank pixel 382 640 255 242 0 pixel 382 540 255 242 0 \
