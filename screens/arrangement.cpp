@@ -251,9 +251,11 @@ float NaturalWidth(const Node& node) { return WidthOf(node, false); }
 float MinWidth(const Node& node) { return WidthOf(node, true); }
 
 // Whether its text may be drawn smaller where even its least width is too wide: a label's, a
-// button's.
+// button's, and a group's that holds one (its texts then share what is missing).
 bool Squeezes(const Node& node) {
-  return node.kind == Kind::kWords || node.kind == Kind::kFittedButton;
+  if (node.kind == Kind::kWords || node.kind == Kind::kFittedButton) return true;
+  return std::any_of(node.items.begin(), node.items.end(),
+                     [](const Item& item) { return Squeezes(item.node()); });
 }
 
 // A row with an item that grows takes the whole width of its room.
@@ -333,7 +335,11 @@ std::vector<float> RowWidths(const std::vector<Item>& items, float gap, float ro
 std::vector<float> ColumnWidths(const Node& grid, float room) {
   const std::vector<float> natural = GridColumns(grid, false);
   const std::vector<bool> none(natural.size(), false);
-  return Shared(natural, GridColumns(grid, true), std::vector<float>(natural.size(), 0.0f), none,
+  std::vector<bool> squeeze(natural.size(), false);
+  for (std::size_t i = 0; i < grid.items.size(); ++i) {
+    if (Squeezes(grid.items[i].node())) squeeze[i % grid.columns] = true;
+  }
+  return Shared(natural, GridColumns(grid, true), std::vector<float>(natural.size(), 0.0f), squeeze,
                 none, room - Gaps(natural.size(), grid.gaps.x));
 }
 
@@ -687,8 +693,8 @@ std::vector<std::string> Arrange(const std::vector<Area>& areas, Arranger* arran
 // A screen's layout, kept by the engine.
 class KeptScreenLayout : public KeptLayout {
  public:
-  KeptScreenLayout(Engine& engine, Arrangement arrange)
-      : engine_(engine), arrange_(std::move(arrange)) {}
+  KeptScreenLayout(Engine& engine, Arrangement arrange, std::function<void()> then)
+      : engine_(engine), arrange_(std::move(arrange)), then_(std::move(then)) {}
 
   void LayOut(const View& view) override {
     const std::vector<Area> areas = arrange_(Screen(view));
@@ -720,6 +726,7 @@ class KeptScreenLayout : public KeptLayout {
       for (const std::string& problem : problems) engine_.Log("layout: " + problem);
       problems_ = std::move(problems);
     }
+    if (then_) then_();
   }
 
   // Asked every frame: no allocation.
@@ -736,6 +743,7 @@ class KeptScreenLayout : public KeptLayout {
  private:
   Engine& engine_;
   Arrangement arrange_;
+  std::function<void()> then_;
   bool first_ = true;
   MadeSizes made_;
   std::unordered_set<const Object*> items_;
@@ -762,9 +770,10 @@ ScreenRect RoomFor(const Item& item, std::initializer_list<ScreenRect> rooms) {
   return last;
 }
 
-void KeepLaidOut(Object& root, Arrangement arrange) {
+void KeepLaidOut(Object& root, Arrangement arrange, std::function<void()> then) {
   Engine& engine = root.engine();
-  engine.KeepLaidOut(root, std::make_unique<KeptScreenLayout>(engine, std::move(arrange)));
+  engine.KeepLaidOut(
+      root, std::make_unique<KeptScreenLayout>(engine, std::move(arrange), std::move(then)));
 }
 
 std::vector<std::string> LayOutOnce(const View& view, const std::vector<Area>& areas) {

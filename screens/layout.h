@@ -252,8 +252,10 @@ bool Fits(const Item& item, const ScreenRect& room);
 ScreenRect RoomFor(const Item& item, std::initializer_list<ScreenRect> rooms);
 
 // Keeps the screen whose root this is laid out by `arrange`, in the engine's view now, and
-// again whenever the view changes or a text it measures does (Engine::KeepLaidOut).
-void KeepLaidOut(Object& root, Arrangement arrange);
+// again whenever the view changes or a text it measures does (Engine::KeepLaidOut). `then`, if
+// given, runs after every time it lays the screen out: for what places itself by what the
+// layout placed (a chart's marks drawn for the chart's size, a label at a line of it).
+void KeepLaidOut(Object& root, Arrangement arrange, std::function<void()> then = {});
 
 // Lays the areas out once for `view`, without keeping them: what does not fit, a line each
 // naming the item; none when everything fits.

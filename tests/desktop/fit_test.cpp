@@ -88,7 +88,6 @@ struct NotYet {
   const char* why;
 };
 const NotYet kNotYetLaidOut[] = {
-    {"Progress", nullptr, "the progress screen's tabs, chips and chart are placed for the field"},
     {"Statistics", nullptr, "the statistics' columns are placed for the field's shape"},
     {"Achievements", nullptr, "the medals and their hint panel are placed for the field's shape"},
     {nullptr, "'s result", "the result panels are placed for the field's shape"},
