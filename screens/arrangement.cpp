@@ -663,6 +663,10 @@ void GiveMadeSizes(const Node& node, MadeSizes* made) {
   for (const Item& item : node.items) GiveMadeSizes(item.node(), made);
 }
 
+// The made sizes of the layout that is asking its arrangement for areas now, for what the
+// arrangement measures (Fits, RoomFor): none outside a layout pass.
+MadeSizes* arranging = nullptr;
+
 void CollectLeaves(const Node& node, std::vector<Object*>* objects) {
   if (node.object) objects->push_back(node.object);
   for (const Item& item : node.items) CollectLeaves(item.node(), objects);
@@ -697,7 +701,9 @@ class KeptScreenLayout : public KeptLayout {
       : engine_(engine), arrange_(std::move(arrange)), then_(std::move(then)) {}
 
   void LayOut(const View& view) override {
+    arranging = &made_;
     const std::vector<Area> areas = arrange_(Screen(view));
+    arranging = nullptr;
     for (const Area& area : areas) GiveMadeSizes(area.item.node(), &made_);
     if (first_) {
       // What the items hold, as it was made, before anything moves.
@@ -757,6 +763,8 @@ class KeptScreenLayout : public KeptLayout {
 
 bool Fits(const Item& item, const ScreenRect& room) {
   const Node& node = item.node();
+  // Measured with the sizes that its objects were made with, as the layout will place them.
+  if (arranging) GiveMadeSizes(node, arranging);
   const float width = Across(node, room.width());
   return MinWidth(node) <= room.width() + kHair && HeightAt(node, width) <= room.height() + kHair;
 }

@@ -25,7 +25,7 @@ constexpr float kTabsWidth = 8.4f;
 constexpr float kScaleWidth = 1.3f;
 constexpr float kBoardGap = 0.12f;
 // The chart's heights to try, the highest first: what the screen's height leaves the board.
-constexpr float kChartHeights[] = {4.4f, 4.0f, 3.4f, 2.8f, 2.2f};
+constexpr float kChartHeights[] = {6.0f, 5.2f, 4.4f, 4.0f, 3.6f, 3.2f, 2.8f, 2.4f, 2.0f};
 
 struct ProgressParts {
   Object* title = nullptr;
@@ -50,8 +50,8 @@ struct ProgressParts {
 
 // The board: the regime's title, the chart with its scale at the left (the best at its line,
 // or, without results, what to do instead), then what runs across it and which way is better,
-// the count and the form, the trend.
-Item BoardItem(const ProgressParts& parts, float chart_high) {
+// the count and the form (on a line each where the board is narrow), the trend.
+Item BoardItem(const ProgressParts& parts, float chart_high, bool narrow) {
   const Item scale =
       Column({Words(*parts.high, kScaleWidth), Space().Grow(), Words(*parts.low, kScaleWidth)},
              0.0f)
@@ -62,7 +62,9 @@ Item BoardItem(const ProgressParts& parts, float chart_high) {
   return Framed(*parts.board,
                 Column({Words(*parts.regime), Row({scale, chart}),
                         Row({Words(*parts.recent).Grow(), Words(*parts.better)}),
-                        Row({Words(*parts.count).Grow(), Words(*parts.form)}), Words(*parts.trend)},
+                        narrow ? Column({Words(*parts.count), Words(*parts.form)}, kBoardGap).Fill()
+                               : Row({Words(*parts.count).Grow(), Words(*parts.form)}),
+                        Words(*parts.trend)},
                        kBoardGap))
       .Fill();
 }
@@ -85,35 +87,55 @@ Item ChipsItem(const ProgressParts& parts, std::size_t columns, float width) {
   return Stack(skills);
 }
 
+// Every skill's form beside Back, on its line.
+Item FormsBesideBack(const ProgressParts& parts, const Screen& screen) {
+  const Vec3 at = parts.back->position();
+  const ScreenRect back = BoxOnScreen(screen.view, {at.x, at.y}, parts.back->size());
+  return Row({Space(back.width()), Words(*parts.skill_forms).Grow()}).AtLeast(0.0f, back.height());
+}
+
 // Upright: one column from the top, the title, the tabs, the chips (three a row, or two where
-// three do not fit), the board the screen's width, every skill's form under it, above Back.
+// three do not fit), the board the screen's width; every skill's form under it, beside Back.
 std::vector<Area> ArrangeUpright(const ProgressParts& parts, const Screen& screen) {
-  const ScreenRect room{screen.inside.left, screen.AboveBottomCorners(), screen.inside.right,
-                        screen.inside.top};
+  const ScreenRect& inside = screen.inside;
+  // The forms' line a finger high, or higher where its words take more lines.
+  const Item forms = FormsBesideBack(parts, screen).Fill();
+  const auto line_of = [&inside](float high) {
+    return ScreenRect{inside.left, inside.bottom, inside.right, inside.bottom + high};
+  };
+  const ScreenRect bottom = RoomFor(forms, {line_of(kFingerHigh), line_of(kFingerHigh + kBody),
+                                            line_of(kFingerHigh + 2.0f * kBody)});
+  const ScreenRect room{inside.left, bottom.top + kItemGap, inside.right, inside.top};
   const ScreenRect across{room.left, -1e4f, room.right, 1e4f};
   const Item three = ChipsItem(parts, 3, room.width());
   const Item chips = Fits(three, across) ? three : ChipsItem(parts, 2, room.width());
   Item column = Column({});
   for (const float high : kChartHeights) {
     column = Column({Words(*parts.title), SkillTabsRow(parts.tabs, room.width()), chips,
-                     BoardItem(parts, high), Words(*parts.skill_forms)});
+                     BoardItem(parts, high, true)});
     if (Fits(column, room)) break;
   }
-  return {{column.Fill(), room, Stand::kStart}};
+  return {{column.Fill(), room, Stand::kStart}, {forms, bottom, Stand::kEnd}};
 }
 
-// Sideways: the title and the tabs on the top line, the board under them with every skill's
-// form beside Back below it, and the chips a column at the right.
+// Sideways: the title and the tabs on the top line, the board under them and the chips two a
+// row at its right, under the tabs; every skill's form beside Back below them. Where the board
+// is too high for that (texts longer than ours), the chips stand one a row down the right side,
+// the board and the forms' line at their left, wider.
 std::vector<Area> ArrangeSideways(const ProgressParts& parts, const Screen& screen) {
-  const Vec3 at = parts.back->position();
-  const ScreenRect back = BoxOnScreen(screen.view, {at.x, at.y}, parts.back->size());
-  const ScreenRect room{screen.inside.left, back.bottom, screen.inside.right, screen.inside.top};
+  const ScreenRect& room = screen.inside;
   const Item top = Row({Words(*parts.title).Grow(), SkillTabsRow(parts.tabs, kTabsWidth)});
-  const Item forms =
-      Row({Space(back.width()), Words(*parts.skill_forms).Grow()}).AtLeast(0.0f, back.height());
+  Item forms = FormsBesideBack(parts, screen);
+  forms.Fill();
+  for (const float high : kChartHeights) {
+    const Item middle = Row({BoardItem(parts, high, false).Grow(),
+                             ChipsItem(parts, 2, kTabsWidth).Standing(Stand::kStart)});
+    Item column = Column({top, middle, forms});
+    if (Fits(column, room)) return {{column.Fill(), room}};
+  }
   Item column = Column({});
   for (const float high : kChartHeights) {
-    const Item left = Column({BoardItem(parts, high).Grow(), forms}).Grow().Fill();
+    const Item left = Column({BoardItem(parts, high, false).Grow(), forms}).Grow().Fill();
     column = Column({top, Row({left, ChipsItem(parts, 1, 0.0f).Standing(Stand::kStart)}).Grow()});
     if (Fits(column, room)) break;
   }
