@@ -118,28 +118,20 @@ std::vector<Area> ArrangeUpright(const ProgressParts& parts, const Screen& scree
   return {{column.Fill(), room, Stand::kStart}, {forms, bottom, Stand::kEnd}};
 }
 
-// Sideways: the title and the tabs on the top line, the board under them and the chips two a
-// row at its right, under the tabs; every skill's form beside Back below them. Where the board
-// is too high for that (texts longer than ours), the chips stand one a row down the right side,
-// the board and the forms' line at their left, wider.
+// Sideways: the title and the tabs on the top line; under them the chips one a row down the
+// right side, and at their left the board, with every skill's form beside Back below it.
 std::vector<Area> ArrangeSideways(const ProgressParts& parts, const Screen& screen) {
   const ScreenRect& room = screen.inside;
   const Item top = Row({Words(*parts.title).Grow(), SkillTabsRow(parts.tabs, kTabsWidth)});
-  Item forms = FormsBesideBack(parts, screen);
-  forms.Fill();
-  for (const float high : kChartHeights) {
-    const Item middle = Row({BoardItem(parts, high, false).Grow(),
-                             ChipsItem(parts, 2, kTabsWidth).Standing(Stand::kStart)});
-    Item column = Column({top, middle, forms});
-    if (Fits(column, room)) return {{column.Fill(), room}};
-  }
+  const Item forms = FormsBesideBack(parts, screen);
   Item column = Column({});
   for (const float high : kChartHeights) {
     const Item left = Column({BoardItem(parts, high, false).Grow(), forms}).Grow().Fill();
     column = Column({top, Row({left, ChipsItem(parts, 1, 0.0f).Standing(Stand::kStart)}).Grow()});
     if (Fits(column, room)) break;
   }
-  return {{column.Fill(), room}};
+  // The whole room's height, so that the forms' line stands on Back's.
+  return {{column.Fill().AtLeast(0.0f, room.height()), room}};
 }
 
 }  // namespace
