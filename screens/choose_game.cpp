@@ -23,6 +23,7 @@
 #include "screens/skill_tabs.h"
 #include "texts/guide_texts.h"
 #include "texts/screen_texts.h"
+#include "texts/spoken_texts.h"
 
 using namespace layout;
 
@@ -95,12 +96,15 @@ CardLabels AddCardFace(Object& card, const Regime& regime) {
 }
 
 // A special regime that is not open yet: a dimmed card with a padlock and when it opens, in
-// the open card's place. It has no collider, so a press on it reaches nothing.
-Item AddLockedCard(Object& column, std::string name, std::vector<Object*>& lock_names,
+// the open card's place. It has no collider, so a press on it reaches nothing; a screen reader
+// is told of it as a button that is not available (engine/focus.h).
+Item AddLockedCard(Object& column, const std::string& screen, std::vector<Object*>& lock_names,
                    std::vector<Object*>& lock_texts) {
-  Object& card = Holder(column, std::move(name));
+  Object& card = Holder(column, screen + std::string(spoken::kLockedCardSuffix));
   card.SetSize({kCardWidth, kFingerHigh});
   card.sprite() = Sprite{SpriteShape::kRoundedRect, kLockedCard};
+  card.button() = Button{};
+  card.button()->enabled = false;
   Object& padlock = Holder(card, "Padlock");
   padlock.SetSize({kPadlockSide, kPadlockSide});
   padlock.image() = Image{PadlockPicture()};
@@ -265,9 +269,8 @@ void BuildChooseGame(Object& root) {
       Item card = CardItem(button, *button.Child("Picture"), kPictureGap, *labels.name,
                            {labels.rule, labels.best});
       if (regime.special) {
-        card =
-            Stack({card, AddLockedCard(column, screen + "Locked", lock_names, lock_texts)}).Fill();
-        locks.push_back(column.Child(screen + "Locked"));
+        card = Stack({card, AddLockedCard(column, screen, lock_names, lock_texts)}).Fill();
+        locks.push_back(column.Child(screen + std::string(spoken::kLockedCardSuffix)));
       }
       items.push_back(card);
     }
