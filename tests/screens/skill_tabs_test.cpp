@@ -1,7 +1,10 @@
 // The skills' tabs on the chooser: held upright, the tabs under the title and the chosen
 // skill's cards alone, the keyboard going from the tabs to those cards and then to Back and
 // Boosters; a tab chosen stays chosen when the chooser opens again in the same run; sideways,
-// the three columns under their headings and no tabs.
+// the three columns under their headings and no tabs. And on the progress screen, upright as
+// sideways: the keyboard goes from the tabs to the chosen skill's chips, each named by its
+// regime's card name, and then to Back; the chart is drawn for its box on the screen, and the
+// best stands at the same height of it, right of its axis, whatever the turn.
 
 #include <gtest/gtest.h>
 
@@ -75,6 +78,50 @@ TEST(SkillTabs, UprightTheChosenSkillsCardsAloneUnderTheTabsChosenForTheRun) {
     EXPECT_TRUE(Shown(engine, path)) << path;
   }
   EXPECT_FALSE(Shown(engine, "/Tabs/Attention"));
+}
+
+ScreenRect Seen(const Engine& engine, const char* path) {
+  const Object& object = *engine.FindPath(path);
+  const Vec3 at = object.position();
+  return BoxOnScreen(engine.view(), {at.x, at.y}, object.size());
+}
+
+TEST(ProgressLayout, TabsThenChipsThenBackAndTheBestAtItsLineEitherWay) {
+  KeepClassWideValues kept;
+  std::ostringstream messages;
+  Session session({}, messages);
+  Engine& engine = session.game().engine();
+  engine.store().SetString("Lang", "en");
+  for (int i = 0; i < 6; ++i) engine.history().Append("Reaction_1", 0.31f, 0, 0);
+  for (int i = 0; i < 6; ++i) engine.history().Append("Reaction_1", 0.27f, 0, 0);
+  ASSERT_TRUE(engine.LoadNow("Progress"));
+  engine.Step(1.0f / 60.0f);
+  // The best, the lowest result, stands above its line, which is the chart's lowest.
+  const auto best_height = [&engine] {
+    const ScreenRect chart = Seen(engine, "/Board/Chart");
+    const ScreenRect best = Seen(engine, "/Board/Best");
+    return (best.centre().y - 0.25f - chart.centre().y) / chart.height();
+  };
+  const float sideways = best_height();
+  EXPECT_LT(sideways, -0.3f);
+  engine.SetView(UprightPhone());
+  EXPECT_NEAR(best_height(), sideways, 1e-4f);
+  const ScreenRect chart = Seen(engine, "/Board/Chart");
+  const Object& best = *engine.FindPath("/Board/Best");
+  const float best_left = ToScreen(engine.view(), {best.position().x, best.position().y}).x;
+  EXPECT_GT(best_left, chart.left);
+  EXPECT_LT(best_left, chart.left + 1.0f);
+  EXPECT_GT(chart.width(), chart.height()) << "the chart's long side across the upright screen";
+
+  std::vector<std::string> order;
+  for (const Object* button : FocusableButtons(engine)) order.push_back(button->Path());
+  const std::vector<std::string> expected = {"/Tabs/Reaction",       "/Tabs/Speed",
+                                             "/Tabs/Attention",      "/Reaction/Reaction_1",
+                                             "/Reaction/Reaction_2", "/Reaction/Reaction_3",
+                                             "/Reaction/Reaction_4", "/Reaction/Reaction_5",
+                                             "/Reaction/Reaction_6", "/Back"};
+  EXPECT_EQ(order, expected);
+  EXPECT_EQ(engine.FindPath("/Reaction/Reaction_2")->label()->text, "Yellow or blue");
 }
 
 }  // namespace
