@@ -82,7 +82,9 @@ Item ChipsItem(const ProgressParts& parts, std::size_t columns, float width) {
         chips.push_back(Fitted(*parts.chips[i]).AtLeast(each).Fill());
       }
     }
-    skills.push_back(Grid(columns, chips, {kChipGap, kChipGap}).Standing(Stand::kFill));
+    // One a row, each as wide as the widest of every skill's.
+    Item grid = columns == 1 ? Column(chips, kChipGap) : Grid(columns, chips, {kChipGap, kChipGap});
+    skills.push_back(grid.Standing(Stand::kFill));
   }
   return Stack(skills);
 }
