@@ -88,8 +88,6 @@ struct NotYet {
   const char* why;
 };
 const NotYet kNotYetLaidOut[] = {
-    {"Statistics", nullptr, "the statistics' columns are placed for the field's shape"},
-    {"Achievements", nullptr, "the medals and their hint panel are placed for the field's shape"},
     {nullptr, "'s result", "the result panels are placed for the field's shape"},
     {nullptr, "a result shared", "the result panel is placed for the field's shape"},
     {nullptr, "boosters panel", "the boosters panel is placed for the field's shape"},

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The window held upright, 720 x 1280 (run through with_xvfb.sh): the field turned a quarter
 # turn, its 10 units across the window's width (72 pixels a unit), the main menu, the settings,
-# the chooser and the progress screen laid out for it, clicked through X where they are drawn,
-# and Reaction_1's ball far larger than on the field letterboxed into a 405-pixel band (11,341
-# pixels then).
+# the statistics, the achievements, the chooser and the progress screen laid out for it,
+# clicked through X where they are drawn, and Reaction_1's ball far larger than on the field
+# letterboxed into a 405-pixel band (11,341 pixels then).
 # Usage: window_upright_test.sh SHARIK SCREENSHOT_CHECK SCRIPTS_DIR OUTPUT_DIR
 set -euo pipefail
 sharik=$1
@@ -27,6 +27,11 @@ wait_for menu-ru.png
 xdotool mousemove --window "$(window_id)" 530 58 click 1
 # Back keeps to the bottom left corner: its middle 1.69 units in from the left, 0.82 up.
 wait_for settings-ru.png
+xdotool mousemove --window "$(window_id)" 122 1221 click 1
+# Progress keeps to the bottom right corner as Back to the bottom left.
+wait_for statistics-ru.png
+xdotool mousemove --window "$(window_id)" 598 1221 click 1
+wait_for achievements-ru.png
 xdotool mousemove --window "$(window_id)" 122 1221 click 1
 # Play, the menu's first button, its middle at the window's middle across, 3.45 units up from
 # the middle of the screen's long side; on the chooser the Speed tab, the middle of the tabs'
@@ -60,6 +65,20 @@ done
 "$check" chooser-speed-ru.png not-blank pixel 262 100 166 88 16 pixel 46 100 $button \
   differs chooser-ru.png || failed=1
 "$check" chooser-en.png not-blank pixel 262 100 166 88 16 || failed=1
+panel="44 56 88"
+shaded_panel="15 20 34 2"  # the hint panel's shade over the background
+for lang in ru en; do
+  # The statistics: the counters' panel the window's width (its edges 18 pixels in), under the
+  # skills' rows.
+  "$check" "statistics-$lang.png" not-blank size 720 1280 pixel 24 600 $panel pixel 696 600 $panel \
+    pixel 8 600 $background pixel 560 704 $panel || failed=1
+  # The achievements: two medals to a row, the fifth alone in the middle of the third.
+  "$check" "achievements-$lang.png" not-blank size 720 1280 pixel 110 290 $button \
+    pixel 457 290 $button pixel 284 827 $button || failed=1
+  # A medal's hint: its panel the window's width, the rest shaded behind it.
+  "$check" "achievement-hint-$lang.png" not-blank size 720 1280 pixel 24 640 $panel \
+    pixel 696 640 $panel pixel 8 640 $shaded_panel differs "achievements-$lang.png" || failed=1
+done
 # Reaction_1's ball, 3 units wide at (0, 0.3): on the turned field 0.3 units right of the
 # window's middle, 216 pixels across; at least 2.2 times the pixels of the letterboxed one.
 "$check" reaction-attempt.png not-blank pixel 382 640 255 242 0 pixel 382 540 255 242 0 \

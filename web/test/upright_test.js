@@ -3,9 +3,10 @@
 // turned a quarter turn: its long side runs down the page. The test works out for itself where
 // a world point is seen on the page, turned (the world's x down the page, its y to the right)
 // or not, and taps there: the main menu and the settings (laid out for the page's shape, their
-// buttons a page's width), the chooser's skill tabs, then a first training of each skill
-// (Reaction_1, Speed_1, Attention_1) played by taps on its balls, the progress screen's tabs and
-// chips, the phone turned sideways and back during the
+// buttons a page's width), the statistics and the achievements (a medal's hint opened and
+// closed), each also sideways, the chooser's skill tabs, then a first training of each
+// skill (Reaction_1, Speed_1, Attention_1) played by taps on its balls, the progress
+// screen's tabs and chips, the phone turned sideways and back during the
 // reaction training, which goes on where it was. The game's state is read only through the
 // page's read-only query window. Screenshots go to SCREENSHOT_DIR, upright and sideways.
 'use strict';
@@ -76,6 +77,53 @@ async function main() {
       await page.waitForFunction(() => new Promise(requestAnimationFrame).then(() => true));
     };
 
+    // From the main menu upright and back to it: the statistics, a row per skill over the
+    // counters' panel, Progress and Back in the bottom corners; the achievements, two medals to
+    // a row, a medal's hint opened and closed by taps; each screen sideways too.
+    const statisticsAndAchievements = async (lang) => {
+      await open('/Statistics', 'Statistics');
+      const levels = [];
+      for (const skill of ['Reaction', 'Speed', 'Attention']) {
+        levels.push(await placeOf(`/${skill}/Level`));
+      }
+      assert.ok(levels[0].y < levels[1].y && levels[1].y < levels[2].y,
+                'the skills one under another');
+      assert.ok(levels.every((at) => Math.abs(at.x - levels[0].x) < 2),
+                'the skills\' levels in a line');
+      assert.ok((await placeOf('/Counters')).y > levels[2].y, 'the counters under the skills');
+      await shot(`statistics-${lang}`);
+      await hold(kSideways);
+      await page.screenshot({path: path.join(shotsDir, `sideways-statistics-${lang}.png`)});
+      await hold(kUpright);
+      await open('/Progress', 'Progress');
+      await open('/Back', 'Statistics');
+      await open('/Back', 'MainMenu');
+
+      await open('/Achievements', 'Achievements');
+      const medals = [];
+      for (const medal of ['Reaction', 'Speed', 'Attention']) {
+        medals.push(await placeOf(`/${medal}Achievement`));
+      }
+      assert.ok(Math.abs(medals[0].y - medals[1].y) < 2 && medals[0].x < medals[1].x,
+                'the first two medals side by side');
+      assert.ok(medals[2].y > medals[0].y, 'the third medal on the next row');
+      await shot(`achievements-${lang}`);
+      await tap('/SpeedAchievement');
+      await until('shown /HintPanel', 'true');
+      await shot(`achievement-hint-${lang}`);
+      await tap('/HintPanel/Close');
+      await until('shown /HintPanel', 'false');
+      await hold(kSideways);
+      await page.screenshot({path: path.join(shotsDir, `sideways-achievements-${lang}.png`)});
+      await tap('/AttentionAchievement');
+      await until('shown /HintPanel', 'true');
+      await page.screenshot({path: path.join(shotsDir, `sideways-achievement-hint-${lang}.png`)});
+      await tap('/HintPanel/Close');
+      await until('shown /HintPanel', 'false');
+      await hold(kUpright);
+      await open('/Back', 'MainMenu');
+    };
+
     // No interstitial between the trainings: this test is about the page's shape.
     await page.goto(`${url}?ads-fill=no`);
     await page.waitForFunction(
@@ -99,6 +147,9 @@ async function main() {
     await tap('/Switch_sound');
     await until('setting sound', 'on');
     await open('/Back', 'MainMenu');
+
+    step('the statistics and the achievements upright, and sideways');
+    await statisticsAndAchievements('ru');
 
     step('Reaction_1 upright, turned sideways and back during it');
     await open('/Play', 'ChooseGame');
@@ -182,6 +233,9 @@ async function main() {
     await shot('menu-en');
     await open('/Settings', 'Settings');
     await shot('settings-en');
+    await open('/Back', 'MainMenu');
+    await statisticsAndAchievements('en');
+    await open('/Settings', 'Settings');
     await hold(kSideways);
     await page.screenshot({path: path.join(shotsDir, 'sideways-settings-en.png')});
     await open('/Back', 'MainMenu');
