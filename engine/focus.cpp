@@ -27,7 +27,14 @@ bool CoveredButton(const Engine& engine, const Object& object) {
 }
 
 bool UnavailableButton(const Engine& engine, const Object& object) {
-  return object.button() && !object.button()->enabled && Reachable(engine, object);
+  if (!object.button() || object.button()->enabled) return false;
+  if (object.collider()) return Reachable(engine, object);
+  // One that takes no press at all (a card that stands in for a locked one): where a press at
+  // its middle meets nothing, nothing stands in front of it.
+  if (!object.shown() || object.destroyed()) return false;
+  if (engine.screen_paused() && !object.persistent()) return false;
+  const Vec3 middle = object.position();
+  return engine.HitTest(middle.x, middle.y) == nullptr;
 }
 
 namespace {

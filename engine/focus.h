@@ -19,7 +19,8 @@ bool CoveredButton(const Engine& engine, const Object& object);
 enum class ButtonReach { kReachable, kCovered, kNeither };
 ButtonReach ReachOfButton(const Engine& engine, const Object& object);
 // A button that would be reachable but that it is disabled: a press there meets it and does
-// nothing. A screen reader is told that it stands there, unavailable.
+// nothing; or a disabled one without a collider, shown where a press meets nothing (a card that
+// stands in for a locked one). A screen reader is told that it stands there, unavailable.
 bool UnavailableButton(const Engine& engine, const Object& object);
 
 // The reachable buttons in reading order: rows from the top down, each row from the left.

@@ -106,6 +106,8 @@ float ChartHeightOf(float value, const ChartRange& range) {
   return ((value - range.low) / (range.high - range.low) - 0.5f) * (2.0f * kPlotHalf);
 }
 
+float ChartAxisInset(float width) { return width * (0.5f - kPlotHalf); }
+
 Picture ChartPicture(const ProgressSummary& summary, const ChartRange& range, Point2 size) {
   Shapes shapes(size);
   const float left = -size.x * kPlotHalf;

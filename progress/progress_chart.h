@@ -47,3 +47,5 @@ ChartRange RangeOf(const ProgressSummary& summary);
 // Where a value lies on the chart's height, from -0.5 to 0.5 of it, is `ChartHeightOf`.
 Picture ChartPicture(const ProgressSummary& summary, const ChartRange& range, Point2 size);
 float ChartHeightOf(float value, const ChartRange& range);
+// How far the chart's axis stands in from the left edge of a chart `width` wide.
+float ChartAxisInset(float width);

@@ -14,7 +14,7 @@
 namespace layout {
 
 struct Item::Node {
-  enum class Kind { kFixed, kFittedButton, kWords, kSpace, kRow, kColumn, kGrid, kFramed };
+  enum class Kind { kFixed, kFittedButton, kWords, kSpace, kRow, kColumn, kGrid, kStack, kFramed };
   Kind kind = Kind::kFixed;
   Object* object = nullptr;  // what it places: a fixed thing, a button, a label, a frame's box
   Point2 size;               // fixed: its size; space: its length (x); a label's given width (x)
@@ -130,6 +130,8 @@ Item Grid(std::size_t columns, std::vector<Item> items, Point2 gaps) {
   return grid;
 }
 
+Item Stack(std::vector<Item> items) { return Group(Kind::kStack, std::move(items), 0.0f); }
+
 Item Framed(Object& box, Item inside, float padding) {
   Item frame = Make(Kind::kFramed, &box);
   auto& node = const_cast<Node&>(frame.node());
@@ -230,6 +232,7 @@ float WidthOf(const Node& node, bool least) {
       width += Gaps(node.items.size(), node.gap);
       break;
     case Kind::kColumn:
+    case Kind::kStack:
       for (const Item& item : node.items) width = std::max(width, WidthOf(item.node(), least));
       break;
     case Kind::kGrid: {
@@ -248,9 +251,11 @@ float NaturalWidth(const Node& node) { return WidthOf(node, false); }
 float MinWidth(const Node& node) { return WidthOf(node, true); }
 
 // Whether its text may be drawn smaller where even its least width is too wide: a label's, a
-// button's.
+// button's, and a group's that holds one (its texts then share what is missing).
 bool Squeezes(const Node& node) {
-  return node.kind == Kind::kWords || node.kind == Kind::kFittedButton;
+  if (node.kind == Kind::kWords || node.kind == Kind::kFittedButton) return true;
+  return std::any_of(node.items.begin(), node.items.end(),
+                     [](const Item& item) { return Squeezes(item.node()); });
 }
 
 // A row with an item that grows takes the whole width of its room.
@@ -330,7 +335,11 @@ std::vector<float> RowWidths(const std::vector<Item>& items, float gap, float ro
 std::vector<float> ColumnWidths(const Node& grid, float room) {
   const std::vector<float> natural = GridColumns(grid, false);
   const std::vector<bool> none(natural.size(), false);
-  return Shared(natural, GridColumns(grid, true), std::vector<float>(natural.size(), 0.0f), none,
+  std::vector<bool> squeeze(natural.size(), false);
+  for (std::size_t i = 0; i < grid.items.size(); ++i) {
+    if (Squeezes(grid.items[i].node())) squeeze[i % grid.columns] = true;
+  }
+  return Shared(natural, GridColumns(grid, true), std::vector<float>(natural.size(), 0.0f), squeeze,
                 none, room - Gaps(natural.size(), grid.gaps.x));
 }
 
@@ -391,6 +400,13 @@ float OwnHeightAt(const Node& node, float width) {
     case Kind::kGrid: {
       const std::vector<float> rows = GridRows(node, ColumnWidths(node, width));
       return Sum(rows) + Gaps(rows.size(), node.gaps.y);
+    }
+    case Kind::kStack: {
+      float height = 0.0f;
+      for (const Item& item : node.items) {
+        height = std::max(height, HeightAt(item.node(), Across(item.node(), width)));
+      }
+      return height;
     }
     case Kind::kFramed:
       return HeightAt(node.items.front().node(), width - 2.0f * node.padding) + 2.0f * node.padding;
@@ -458,10 +474,12 @@ class Arranger {
         return "a space";
       case Kind::kRow:
       case Kind::kColumn:
-      case Kind::kGrid: {
+      case Kind::kGrid:
+      case Kind::kStack: {
         const char* what = node.kind == Kind::kRow      ? "the row of "
                            : node.kind == Kind::kColumn ? "the column of "
-                                                        : "the grid of ";
+                           : node.kind == Kind::kGrid   ? "the grid of "
+                                                        : "the stack of ";
         if (node.items.empty()) return std::string(what) + "nothing";
         const std::string first = Name(node.items.front().node());
         const std::string last = Name(node.items.back().node());
@@ -572,6 +590,17 @@ class Arranger {
     }
   }
 
+  // Each in the whole box's height, across it as it stands.
+  void PlaceStack(const Node& node, const ScreenRect& box) {
+    for (const Item& item : node.items) {
+      const Node& each = item.node();
+      Fits(each, MinWidth(each), box.width(), "wide");
+      const float width = Across(each, box.width());
+      const float left = box.left + Offset(each.stand, box.width() - width);
+      Place(each, {left, box.bottom, left + width, box.top});
+    }
+  }
+
   void Place(const Node& node, const ScreenRect& box) {
     switch (node.kind) {
       case Kind::kFixed:
@@ -591,6 +620,9 @@ class Arranger {
       case Kind::kGrid:
         Fits(node, MinWidth(node), box.width(), "wide");
         PlaceGrid(node, box);
+        return;
+      case Kind::kStack:
+        PlaceStack(node, box);
         return;
       case Kind::kFramed: {
         Set(*node.object, box, box.centre());
@@ -631,6 +663,10 @@ void GiveMadeSizes(const Node& node, MadeSizes* made) {
   for (const Item& item : node.items) GiveMadeSizes(item.node(), made);
 }
 
+// The made sizes of the layout that is asking its arrangement for areas now, for what the
+// arrangement measures (Fits, RoomFor): none outside a layout pass.
+MadeSizes* arranging = nullptr;
+
 void CollectLeaves(const Node& node, std::vector<Object*>* objects) {
   if (node.object) objects->push_back(node.object);
   for (const Item& item : node.items) CollectLeaves(item.node(), objects);
@@ -661,11 +697,13 @@ std::vector<std::string> Arrange(const std::vector<Area>& areas, Arranger* arran
 // A screen's layout, kept by the engine.
 class KeptScreenLayout : public KeptLayout {
  public:
-  KeptScreenLayout(Engine& engine, Arrangement arrange)
-      : engine_(engine), arrange_(std::move(arrange)) {}
+  KeptScreenLayout(Engine& engine, Arrangement arrange, std::function<void()> then)
+      : engine_(engine), arrange_(std::move(arrange)), then_(std::move(then)) {}
 
   void LayOut(const View& view) override {
+    arranging = &made_;
     const std::vector<Area> areas = arrange_(Screen(view));
+    arranging = nullptr;
     for (const Area& area : areas) GiveMadeSizes(area.item.node(), &made_);
     if (first_) {
       // What the items hold, as it was made, before anything moves.
@@ -694,6 +732,7 @@ class KeptScreenLayout : public KeptLayout {
       for (const std::string& problem : problems) engine_.Log("layout: " + problem);
       problems_ = std::move(problems);
     }
+    if (then_) then_();
   }
 
   // Asked every frame: no allocation.
@@ -710,6 +749,7 @@ class KeptScreenLayout : public KeptLayout {
  private:
   Engine& engine_;
   Arrangement arrange_;
+  std::function<void()> then_;
   bool first_ = true;
   MadeSizes made_;
   std::unordered_set<const Object*> items_;
@@ -723,6 +763,8 @@ class KeptScreenLayout : public KeptLayout {
 
 bool Fits(const Item& item, const ScreenRect& room) {
   const Node& node = item.node();
+  // Measured with the sizes that its objects were made with, as the layout will place them.
+  if (arranging) GiveMadeSizes(node, arranging);
   const float width = Across(node, room.width());
   return MinWidth(node) <= room.width() + kHair && HeightAt(node, width) <= room.height() + kHair;
 }
@@ -736,9 +778,10 @@ ScreenRect RoomFor(const Item& item, std::initializer_list<ScreenRect> rooms) {
   return last;
 }
 
-void KeepLaidOut(Object& root, Arrangement arrange) {
+void KeepLaidOut(Object& root, Arrangement arrange, std::function<void()> then) {
   Engine& engine = root.engine();
-  engine.KeepLaidOut(root, std::make_unique<KeptScreenLayout>(engine, std::move(arrange)));
+  engine.KeepLaidOut(
+      root, std::make_unique<KeptScreenLayout>(engine, std::move(arrange), std::move(then)));
 }
 
 std::vector<std::string> LayOutOnce(const View& view, const std::vector<Area>& areas) {

@@ -12,6 +12,7 @@
 #include "menus/choose_regime.h"
 #include "menus/regime_cards.h"
 #include "menus/scene_url_controller.h"
+#include "menus/skill_tab_choice.h"
 #include "progress/regimes.h"
 #include "screens/builders.h"
 #include "screens/chooser_columns.h"
@@ -19,8 +20,10 @@
 #include "screens/layout.h"
 #include "screens/navigation.h"
 #include "screens/regime_pictures.h"
+#include "screens/skill_tabs.h"
 #include "texts/guide_texts.h"
 #include "texts/screen_texts.h"
+#include "texts/spoken_texts.h"
 
 using namespace layout;
 
@@ -42,16 +45,19 @@ const Picture* RunningMark() {
   return &mark;
 }
 
-// The title and headings a little smaller than elsewhere (screens/chooser_columns.h).
+// The title and headings a little smaller than elsewhere: the chooser is full sideways.
 constexpr float kChooserTitle = 0.64f;
 constexpr float kChooserHeading = kBody;
 // The name above, the rule (or, once there is one, the record) beneath; both read on a phone,
 // the rules written short enough for the card at the smallest size.
 constexpr float kCardName = 0.4f;
-constexpr float kCardLine = 0.215f;  // each line's distance from the card's middle
-// From the card's left edge: the middle of its pictogram, and where its lines start.
-constexpr float kPictureX = 0.46f;
-constexpr float kTextX = 0.9f;
+constexpr float kLinesGap = 0.07f;
+constexpr float kCardPadding = 0.1f;
+constexpr float kPictureSide = 0.72f;
+constexpr float kPadlockSide = 0.6f;
+// From the pictogram's (or the padlock's) right edge to where the card's lines start.
+constexpr float kPictureGap = 0.08f;
+constexpr float kPadlockGap = kPictureSide + kPictureGap - kPadlockSide;
 // A card's face: darker than a button, so that the muted rule stands out from it (4.9 : 1).
 constexpr Colour kCardFace{42.0f, 70.0f, 118.0f, 1.0f};
 constexpr Colour kLockedCard{52.0f, 62.0f, 90.0f, 1.0f};
@@ -62,41 +68,50 @@ struct CardLabels {
   Object* best = nullptr;
 };
 
+// A card's box: its mark at the left, its lines beside it, the first over the others (which
+// take turns in one place), and a finger high at least.
+Item CardItem(Object& card, Object& mark, float mark_gap, Object& first,
+              std::vector<Object*> others) {
+  std::vector<Item> turns;
+  for (Object* other : others) turns.push_back(Words(*other, kCardTextWidth).Fill());
+  const Item lines =
+      Column({Words(first, kCardTextWidth).Fill(), Stack(turns).Fill()}, kLinesGap).Grow();
+  return Framed(card, Row({Fixed(mark), lines}, mark_gap), kCardPadding)
+      .AtLeast(kCardWidth, kFingerHigh)
+      .Fill();
+}
+
 // A card's face on its button: the pictogram, the name on top, the rule or the record
 // beneath. None of them takes a press: the button under them does.
 CardLabels AddCardFace(Object& card, const Regime& regime) {
-  const Vec3 at = card.position();
-  const float left = at.x - card.size().x * 0.5f;
-  Object& picture = Holder(card, "Picture", {left + kPictureX, at.y});
-  picture.SetSize({0.72f, 0.72f});
+  Object& picture = Holder(card, "Picture");
+  picture.SetSize({kPictureSide, kPictureSide});
   picture.image() = Image{RegimePicture(regime)};
   CardLabels labels;
   card.sprite()->colour = kCardFace;
-  labels.name = &Text(card, "Name", {left + kTextX, at.y + kCardLine}, kCardName, "", Align::kLeft);
-  labels.best =
-      &Text(card, "Best", {left + kTextX, at.y - kCardLine}, kSmall, "", Align::kLeft, kRecordText);
-  labels.rule =
-      &Text(card, "Rule", {left + kTextX, at.y - kCardLine}, kSmall, "", Align::kLeft, kMutedText);
+  labels.name = &Text(card, "Name", {}, kCardName, "", Align::kLeft);
+  labels.best = &Text(card, "Best", {}, kSmall, "", Align::kLeft, kRecordText);
+  labels.rule = &Text(card, "Rule", {}, kSmall, "", Align::kLeft, kMutedText);
   return labels;
 }
 
-// A special regime that is not open yet: a dimmed card with a padlock and when it opens. It
-// has no collider, so a press on it reaches nothing.
-Object& AddLockedCard(Object& column, std::string name, Point2 at, Point2 size,
-                      std::vector<Object*>& lock_names, std::vector<Object*>& lock_texts) {
-  Object& card = Holder(column, std::move(name), at);
-  card.SetSize(size);
+// A special regime that is not open yet: a dimmed card with a padlock and when it opens, in
+// the open card's place. It has no collider, so a press on it reaches nothing; a screen reader
+// is told of it as a button that is not available (engine/focus.h).
+Item AddLockedCard(Object& column, const std::string& screen, std::vector<Object*>& lock_names,
+                   std::vector<Object*>& lock_texts) {
+  Object& card = Holder(column, screen + std::string(spoken::kLockedCardSuffix));
+  card.SetSize({kCardWidth, kFingerHigh});
   card.sprite() = Sprite{SpriteShape::kRoundedRect, kLockedCard};
-  const float left = at.x - size.x * 0.5f;
-  Object& padlock = Holder(card, "Padlock", {left + kPictureX, at.y});
-  padlock.SetSize({0.6f, 0.6f});
+  card.button() = Button{};
+  card.button()->enabled = false;
+  Object& padlock = Holder(card, "Padlock");
+  padlock.SetSize({kPadlockSide, kPadlockSide});
   padlock.image() = Image{PadlockPicture()};
-  lock_names.push_back(&Text(card, "Name", {left + kTextX, at.y + kCardLine}, kCardName, "",
-                             Align::kLeft, kMutedText));
-  lock_texts.push_back(
-      &Text(card, "Text", {left + kTextX, at.y - kCardLine}, kSmall, "", Align::kLeft, kMutedText));
+  lock_names.push_back(&Text(card, "Name", {}, kCardName, "", Align::kLeft, kMutedText));
+  lock_texts.push_back(&Text(card, "Text", {}, kSmall, "", Align::kLeft, kMutedText));
   card.Hide();
-  return card;
+  return CardItem(card, padlock, kPadlockGap, *lock_names.back(), {lock_texts.back()});
 }
 
 struct BoosterRow {
@@ -155,7 +170,7 @@ Item BoosterItem(const BoosterParts& parts, bool upright) {
 // Boosters button and starts each load of the chooser closed. Sideways: the title, the two
 // boosters' rows, the video's button and its line, and Close under them; upright, Close in the
 // panel's top right corner beside the title, the boosters stacked as cards.
-void AddBoostersPanel(Object& root, ChooseLang& texts) {
+void AddBoostersPanel(Object& root, ChooseLang& texts, ChooserParts* parts) {
   Object& panel = ModalPanel(root, "BoostersPanel", {0.0f, 0.0f}, {13.4f, 7.4f});
   // The panel's component starts before the opener closes the panel, so the video loads as
   // the chooser opens.
@@ -202,6 +217,7 @@ void AddBoostersPanel(Object& root, ChooseLang& texts) {
   Bind(opener, "boosters_panel", panel);
   OnClick(close, opener, "CloseBoostersPanel");
   Object& open = PlacedButton(root, "Boosters", kChooserBoosters);
+  parts->boosters = &open;
   OnClick(open, opener, "OpenBoostersPanel");
   Bind(texts, "busters_text", open);
 }
@@ -251,30 +267,41 @@ void BuildChooseGame(Object& root) {
   ChooseRegime& chooser = Holder(root, "Chooser").Add<ChooseRegime>();
   ChooseLang& texts = Holder(root, "Texts").Add<ChooseLang>();
 
-  Bind(texts, "choose_text", Text(root, "Title", {0.0f, 4.67f}, kChooserTitle));
-  // Back and Boosters below the cards, the last row in reading order.
+  ChooserParts parts;
+  parts.title = &Text(root, "Title", {}, kChooserTitle);
+  Bind(texts, "choose_text", *parts.title);
   Object& back = PlacedButton(root, "Back", kChooserBack);
   OnClick(back, navigation, "OpenScene", Arg::String("MainMenu"));
   Bind(texts, "back_text", back);
+  parts.back = &back;
+
+  // Upright, a tab per skill over the skill's column; the tabs' captions are the headings'.
+  SkillTabChoice& choice = Holder(root, "SkillTabChoice").Add<SkillTabChoice>();
+  parts.tabs = AddSkillTabs(root, nullptr);
+  for (std::size_t s = 0; s < parts.tabs.size(); ++s) {
+    OnClick(*parts.tabs[s], choice, "Choose", Arg::Number(static_cast<double>(s)));
+  }
 
   // A column per skill, a card per regime in the skill's order.
   struct Skill {
     const char* heading;  // the text field of the column's heading
     const char* special;  // the objects that each hold a special regime: "SpecialReaction1" ...
-    float x;
   };
-  constexpr std::array<Skill, 3> kSkills{{{"react_text", "SpecialReaction", -5.85f},
-                                          {"speed_text", "SpecialSpeed", 0.0f},
-                                          {"attent_text", "SpecialAttention", 5.85f}}};
+  constexpr std::array<Skill, 3> kSkills{{{"react_text", "SpecialReaction"},
+                                          {"speed_text", "SpecialSpeed"},
+                                          {"attent_text", "SpecialAttention"}}};
   static_assert(kSkills.size() == kSkillNames.size());
   AdsRegimesOpener& opener = Holder(root, "SpecialRegimes").Add<AdsRegimesOpener>();
   RegimeCards& cards = Holder(root, "Cards").Add<RegimeCards>();
   std::vector<Object*> names, rules, bests, special_objects, locks, lock_names, lock_texts;
+  std::vector<Object*> columns;
   for (std::size_t s = 0; s < kSkills.size(); ++s) {
     const Skill& skill = kSkills[s];
     const std::span<const Regime> regimes = RegimesOf(s);
     Object& column = Holder(root, std::string(kSkillNames[s]));
-    Bind(texts, skill.heading, Text(column, "Heading", {skill.x, 4.12f}, kChooserHeading));
+    columns.push_back(&column);
+    parts.headings.push_back(&Text(column, "Heading", {}, kChooserHeading));
+    Bind(texts, skill.heading, *parts.headings.back());
     // The special regimes each stand in an object of their own, which the chooser shows or
     // hides; they come before the cards.
     std::vector<Object*> holders;
@@ -285,14 +312,12 @@ void BuildChooseGame(Object& root) {
       special_objects.push_back(holders.back());
       opener.screens.emplace_back(regime.screen);
     }
-    const CardColumn places = CardColumnOf(regimes.size());
+    std::vector<Item> items;
     std::size_t special = 0;
-    for (std::size_t i = 0; i < regimes.size(); ++i) {
-      const Regime& regime = regimes[i];
+    for (const Regime& regime : regimes) {
       const std::string screen(regime.screen);
       Object& parent = regime.special ? *holders[special++] : column;
-      const Point2 at{skill.x, places.first_y - places.step * static_cast<float>(i)};
-      Object& button = ButtonBox(parent, screen, at, places.card_size);
+      Object& button = ButtonBox(parent, screen, {}, {kCardWidth, kFingerHigh});
       button.label()->text.clear();
       OnClick(button, chooser, "OnPlayButton", Arg::String(screen));
       const CardLabels labels = AddCardFace(button, regime);
@@ -300,11 +325,15 @@ void BuildChooseGame(Object& root) {
       rules.push_back(labels.rule);
       bests.push_back(labels.best);
       cards.screens.push_back(screen);
+      Item card = CardItem(button, *button.Child("Picture"), kPictureGap, *labels.name,
+                           {labels.rule, labels.best});
       if (regime.special) {
-        locks.push_back(&AddLockedCard(column, screen + "Locked", at, places.card_size, lock_names,
-                                       lock_texts));
+        card = Stack({card, AddLockedCard(column, screen, lock_names, lock_texts)}).Fill();
+        locks.push_back(column.Child(screen + std::string(spoken::kLockedCardSuffix)));
       }
+      items.push_back(card);
     }
+    parts.cards.push_back(items);
   }
   Bind(opener, "specials", special_objects);
   Bind(cards, "names", names);
@@ -314,6 +343,14 @@ void BuildChooseGame(Object& root) {
   Bind(cards, "locks", locks);
   Bind(cards, "lock_names", lock_names);
   Bind(cards, "lock_texts", lock_texts);
-  AddBoostersPanel(root, texts);
+  Bind(choice, "tabs", parts.tabs);
+  Bind(choice, "columns", columns);
+  Bind(choice, "headings", parts.headings);
+  AddBoostersPanel(root, texts, &parts);
   AddRewardNotice(root);
+  KeepLaidOut(root, [parts, &choice](const Screen& screen) {
+    // Which skills are shown goes with the shape: the tabs are for a screen held upright.
+    choice.ShowAsTabs(screen.upright());
+    return ArrangeChooser(parts, screen);
+  });
 }

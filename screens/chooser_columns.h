@@ -1,28 +1,34 @@
 #pragma once
 
-#include <cstddef>
+#include <vector>
 
 #include "screens/layout.h"
 
-// The chooser is full: its title and headings a little smaller than elsewhere, then three
-// columns of cards, one a skill, then Back and Boosters below them, in the safe area's bottom
-// corners.
+// Back and Boosters in the safe area's bottom corners, the last row in reading order.
 inline constexpr layout::Place kChooserBack{
     {-7.2f, -4.18f}, {2.6f, layout::kFingerHigh}, Anchor::kBottomLeft};
 inline constexpr layout::Place kChooserBoosters{
     {7.2f, -4.18f}, {2.6f, layout::kFingerHigh}, Anchor::kBottomRight};
-// How far a phone held sideways may raise the bottom corners with a bar below (21 CSS pixels,
-// 0.54 units): the cards stop above Back and Boosters even then.
-inline constexpr float kBottomBarReserve = 0.54f;
 
-// A column's cards: the first one's middle, the step down to the next one's, their size.
-struct CardColumn {
-  float first_y;
-  float step;
-  Point2 card_size;
+// A card as wide as sideways, where three columns share the screen's width, and the room of
+// its name and its line beside its pictogram there.
+inline constexpr float kCardWidth = 5.6f;
+inline constexpr float kCardTextWidth = 4.5f;
+
+// What the chooser lays out: its title, a column of cards a skill under the skill's heading,
+// the skills' tabs, and the corner buttons that the cards keep above.
+struct ChooserParts {
+  Object* title = nullptr;
+  std::vector<Object*> headings;                 // a skill each, in the skills' order
+  std::vector<std::vector<layout::Item>> cards;  // each skill's, top to bottom
+  std::vector<Object*> tabs;
+  Object* back = nullptr;
+  Object* boosters = nullptr;
 };
 
-// The column of so many cards: each a finger high, a little apart, as long as they all stand
-// above Back and Boosters (six do); more cards stand closer and are as much lower, the first
-// one's top where it always is.
-CardColumn CardColumnOf(std::size_t cards);
+// Sideways: the title, then the three columns side by side, each under its heading, above Back
+// and Boosters; where they are too high for that, the title goes down between Back and
+// Boosters. Upright: the title, the tabs under it and the columns one over another below them
+// (only the chosen one is shown, SkillTabChoice), above Back and Boosters. Whatever is hidden
+// in a shape (the tabs sideways, the headings upright) keeps a place of its own there.
+std::vector<layout::Area> ArrangeChooser(const ChooserParts& parts, const layout::Screen& screen);

@@ -202,6 +202,10 @@ Item Space(float length = 0.0f);
 Item Row(std::vector<Item> items, float gap = kItemGap);
 Item Column(std::vector<Item> items, float gap = kItemGap);
 Item Grid(std::size_t columns, std::vector<Item> items, Point2 gaps = {kItemGap, kItemGap});
+// Items in one box, over one another, as wide as the widest and as high as the highest: what
+// takes turns in one place (a card's rule and its record; a card and the locked card that
+// stands in for it), one of them shown at a time. Each stands across the box as it says.
+Item Stack(std::vector<Item> items);
 // A box drawn around its contents (a panel, a card, a button that holds a row of its own),
 // `padding` inside its edges.
 Item Framed(Object& box, Item inside, float padding = kFramePadding);
@@ -248,8 +252,10 @@ bool Fits(const Item& item, const ScreenRect& room);
 ScreenRect RoomFor(const Item& item, std::initializer_list<ScreenRect> rooms);
 
 // Keeps the screen whose root this is laid out by `arrange`, in the engine's view now, and
-// again whenever the view changes or a text it measures does (Engine::KeepLaidOut).
-void KeepLaidOut(Object& root, Arrangement arrange);
+// again whenever the view changes or a text it measures does (Engine::KeepLaidOut). `then`, if
+// given, runs after every time it lays the screen out: for what places itself by what the
+// layout placed (a chart's marks drawn for the chart's size, a label at a line of it).
+void KeepLaidOut(Object& root, Arrangement arrange, std::function<void()> then = {});
 
 // Lays the areas out once for `view`, without keeping them: what does not fit, a line each
 // naming the item; none when everything fits.

@@ -63,6 +63,13 @@ std::string SwitchName(const Store& store, const Object& button, const SettingRo
   return TextOf(store, setting.setting) + std::string(spoken::kSettingAndState) + state;
 }
 
+// The regime whose locked card this is named for, or null.
+const Regime* LockedCardRegime(std::string_view name) {
+  const std::string_view suffix = spoken::kLockedCardSuffix;
+  if (name.size() <= suffix.size() || !name.ends_with(suffix)) return nullptr;
+  return FindRegime(name.substr(0, name.size() - suffix.size()));
+}
+
 }  // namespace
 
 std::string_view SpokenLanguage(const Store& store) { return LanguageOf(store).code; }
@@ -88,6 +95,16 @@ std::string ButtonName(const Store& store, const Object& button) {
   }
   if (const SettingRow* setting = SwitchedSetting(button))
     return SwitchName(store, button, *setting);
+  if (const Regime* regime = LockedCardRegime(button.name())) {
+    // A locked card: its screen's title and what it shows, the regime's name and when it opens.
+    std::string name = ScreenTitle(store, regime->screen);
+    for (const char* line : spoken::kLockedCardLines) {
+      const Object* label = button.Child(line);
+      const std::string words = label && label->shown_self() ? Words(label) : "";
+      if (!words.empty()) name += std::string(spoken::kTitleAndName) + words;
+    }
+    return name;
+  }
   if (const Regime* regime = FindRegime(button.name())) {
     // A regime's button (a chooser's card, a progress screen's number) says its title and the
     // regime's card name, then the line that a card shows under it: its rule or its record.

@@ -5,20 +5,22 @@
 #include <string_view>
 
 #include "engine/engine.h"
+#include "engine/view.h"
+#include "feedback/chosen_colour.h"
 #include "progress/form.h"
 #include "progress/progress_chart.h"
 #include "progress/regimes.h"
 #include "storage/history.h"
+#include "texts/language.h"
 #include "texts/progress_texts.h"
 
 namespace {
 
-// The chosen tab's and regime's look, dark enough for their white text (4.7 : 1); the others
-// keep the screen's own.
-constexpr Colour kChosen{166.0f, 88.0f, 16.0f, 1.0f};
-
 // The skill of the regime played on this screen, as its tab is named; empty for a screen that
 // is no regime.
+// How far the best's text starts right of the chart's axis.
+constexpr float kBestPastAxis = 0.18f;
+
 std::string_view SkillOf(std::string_view screen) {
   const Regime* regime = FindRegime(screen);
   return regime ? kSkillNames[regime->skill] : std::string_view();
@@ -51,6 +53,10 @@ void ProgressController::Start() {
     forms[skill] = SkillForm(engine().history(), skill);
   }
   SetText(skill_forms_text, SkillFormsText(store(), forms));
+  for (Object* button : regime_buttons) {
+    const Regime* shown = button ? FindRegime(button->name()) : nullptr;
+    if (shown) SetText(button, TextOf(store(), *shown, RegimePart::kName));
+  }
   // The regime played last, else the first.
   const std::string& newest = engine().history().newest_screen();
   if (!newest.empty()) {
@@ -87,6 +93,7 @@ void ProgressController::ShowRegime(const std::string& screen) {
   SetText(better_text, BetterText(texts, summary.lower_is_better));
   SetText(count_text, CountText(texts, summary.count));
   const bool empty = summary.count == 0;
+  charted_ = false;
   for (Object* part :
        {chart, high_text, low_text, best_text, recent_text, count_text, trend_text, form_text}) {
     if (part) part->SetShown(!empty);
@@ -104,15 +111,26 @@ void ProgressController::ShowRegime(const std::string& screen) {
   const std::optional<double> form = RegimeForm(screen, engine().history().Of(screen));
   if (form_text) form_text->SetShown(form.has_value());
   if (form) SetText(form_text, RegimeFormText(texts, *form, TrendDirection(summary)));
-  if (chart) {
-    chart_picture_ = ChartPicture(summary, range, chart->size());
-    if (chart->image()) chart->image()->picture = &chart_picture_;
-    // Beside its line, on the side with more room.
-    if (best_text) {
-      const float line = ChartHeightOf(summary.best, range) * chart->size().y;
-      best_text->SetPosition({best_text->position().x,
-                              chart->position().y + line + (line > 0.0f ? -0.25f : 0.25f),
-                              best_text->position().z});
-    }
-  }
+  summary_ = summary;
+  range_ = range;
+  charted_ = true;
+  DrawChart();
+}
+
+void ProgressController::DrawChart() {
+  if (!charted_ || !chart) return;
+  const View& view = engine().view();
+  const Point2 size = OnScreen(view, chart->size());
+  chart_picture_ = ChartPicture(summary_, range_, size);
+  if (chart->image()) chart->image()->picture = &chart_picture_;
+  // Beside its line, on the side with more room, a little right of the axis.
+  if (!best_text) return;
+  const float line = ChartHeightOf(summary_.best, range_) * size.y;
+  const Vec3 middle = chart->position();
+  const Point2 seen = ToScreen(view, {middle.x, middle.y});
+  const float across = seen.x - size.x * 0.5f + ChartAxisInset(size.x) + kBestPastAxis;
+  const float up = seen.y + line + (line > 0.0f ? -0.25f : 0.25f);
+  const Point2 at = ToWorld(view, {across, up});
+  const Vec3 best = best_text->position();
+  best_text->SetPosition({at.x, at.y, best.z});
 }

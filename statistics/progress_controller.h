@@ -6,6 +6,7 @@
 
 #include "engine/component.h"
 #include "engine/object.h"
+#include "progress/progress_chart.h"
 
 // On the progress screen: one regime's history at a time, chosen by a skill's tab (named by the
 // skill, it shows the skill's first regime) and the regime buttons (each named by its screen;
@@ -13,7 +14,9 @@
 // many trainings, the trend of the last 10 against the 10 before, and the player's form (the
 // median of the last 10 as a share of the best) with the trend's arrow. Without rows, a line
 // saying what to do instead of an empty chart. Under the board, each skill's form. It opens on
-// the regime played last.
+// the regime played last. Each regime button says its regime's card name. The chart is drawn
+// for its size on the screen and the best stands beside its line (DrawChart, which the screen
+// calls again whenever its layout moves them).
 class ProgressController : public Behaviour<ProgressController> {
  public:
   static constexpr const char* kClassName = "ProgressController";
@@ -22,6 +25,9 @@ class ProgressController : public Behaviour<ProgressController> {
   void Start() override;
 
   void ShowRegime(const std::string& screen);
+  // The chart drawn for its size on the screen, and the best beside its line; nothing without
+  // results.
+  void DrawChart();
 
   std::string regime;  // the screen whose history is shown
   Object* chart = nullptr;
@@ -44,5 +50,9 @@ class ProgressController : public Behaviour<ProgressController> {
   Colour Own(const Object& button) const;
 
   Picture chart_picture_;
+  bool charted_ = false;  // a regime with results is shown
+  ProgressSummary summary_;
+  ChartRange range_;
+
   std::map<const Object*, Colour> own_colours_;
 };

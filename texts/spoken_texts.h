@@ -54,6 +54,10 @@ inline constexpr std::array<std::string_view, 5> kAchievementButtons{
 // Yellow signal. Tap when the ball is yellow"; the lines by the card's labels' names.
 inline constexpr std::string_view kTitleAndName = ". ";
 inline constexpr std::array<const char*, 2> kCardLines{"Rule", "Best"};
+// A locked card, named by its regime's screen and "Locked", says the same of what it shows:
+// "Reaction 5. Three balls. Level 15 or an open-all pass".
+inline constexpr std::string_view kLockedCardSuffix = "Locked";
+inline constexpr std::array<const char*, 2> kLockedCardLines{"Name", "Text"};
 
 // A settings switch, named "Switch_" and its setting's name, says its setting's caption and
 // its state: "Sound: on".

@@ -17,8 +17,6 @@
 // - the keyboard's focus ring around one button covers another button's text;
 // - a layout says that something does not fit its room ("layout: ..." in the debug log; in the
 //   pseudo-language, only what is too high for its room: its long words may be too wide).
-// The screens not laid out for every shape yet are listed below, each with why; they are held
-// to the landscape shapes, in every language, which every screen passes.
 
 #include <gtest/gtest.h>
 
@@ -26,7 +24,6 @@
 #include <cmath>
 #include <optional>
 #include <ostream>
-#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -78,27 +75,6 @@ const Shape kUpright[] = {
     {"9:21, 390 x 910", 390, 910, {}},
     {"3:4, 768 x 1024", 768, 1024, {}},
 };
-
-// What is not laid out for every shape yet, and why: a screen by its name, or a moment of the
-// table by a part of its name. They are seen on the landscape shapes only; the steps that lay
-// them out take them off the list.
-struct NotYet {
-  const char* screen;  // or null
-  const char* moment;  // or null
-  const char* why;
-};
-const NotYet kNotYetLaidOut[] = {
-    {"ChooseGame", nullptr, "the chooser's columns of cards are placed for the field's shape"},
-    {"Progress", nullptr, "the progress screen's tabs, chips and chart are placed for the field"},
-};
-
-const NotYet* NotLaidOutYet(const std::string& screen, const std::string& moment) {
-  for (const NotYet& entry : kNotYetLaidOut) {
-    if (entry.screen && screen == entry.screen) return &entry;
-    if (entry.moment && moment.find(entry.moment) != std::string::npos) return &entry;
-  }
-  return nullptr;
-}
 
 std::string Describe(const PixelRect& r) {
   return "[" + Format(r.x) + ", " + Format(r.y) + " " + Format(r.w) + " x " + Format(r.h) + "]";
@@ -389,7 +365,6 @@ TEST_P(Fit, EveryScreenFitsEveryShape) {
     if (pseudo) shown.emplace();
     ASSERT_TRUE(ReachMoment(session, moment, pseudo ? "en" : run.language, &failure)) << failure;
     Engine& engine = session.game().engine();
-    if (run.upright && NotLaidOutYet(engine.screen_name(), moment.name)) continue;
     const bool in_play = moment.name.ends_with(" in play");
     // What the layouts said on the field's own shape, where the moment was reached: a layout
     // says it again only when it changes.
@@ -427,24 +402,5 @@ INSTANTIATE_TEST_SUITE_P(Shapes, Fit,
                            return std::string(each.param.language) +
                                   (each.param.upright ? "Upright" : "Landscape");
                          });
-
-// The list names only what the game has, with a reason.
-TEST(Fit, TheScreensNotLaidOutYetAreTheGamesOwn) {
-  std::ostringstream messages;
-  Session session({}, messages);
-  const std::vector<std::string> names = session.game().engine().screens().Names();
-  std::set<std::string> moments;
-  for (const Moment& moment : Moments()) moments.insert(moment.name);
-  for (const NotYet& entry : kNotYetLaidOut) {
-    EXPECT_GT(std::string_view(entry.why).size(), 10u);
-    if (entry.screen) {
-      EXPECT_NE(std::find(names.begin(), names.end(), entry.screen), names.end()) << entry.screen;
-    } else {
-      EXPECT_TRUE(std::any_of(moments.begin(), moments.end(), [&entry](const std::string& name) {
-        return name.find(entry.moment) != std::string::npos;
-      })) << entry.moment;
-    }
-  }
-}
 
 }  // namespace

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The window held upright, 720 x 1280 (run through with_xvfb.sh): the field turned a quarter
 # turn, its 10 units across the window's width (72 pixels a unit), the main menu, the settings,
-# the statistics and the achievements laid out for it, clicked through X where they are drawn,
-# and Reaction_1's ball far larger than on the field letterboxed into a 405-pixel band (11,341
-# pixels then). The result, boosters and ad panels across the window's width.
+# the statistics, the achievements, the chooser and the progress screen laid out for it,
+# clicked through X where they are drawn, and Reaction_1's ball far larger than on the field
+# letterboxed into a 405-pixel band (11,341 pixels then). The result, boosters and ad panels
+# across the window's width.
 # Usage: window_upright_test.sh SHARIK SCREENSHOT_CHECK SCRIPTS_DIR OUTPUT_DIR
 set -euo pipefail
 sharik=$1
@@ -33,8 +34,15 @@ wait_for statistics-ru.png
 xdotool mousemove --window "$(window_id)" 598 1221 click 1
 wait_for achievements-ru.png
 xdotool mousemove --window "$(window_id)" 122 1221 click 1
-# Boosters keeps to the bottom right corner as Back to the left.
+# Play, the menu's first button, its middle at the window's middle across, 3.45 units up from
+# the middle of the screen's long side; on the chooser the Speed tab, the middle of the tabs'
+# row, 7.18 units up.
+wait_for menu-again-ru.png
+xdotool mousemove --window "$(window_id)" 360 392 click 1
 wait_for chooser-ru.png
+xdotool mousemove --window "$(window_id)" 360 123 click 1
+# Boosters keeps to the bottom right corner as Back to the left.
+wait_for chooser-boosters-ru.png
 xdotool mousemove --window "$(window_id)" 598 1221 click 1
 failed=0
 status=0
@@ -54,7 +62,13 @@ for lang in ru en; do
   "$check" "menu-$lang.png" not-blank size 720 1280 pixel 24 391 $button pixel 696 391 $button \
     pixel 8 391 $background pixel 52 58 $button || failed=1
   "$check" "settings-$lang.png" not-blank size 720 1280 differs "menu-$lang.png" || failed=1
+  "$check" "progress-$lang.png" not-blank size 720 1280 differs "menu-$lang.png" || failed=1
 done
+# The chooser: the chosen tab in its own colour, the other skill's cards after a tap on a tab.
+"$check" chooser-ru.png not-blank size 720 1280 pixel 46 100 166 88 16 pixel 262 100 $button || failed=1
+"$check" chooser-speed-ru.png not-blank pixel 262 100 166 88 16 pixel 46 100 $button \
+  differs chooser-ru.png || failed=1
+"$check" chooser-en.png not-blank pixel 262 100 166 88 16 || failed=1
 panel="44 56 88"
 shaded_panel="15 20 34 2"  # the hint panel's shade over the background
 for lang in ru en; do
@@ -80,7 +94,7 @@ done
 panel="44 56 88"
 "$check" result-en.png not-blank pixel 24 640 $panel pixel 696 640 $panel || failed=1
 for lang in ru en; do
-  "$check" "boosters-$lang.png" not-blank differs chooser-ru.png pixel 24 640 $panel \
+  "$check" "boosters-$lang.png" not-blank differs chooser-boosters-ru.png pixel 24 640 $panel \
     pixel 696 640 $panel || failed=1
 done
 # The ad cards: the cover to every corner, the card across the window, 18 pixels in, in the
@@ -91,7 +105,7 @@ for shot in ad-card-ru ad-card-en; do
   "$check" "$shot.png" not-blank pixel 3 3 $cover pixel 717 1277 $cover pixel 24 640 $card \
     pixel 696 640 $card pixel 8 640 $cover || failed=1
 done
-"$check" reward-ru.png not-blank differs chooser-ru.png || failed=1
+"$check" reward-ru.png not-blank differs chooser-boosters-ru.png || failed=1
 
 [ "$failed" -eq 0 ] && echo "window upright test passed; screenshots in $out"
 exit "$failed"

@@ -69,6 +69,29 @@ TEST_F(FocusTest, ButtonsInReadingOrderRowsFromTheTopEachFromTheLeft) {
   EXPECT_THAT(listed, ElementsAre("/TopLeft", "/TopRight", "/Disabled", "/Middle", "/Low"));
 }
 
+// A disabled button that takes no press (no collider: a locked card in place of a training's)
+// is listed in its place too, unless something that takes presses stands in front of it.
+TEST_F(FocusTest, ADisabledButtonWithoutAColliderIsListedWhereNothingCoversIt) {
+  screens.Add("S", [this](Engine& e, Object& root) {
+    AddButton(e, root, "Open", 0.0f, 2.0f);
+    for (const auto& [name, y] : {std::pair{"Locked", 0.0f}, std::pair{"Under", -3.0f}}) {
+      Object& locked = AddButton(e, root, name, 0.0f, y);
+      locked.collider().reset();
+      locked.button()->enabled = false;
+    }
+    Object& shade = e.CreateObject("Shade", root);
+    shade.SetPosition({0.0f, -3.0f, -1.0f});
+    shade.SetSize({2.0f, 2.0f});
+    shade.collider() = Collider{Collider::Shape::kBox, 0};
+  });
+  engine->LoadNow("S");
+  EXPECT_THAT(Order(), ElementsAre("/Open"));
+  std::vector<std::string> listed;
+  for (const Object* button : ListedButtons(*engine)) listed.push_back(button->Path());
+  EXPECT_THAT(listed, ElementsAre("/Open", "/Locked"));
+  EXPECT_EQ(engine->HitTest(0.0f, 0.0f), nullptr) << "a press there still meets nothing";
+}
+
 // On a screen held upright the field is turned: the reading order is the screen's, rows from
 // its top, each from its left, whatever the buttons' places in the world.
 TEST_F(FocusTest, UprightTheReadingOrderIsTheScreens) {

@@ -5,6 +5,7 @@
 
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "sim/session.h"
 #include "tests/support/class_wide_values.h"
@@ -32,13 +33,17 @@ TEST(Screens, EveryScreenLoadsRunsAndHasNoDeadButton) {
     for (int i = 0; i < 5; ++i) engine.Step(1.0f / 60.0f);
     EXPECT_EQ(engine.screen_name(), name);
 
-    // A button either is bound by the screen or is one that a component wires at run time.
+    // A button either is bound by the screen or is one that a component wires at run time, or
+    // holds among others (the chooser's locked cards, which stand in for a training unavailable).
     std::set<const Object*> referenced;
     for (Component* component : engine.Components()) {
       Fields fields;
       component->Declare(fields);
       for (const Field& field : fields.fields()) {
         if (Object** object = field.As<Object*>()) referenced.insert(*object);
+        if (std::vector<Object*>* objects = field.As<std::vector<Object*>>()) {
+          referenced.insert(objects->begin(), objects->end());
+        }
       }
     }
     std::vector<const Object*> objects;

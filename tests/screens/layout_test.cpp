@@ -258,3 +258,87 @@ TEST(LayoutHelper, AMeasuredTextThatChangesIsLaidOutAgainAtTheEndOfTheFrame) {
   EXPECT_NEAR(screen.Seen("/A").width(), wide, 1e-4f);
   EXPECT_NEAR(screen.Seen("/B").left - screen.Seen("/A").right, 0.25f, 1e-4f);
 }
+
+// What takes turns in one place: a stack is as wide as its widest item and as high as its
+// highest, and gives each item the same box (across it as the item stands), so that a row under
+// it stands as far down whichever of them shows.
+TEST(LayoutHelper, AStackGivesItsItemsOneBox) {
+  LaidOutScreen screen([](Object& root) {
+    Object& rule = Text(root, "Rule", {}, kSmall, "Tap when the ball turns yellow", Align::kLeft);
+    Object& best = Text(root, "Best", {}, kBody, "Best: 0.28 s", Align::kLeft);
+    Object& card = ButtonBox(root, "Card", {}, {3.0f, kFingerHigh});
+    Object& locked = ButtonBox(root, "Locked", {}, {2.0f, kFingerHigh});
+    Object& under = ButtonBox(root, "Under", {}, {2.0f, kFingerHigh}, "OK");
+    KeepLaidOut(root, [&](const Screen&) {
+      const Item words = Stack({Words(rule), Words(best)});
+      const Item cards = Stack({Fixed(card), Fixed(locked).Fill()});
+      return std::vector<Area>{{Column({words, cards, Fitted(under)}, 0.0f).Standing(Stand::kStart),
+                                kRoom, Stand::kStart}};
+    });
+  });
+  const ScreenRect rule = screen.Seen("/Rule");
+  const ScreenRect best = screen.Seen("/Best");
+  EXPECT_NEAR(rule.height(), kBody, 1e-4f) << "as high as the highest";
+  EXPECT_EQ(rule, best);
+  EXPECT_NEAR(rule.width(), TextRoom("Tap when the ball turns yellow", kSmall), 1e-4f);
+  const ScreenRect card = screen.Seen("/Card");
+  const ScreenRect locked = screen.Seen("/Locked");
+  EXPECT_NEAR(card.top, rule.bottom, 1e-4f);
+  EXPECT_EQ(card, locked) << "the narrower stretched across";
+  EXPECT_NEAR(card.width(), 3.0f, 1e-4f) << "the widest of the stack";
+  EXPECT_NEAR(screen.Seen("/Under").top, card.bottom, 1e-4f);
+}
+
+// A row of buttons whose texts need more than its room, in a column: the row keeps to the room
+// and its buttons share it, their texts drawn smaller, rather than running off its edge.
+TEST(LayoutHelper, ARowOfTextsTooWideForItsRoomSqueezesIntoIt) {
+  const std::string long_text = "A rather long text for a button";
+  LaidOutScreen screen([&long_text](Object& root) {
+    Object& a = ButtonBox(root, "A", {}, {2.0f, kFingerHigh}, long_text);
+    Object& b = ButtonBox(root, "B", {}, {2.0f, kFingerHigh}, long_text);
+    KeepLaidOut(root, [&a, &b](const Screen&) {
+      return std::vector<Area>{
+          {Column({Row({Fitted(a), Fitted(b)}, 0.2f)}), {-3.0f, -4.0f, 3.0f, 4.0f}}};
+    });
+  });
+  const ScreenRect a = screen.Seen("/A");
+  const ScreenRect b = screen.Seen("/B");
+  EXPECT_NEAR(a.left, -3.0f, 1e-4f);
+  EXPECT_NEAR(b.right, 3.0f, 1e-4f);
+  EXPECT_NEAR(b.left - a.right, 0.2f, 1e-4f);
+  EXPECT_LT(DrawnHeight(*screen.Find("/A").label()), kBody) << "drawn smaller to fit";
+}
+
+// An arrangement that measures what it places (Fits, RoomFor) measures the sizes its objects
+// were made with, not those that a turned layout gave them in the world, so that it makes the
+// same choice upright as the sizes say; and what places itself by the layout runs after every
+// pass, the objects placed by then.
+TEST(LayoutHelper, AnArrangementMeasuresWithTheSizesMadeAndThenRunsAfterEveryPass) {
+  std::vector<float> seen_then;
+  std::vector<bool> fitted;
+  LaidOutScreen screen([&seen_then, &fitted](Object& root) {
+    Object& tall = ButtonBox(root, "Tall", {}, {6.0f, kFingerHigh}, "OK");
+    KeepLaidOut(
+        root,
+        [&tall, &fitted](const Screen& on) {
+          const Item item = Fitted(tall);
+          // A finger high, whatever the turn: it fits a room 1.5 high.
+          fitted.push_back(Fits(item, {-4.0f, 0.0f, 4.0f, 1.5f}));
+          const ScreenRect room = on.upright() ? ScreenRect{-4.0f, 2.0f, 4.0f, 6.0f} : kRoom;
+          return std::vector<Area>{{item, room}};
+        },
+        [&root, &seen_then] {
+          const Object& placed = *root.Child("Tall");
+          const Vec3 at = placed.position();
+          seen_then.push_back(ToScreen(root.engine().view(), {at.x, at.y}).y);
+        });
+  });
+  screen.engine().SetView(UprightPhone());
+  screen.engine().SetView(UprightPhone());  // the same view: nothing to lay out again
+  screen.engine().SetView(View{});
+  EXPECT_EQ(fitted, (std::vector<bool>{true, true, true}));
+  ASSERT_EQ(seen_then.size(), 3u);
+  EXPECT_NEAR(seen_then[0], 0.0f, 1e-4f);
+  EXPECT_NEAR(seen_then[1], 4.0f, 1e-4f) << "after the pass placed it";
+  EXPECT_NEAR(seen_then[2], 0.0f, 1e-4f);
+}

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/focus.h"
 #include "sim/session.h"
 #include "storage/store.h"
 #include "tests/support/pseudo_language.h"
@@ -170,6 +172,34 @@ TEST(SpokenNames, TitlesAndNamesInThePlayersLanguage) {
   EXPECT_EQ(ButtonName(store, *engine.FindPath("/Switch_sound")), "Sound: off");
   EXPECT_EQ(ButtonName(store, *engine.FindPath("/Switch_reduced_motion")), "Reduced motion: off");
   EXPECT_EQ(ButtonName(store, *engine.FindPath("/Switch_vibration")), "Vibration: on");
+}
+
+// A locked card is told of too, where it stands, as unavailable: by its screen's title and what
+// it shows, the regime's name and when it opens; the keyboard passes it by.
+TEST(SpokenNames, ALockedCardSaysWhatItShowsAndIsListedAsUnavailable) {
+  for (const auto& [lang, name] :
+       {std::pair{"en", "Reaction 5. Three balls. Level 15 or an open-all pass"},
+        std::pair{"ru", "Реакция 5. Три шара. Ур.\u00A015 или Открывалка"}}) {
+    std::ostringstream messages;
+    Session session({}, messages);
+    Engine& engine = session.game().engine();
+    engine.store().SetString("Lang", lang);
+    ASSERT_TRUE(engine.LoadNow("ChooseGame"));
+    engine.Step(1.0f / 60.0f);
+    const Object* locked = engine.FindPath("/Reaction/Reaction_5Locked");
+    ASSERT_NE(locked, nullptr);
+    ASSERT_TRUE(locked->shown());
+    EXPECT_EQ(ButtonName(engine.store(), *locked), name);
+    const std::vector<Object*> listed = ListedButtons(engine);
+    const std::vector<Object*> focused = FocusableButtons(engine);
+    EXPECT_NE(std::find(listed.begin(), listed.end(), locked), listed.end());
+    EXPECT_EQ(std::find(focused.begin(), focused.end(), locked), focused.end());
+    // Under the boosters' panel it is covered, as every card is.
+    ASSERT_TRUE(engine.Click(*engine.FindPath("/Boosters")));
+    engine.Step(1.0f / 60.0f);
+    const std::vector<Object*> under = ListedButtons(engine);
+    EXPECT_EQ(std::find(under.begin(), under.end(), locked), under.end());
+  }
 }
 
 // A rewarded video's Skip is named by what it does and by the words beside it: that it gives up

@@ -4,8 +4,9 @@
 // a world point is seen on the page, turned (the world's x down the page, its y to the right)
 // or not, and taps there: the main menu and the settings (laid out for the page's shape, their
 // buttons a page's width), the statistics and the achievements (a medal's hint opened and
-// closed), each also sideways, then a first training of each skill (Reaction_1, Speed_1,
-// Attention_1) played by taps on its balls, the phone turned sideways and back during the
+// closed), each also sideways, the chooser's skill tabs, then a first training of each
+// skill (Reaction_1, Speed_1, Attention_1) played by taps on its balls, the progress
+// screen's tabs and chips, the phone turned sideways and back during the
 // reaction training, which goes on where it was. The game's state is read only through the
 // page's read-only query window. Screenshots go to SCREENSHOT_DIR, upright and sideways.
 'use strict';
@@ -169,7 +170,12 @@ async function main() {
     await shot('reaction-result-ru');
     await open('/ResultPanel/Menu', 'ChooseGame');
 
-    step('Speed_1 upright, every ball tapped while it shows');
+    step('Speed_1 upright from its skill\'s tab, every ball tapped while it shows');
+    assert.strictEqual(await one('shown /Speed/Speed_1'), 'false', 'one skill\'s cards at a time');
+    await tap('/Tabs/Speed');
+    await until('shown /Speed/Speed_1', 'true');
+    assert.strictEqual(await one('shown /Reaction/Reaction_1'), 'false');
+    await shot('chooser-speed-ru');
     await open('/Speed/Speed_1', 'Speed_1');
     await until('value StartTextControllerSpeed.start_game', 'true', 8000);
     let shotTaken = false;
@@ -190,6 +196,10 @@ async function main() {
     await open('/ResultPanel/Menu', 'ChooseGame');
 
     step('Attention_1 upright, its balls tapped one after another');
+    // The tab chosen last is the one the chooser shows again.
+    assert.strictEqual(await one('shown /Speed/Speed_1'), 'true');
+    await tap('/Tabs/Attention');
+    await until('shown /Attention/Attention_1', 'true');
     await open('/Attention/Attention_1', 'Attention_1');
     await until('value StartTextController.start_game', 'true', 8000);
     await shot('attention-ru');
@@ -216,8 +226,19 @@ async function main() {
     await tap('/BoostersPanel/Close');
     await until('shown /BoostersPanel', 'false');
 
-    step('in English, upright and sideways');
+    step('the progress upright: a skill\'s tab, then a regime\'s chip');
     await open('/Back', 'MainMenu');
+    await open('/Statistics', 'Statistics');
+    await open('/Progress', 'Progress');
+    await tap('/Tabs/Speed');
+    await until('shown /Speed/Speed_1', 'true');
+    await tap('/Speed/Speed_1');
+    await until('value ProgressController.regime', '"Speed_1"');
+    await shot('progress-ru');
+    await open('/Back', 'Statistics');
+    await open('/Back', 'MainMenu');
+
+    step('in English, upright and sideways');
     await tap('/Language');
     await until('store Lang', 'string "en"');
     await faded();
@@ -231,6 +252,16 @@ async function main() {
     await page.screenshot({path: path.join(shotsDir, 'sideways-settings-en.png')});
     await open('/Back', 'MainMenu');
     await page.screenshot({path: path.join(shotsDir, 'sideways-menu-en.png')});
+    await open('/Play', 'ChooseGame');
+    await page.screenshot({path: path.join(shotsDir, 'sideways-chooser-en.png')});
+    await hold(kUpright);
+    await shot('chooser-en');
+    await open('/Back', 'MainMenu');
+    await open('/Statistics', 'Statistics');
+    await open('/Progress', 'Progress');
+    await shot('progress-en');
+    await hold(kSideways);
+    await page.screenshot({path: path.join(shotsDir, 'sideways-progress-en.png')});
 
     assert.deepStrictEqual(errors, [], 'errors on the page');
     console.log(`upright test: passed (screenshots in ${shotsDir})`);
