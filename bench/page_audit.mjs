@@ -56,17 +56,26 @@ try {
   }
   const visits = [];
   for (let i = 0; i < kVisits; ++i) visits.push((await audit('performance')).lhr.audits);
-  visits.sort((a, b) => a.interactive.numericValue - b.interactive.numericValue);
-  const median = visits[Math.floor(kVisits / 2)];
-  const seconds = (audits, id) => (audits[id].numericValue / 1000).toFixed(2);
-  console.log(
-      `interactive: ${seconds(median, 'interactive')} s median of ${kVisits} first visits ` +
-      `(${seconds(visits[0], 'interactive')} to ${seconds(visits[kVisits - 1], 'interactive')} s; ` +
-      `goal: 1.6 s at most), first paint ${seconds(median, 'first-contentful-paint')} s, ` +
-      `total blocking time ${median['total-blocking-time'].numericValue.toFixed(0)} ms`);
-  for (const task of median['long-tasks'].details.items) {
-    console.log(`  long task: ${task.url.replace(url, '')}, at ${task.startTime.toFixed(0)} ms, ` +
-                `${task.duration.toFixed(0)} ms`);
+  // Lighthouse measures time to interactive only when the page has a largest paint.
+  const unmeasured = visits.find((audits) => audits.interactive.numericValue === undefined);
+  if (unmeasured) {
+    console.log(`interactive: not measured (${unmeasured.interactive.errorMessage}), first paint ` +
+                `${(unmeasured['first-contentful-paint'].numericValue / 1000).toFixed(2)} s`);
+    process.exitCode = 1;
+  } else {
+    visits.sort((a, b) => a.interactive.numericValue - b.interactive.numericValue);
+    const median = visits[Math.floor(kVisits / 2)];
+    const seconds = (audits, id) => (audits[id].numericValue / 1000).toFixed(2);
+    console.log(
+        `interactive: ${seconds(median, 'interactive')} s median of ${kVisits} first visits ` +
+        `(${seconds(visits[0], 'interactive')} to ${seconds(visits[kVisits - 1], 'interactive')} s; ` +
+        `goal: 1.6 s at most), first paint ${seconds(median, 'first-contentful-paint')} s, ` +
+        `largest paint ${seconds(median, 'largest-contentful-paint')} s, ` +
+        `total blocking time ${median['total-blocking-time'].numericValue.toFixed(0)} ms`);
+    for (const task of median['long-tasks'].details.items) {
+      console.log(`  long task: ${task.url.replace(url, '')}, at ${task.startTime.toFixed(0)} ms, ` +
+                  `${task.duration.toFixed(0)} ms`);
+    }
   }
 } finally {
   await chrome.kill();

@@ -75,6 +75,19 @@ function toPage(x, y, size = kPhone) {
   return {x: size.width / 2 + x * scale, y: size.height / 2 - y * scale};
 }
 
+// Where a world point is seen on a page of `size`, in CSS pixels, held either way. The 16:9
+// field is fitted whole and centred, its 10 units on the page's short side; on a page taller
+// than wide it is turned clockwise, the world's x running down the page and its y to the right.
+function seenAt(x, y, size) {
+  const fieldLong = 10 * 16 / 9;
+  if (size.height > size.width) {
+    const scale = Math.min(size.width / 10, size.height / fieldLong);
+    return {x: size.width / 2 + y * scale, y: size.height / 2 + x * scale};
+  }
+  const scale = Math.min(size.height / 10, size.width / fieldLong);
+  return {x: size.width / 2 + x * scale, y: size.height / 2 - y * scale};
+}
+
 // The game's state through the page's read-only query window, and taps on its objects:
 // query(text) gives a query's lines, one(text) its first, until(text, value) waits for its
 // lines joined by '|' to be `value`, tap(target) taps the target's place on a page of `size`.
@@ -159,6 +172,7 @@ module.exports = {
   launchFreshPhones,
   playAttention,
   queryWindow,
+  seenAt,
   toPage,
   unitOn
 };

@@ -14,7 +14,7 @@ const assert = require('assert');
 const fs = require('fs');
 const path = require('path');
 const {serve} = require('../server/serve.js');
-const {collectErrors, launchFreshPhones, queryWindow} = require('./browser.js');
+const {collectErrors, launchFreshPhones, queryWindow, seenAt} = require('./browser.js');
 
 function fail(message) {
   console.error(`upright test: ${message}`);
@@ -26,19 +26,6 @@ if (!pageDir || !shotsDir) fail('usage: node upright_test.js PAGE_DIR SCREENSHOT
 
 const kUpright = {width: 390, height: 844};
 const kSideways = {width: 844, height: 390};
-const kFieldLong = 10 * 16 / 9;
-
-// Where a world point is seen on a page of `size`, in CSS pixels. The 16:9 field is fitted
-// whole and centred, its 10 units on the page's short side; on a page taller than wide it is
-// turned clockwise, the world's x running down the page and its y to the right.
-function seenAt(x, y, size) {
-  if (size.height > size.width) {
-    const scale = Math.min(size.width / 10, size.height / kFieldLong);
-    return {x: size.width / 2 + y * scale, y: size.height / 2 + x * scale};
-  }
-  const scale = Math.min(size.height / 10, size.width / kFieldLong);
-  return {x: size.width / 2 + x * scale, y: size.height / 2 - y * scale};
-}
 
 async function main() {
   const server = await serve(pageDir, 0);
