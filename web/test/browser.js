@@ -109,6 +109,30 @@ function queryWindow(page, size = kPhone) {
   return {query, one, until, tap};
 }
 
+// The query window's reads, and taps where the page shows an object held either way (seenAt),
+// on a page whose size `sizeOf()` gives: placeOf(target) is where it is seen, tap(target) taps
+// it, faded() waits until a screen's entry has faded in, open(button, screen) taps a button and
+// waits for the screen it opens.
+function turnedWindow(page, sizeOf) {
+  const reads = queryWindow(page, sizeOf());
+  const {one, until} = reads;
+  const placeOf = async (target) => {
+    const [x, y] = (await one(`position ${target}`)).split(' ').map(Number);
+    return seenAt(x, y, sizeOf());
+  };
+  const tap = async (target) => {
+    const at = await placeOf(target);
+    await page.touchscreen.tap(at.x, at.y);
+  };
+  const faded = () => until('shown /EntryOverlay', 'false');
+  const open = async (button, screen) => {
+    await tap(button);
+    await until('screen', screen);
+    await faded();
+  };
+  return {...reads, placeOf, tap, faded, open};
+}
+
 // Collects the page's uncaught errors and the errors it logs into `errors`.
 function collectErrors(page, errors) {
   page.on('pageerror', (error) => errors.push(error.message));
@@ -174,5 +198,6 @@ module.exports = {
   queryWindow,
   seenAt,
   toPage,
+  turnedWindow,
   unitOn
 };

@@ -10,7 +10,7 @@
 const fs = require('fs');
 const path = require('path');
 const {serve} = require('../server/serve.js');
-const {collectErrors, launchFreshPhones, queryWindow, seenAt} = require('./browser.js');
+const {collectErrors, launchFreshPhones, turnedWindow} = require('./browser.js');
 
 function fail(message) {
   console.error(`upright sizes test: ${message}`);
@@ -27,20 +27,14 @@ async function walk(newPhone, url, size, lang, errors) {
   const context = await newPhone({viewport: size});
   const page = await context.newPage();
   collectErrors(page, errors);
-  const {one, until} = queryWindow(page, size);
+  const {until, placeOf, faded, open} = turnedWindow(page, () => size);
+  // A tap where the turned field shows the target, which must be on the page.
   const tap = async (target) => {
-    const [x, y] = (await one(`position ${target}`)).split(' ').map(Number);
-    const at = seenAt(x, y, size);
+    const at = await placeOf(target);
     if (at.x < 0 || at.y < 0 || at.x > size.width || at.y > size.height) {
       throw new Error(`${target} is off the page at ${at.x}, ${at.y}`);
     }
     await page.touchscreen.tap(at.x, at.y);
-  };
-  const faded = () => until('shown /EntryOverlay', 'false');
-  const open = async (button, screen) => {
-    await tap(button);
-    await until('screen', screen);
-    await faded();
   };
   const name = `${size.width}x${size.height}-${lang}`;
   const shot = (what) =>

@@ -14,7 +14,7 @@ const assert = require('assert');
 const fs = require('fs');
 const path = require('path');
 const {serve} = require('../server/serve.js');
-const {collectErrors, launchFreshPhones, queryWindow, seenAt} = require('./browser.js');
+const {collectErrors, launchFreshPhones, turnedWindow} = require('./browser.js');
 
 function fail(message) {
   console.error(`upright test: ${message}`);
@@ -40,22 +40,8 @@ async function main() {
     const context = await newPhone({viewport: kUpright});
     const page = await context.newPage();
     collectErrors(page, errors);
-    const {one, until} = queryWindow(page, kUpright);
     let size = kUpright;
-    const placeOf = async (target) => {
-      const [x, y] = (await one(`position ${target}`)).split(' ').map(Number);
-      return seenAt(x, y, size);
-    };
-    const tap = async (target) => {
-      const at = await placeOf(target);
-      await page.touchscreen.tap(at.x, at.y);
-    };
-    const faded = () => until('shown /EntryOverlay', 'false');
-    const open = async (button, screen) => {
-      await tap(button);
-      await until('screen', screen);
-      await faded();
-    };
+    const {one, until, placeOf, tap, faded, open} = turnedWindow(page, () => size);
     const shot = (name) => page.screenshot({path: path.join(shotsDir, `upright-${name}.png`)});
     const hold = async (shape) => {
       size = shape;
