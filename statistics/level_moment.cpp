@@ -1,6 +1,5 @@
 #include "statistics/level_moment.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/object.h"
@@ -39,14 +38,8 @@ void LevelMoment::Start() {
   }
   if (moment) moment->SetShown(count > 0);
   if (count == 0) return;
+  // The screen's layout sizes the lines and their box from the text.
   SetText(lines_text, lines);
-  if (lines_text && lines_text->label()) {
-    // The lines as tall as they are, so that the moment's cues frame them all, and the box
-    // around them with room for the frame.
-    const float high = lines_text->label()->height * static_cast<float>(count);
-    lines_text->SetSize({lines_text->size().x, std::max(lines_text->size().y, high)});
-    if (moment) moment->SetSize({moment->size().x, high + kFrameRoom});
-  }
   Tell(engine(), Cue::Kind::kLevelUp, lines_text);
   if (step_reached) {
     After(kAchievementDelay, [this] { Tell(engine(), Cue::Kind::kAchievement, lines_text); });

@@ -20,6 +20,4 @@ class LevelMoment : public Behaviour<LevelMoment> {
 
   // After the level's cue, so that the two are heard apart.
   static constexpr float kAchievementDelay = 0.9f;
-  // How much taller than its lines the box is.
-  static constexpr float kFrameRoom = 0.5f;
 };
