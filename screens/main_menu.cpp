@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -130,10 +131,10 @@ Item MomentItem(const MenuParts& parts) {
 
 // Sideways: the menu's column at the left, the card at the right, the buttons on the rows of
 // the card's entries (both columns end at the bottom, the card's padding under the buttons
-// too), between the top corners, and the level's moment over both. Upright: one column, the
-// card under the buttons and the moment under the card, below the top corners. Either way the
-// moment's room is kept when it is hidden, so that nothing moves when it shows. The language's
-// hint stands right of its button.
+// too), between the top corners, and the level's moment over both, clear of the corners. Upright:
+// one column, the card under the buttons and the moment under the card, below the top corners.
+// Either way the moment's room is kept when it is hidden, so that nothing moves when it shows. The
+// language's hint stands right of its button.
 std::vector<Area> ArrangeMainMenu(const MenuParts& parts, const Screen& screen) {
   const Vec3 language = parts.language->position();
   const Vec3 settings = parts.settings->position();
@@ -160,7 +161,12 @@ std::vector<Area> ArrangeMainMenu(const MenuParts& parts, const Screen& screen) 
   const Item columns = Row({Column(menu, 0.0f).Standing(Stand::kEnd),
                             TodayCardItem(parts).AtLeast(kCardWidth).Standing(Stand::kEnd)},
                            kColumnsGap);
-  return {hint, {Column({MomentItem(parts), columns}), between}};
+  // The moment runs across the top, between the language button and the settings, which
+  // reach further in: it keeps as far from either side as the settings stand in.
+  const float under_settings = std::max(0.0f, between.right - (right.left - kItemGap));
+  const Item moment =
+      Row({Space(under_settings), MomentItem(parts).Grow(), Space(under_settings)}, 0.0f);
+  return {hint, {Column({Item(moment).Fill(), columns}), between}};
 }
 
 }  // namespace

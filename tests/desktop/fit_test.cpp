@@ -165,6 +165,7 @@ struct Check {
       if (object->button() && ReachableButton(engine, *object)) buttons.push_back(object);
     }
     Buttons(buttons);
+    Covered(buttons, order);
     Corners(order);
     Labels(order);
     Texts(list, owners);
@@ -186,6 +187,31 @@ struct Check {
         }
       }
     }
+  }
+
+  // A box drawn after a button that a press reaches, over it: the button's press goes through
+  // to it, but the player sees it hidden. Its own parts and what holds it are drawn with it.
+  void Covered(const std::vector<const Object*>& buttons,
+               const std::vector<const Object*>& order) const {
+    for (const Object* button : buttons) {
+      const auto drawn = std::find(order.begin(), order.end(), button);
+      const PixelRect box = Box(*button);
+      for (auto later = std::next(drawn); later != order.end(); ++later) {
+        const Object& over = **later;
+        if (!over.sprite() || Holds(*button, over) || Holds(over, *button)) continue;
+        if (Meet(box, Box(over))) {
+          Fail(over.Path() + " " + Describe(Box(over)) + " is drawn over " + button->Path() + " " +
+               Describe(box));
+        }
+      }
+    }
+  }
+
+  static bool Holds(const Object& holder, const Object& object) {
+    for (const Object* up = object.parent(); up; up = up->parent()) {
+      if (up == &holder) return true;
+    }
+    return false;
   }
 
   void Corners(const std::vector<const Object*>& order) const {

@@ -100,6 +100,12 @@ std::vector<Moment> Moments() {
        {"history add Reaction_3 0.2 20", "history add Reaction_3 0.25 10",
         "history add Speed_2 14 3", "load Progress", "wait 0.5", "click /Tabs/Reaction",
         "click /Reaction/Reaction_3", "wait 0.5"}},
+      // A start whose level-up pass raises two levels, one of them reaching an achievement's
+      // step: the menu's moment says so on three lines.
+      {"the main menu, levels risen at the start",
+       {"store set ReactExp int 15", "store set AttentionLevel int 3",
+        "store set AttentionExp int 20", "load MainMenu", "wait 0.5",
+        "expect shown /LevelMoment = true"}},
       {"the main menu, a day's trainings done and a streak",
        {"today 2024-03-01", "history add Reaction_1 0.3", "history add Speed_1 10", "load MainMenu",
         "wait 0.5"}},

@@ -90,10 +90,10 @@ balls=(pixel 338 289 255 0 0 pixel 424 289 255 242 0 pixel 510 289 0 206 255
   differs reaction-attempt.png || failed=1
 
 # The moments: the hint beside the language button, the level's box over the buttons and the
-# card (its inside at (-6.36, 3.19)), the result panel over the field, the boosters panel (at
+# card (its inside at (-5.31, 3.19)), the result panel over the field, the boosters panel (at
 # (-5, -3)), the ad card's light card (at (0, 2.9)).
 "$check" moments-hint.png not-blank differs menu-ru.png || failed=1
-"$check" moments-level.png not-blank pixel 182 130 44 56 88 2 differs moments-hint.png || failed=1
+"$check" moments-level.png not-blank pixel 258 130 44 56 88 2 differs moments-hint.png || failed=1
 "$check" moments-panel.png not-blank pixel 640 338 44 56 88 2 || failed=1
 "$check" moments-boosters.png not-blank pixel 280 576 44 56 88 2 || failed=1
 "$check" moments-ad-skip.png not-blank pixel 640 151 238 241 247 differs moments-boosters.png ||
