@@ -5,6 +5,7 @@
 // each, in CSS pixels of a phone's 390 (or a tablet's), nothing of these may happen, and a
 // failure names what and where:
 // - two buttons that a press reaches overlap;
+// - a box drawn after a button that a press reaches covers it;
 // - a button is smaller than 44 CSS pixels, a finger's sure hit;
 // - a corner button stands closer than 8 CSS pixels to the safe area's edge (rounded corners);
 // - a text runs past its room, off the screen, or off the field that clips it;
