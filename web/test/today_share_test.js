@@ -21,7 +21,8 @@ function fail(message) {
 const [pageDir, shotsDir] = process.argv.slice(2);
 if (!pageDir || !shotsDir) fail('usage: node today_share_test.js PAGE_DIR SCREENSHOT_DIR');
 
-// The stored history: regimes 1 to 4 of every skill at noon, local time, two and one days ago.
+// The stored history: regimes 1 to 4 of every skill at noon, two and one days ago, by the
+// browser's clock and time zone: it runs in the page (the test's own zone is not the phone's).
 function twoPlayedDays() {
   const rows = [];
   for (const daysAgo of [2, 1]) {
@@ -77,7 +78,7 @@ async function main() {
       await page.evaluate(([lang, rows]) => {
         localStorage.setItem('sharik.Lang', `s:${lang}`);
         localStorage.setItem('sharik-history', rows);
-      }, [language, twoPlayedDays()]);
+      }, [language, await page.evaluate(twoPlayedDays)]);
       await page.reload();
       await page.waitForFunction(() => window.sharik && window.sharik.frames > 0);
       await until('shown /EntryOverlay', 'false');
